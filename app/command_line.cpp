@@ -1,0 +1,189 @@
+// The command line: "/?", the option table, and the free forms of place,
+// date and zone, each argument looked at once and by itself.
+#include "app/command_line.h"
+
+#include "app/decimal.h"
+#include "app/scan.h"
+#include "report/usage_text.h"
+
+#include <cstring>
+
+namespace {
+
+enum OptionAction : int {
+    PrintItem,     // select the single item to print
+    AdjustZone,    // apply the daylight bias on daylight time
+    WithSeconds,   // sexagesimal form; seconds as they were
+    NoSeconds,     // sexagesimal form without seconds
+    DecimalForm,   // plain decimal number
+    SymbolsOn,
+    SymbolsOff,
+};
+
+struct Option {
+    const char* text;              // matched as a whole word, a-z and A-Z alike
+    OptionAction action;
+    ItemKind kind;                 // for PrintItem
+    double RunSettings::*setting;  // the item, when it is a setting
+    double SunEvents::*event;      // the item, when it is an event
+};
+
+const Option options[] = {
+    {"/lat", PrintItem, Angle, &RunSettings::latitude, nullptr},
+    {"/latitude", PrintItem, Angle, &RunSettings::latitude, nullptr},
+    {"/lon", PrintItem, Angle, &RunSettings::longitude, nullptr},
+    {"/long", PrintItem, Angle, &RunSettings::longitude, nullptr},
+    {"/longitude", PrintItem, Angle, &RunSettings::longitude, nullptr},
+    {"/timezone", PrintItem, ZoneHours, &RunSettings::zoneMinutes, nullptr},
+    {"/declination", PrintItem, Angle, nullptr, &SunEvents::declination},
+    {"/daylength", PrintItem, Time, nullptr, &SunEvents::dayLength},
+    {"/firstlight", PrintItem, Time, nullptr, &SunEvents::firstLight},
+    {"/lastlight", PrintItem, Time, nullptr, &SunEvents::lastLight},
+    {"/astronomicalam", PrintItem, Time, nullptr, &SunEvents::astronomicalAm},
+    {"/astronomicalpm", PrintItem, Time, nullptr, &SunEvents::astronomicalPm},
+    {"/nauticalam", PrintItem, Time, nullptr, &SunEvents::nauticalAm},
+    {"/nauticalpm", PrintItem, Time, nullptr, &SunEvents::nauticalPm},
+    {"/civilam", PrintItem, Time, nullptr, &SunEvents::civilAm},
+    {"/civilpm", PrintItem, Time, nullptr, &SunEvents::civilPm},
+    {"/sunrise", PrintItem, Time, nullptr, &SunEvents::sunrise},
+    {"/sunset", PrintItem, Time, nullptr, &SunEvents::sunset},
+    {"/zenithhour", PrintItem, Time, nullptr, &SunEvents::zenithHour},
+    {"/zenithangle", PrintItem, Angle, nullptr, &SunEvents::zenithAngle},
+    {"/adjust", AdjustZone, None, nullptr, nullptr},
+    {"/dms", WithSeconds, None, nullptr, nullptr},
+    {"/hms", WithSeconds, None, nullptr, nullptr},
+    {"/dm", NoSeconds, None, nullptr, nullptr},
+    {"/hm", NoSeconds, None, nullptr, nullptr},
+    {"/dd", DecimalForm, None, nullptr, nullptr},
+    {"/Symbols", SymbolsOn, None, nullptr, nullptr},
+    {"/NoSymbols", SymbolsOff, None, nullptr, nullptr},
+};
+
+const char usageRequest[] = "/?";
+
+// Longest zone written as a bare number, in bytes: "10.75" is a zone,
+// "10.750" is not.
+constexpr std::size_t zoneLengthLimit = 6;
+constexpr std::size_t shortestDashedDate = 4;   // more than 3 bytes
+constexpr std::size_t shortestPointedDate = 8;  // more than 7 bytes
+constexpr double minutesPerHour = 60.0;
+constexpr double oneSixtieth = 1.0 / 60.0;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool sameWord(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        if (upperAscii(*a) != upperAscii(*b)) return false;
+    }
+    return *a == *b;
+}
+
+bool holdsAny(const char* text, const char* characters) {
+    return std::strpbrk(text, characters) != nullptr;
+}
+
+const Option* findOption(const char* argument) {
+    for (const Option& option : options) {
+        if (sameWord(argument, option.text)) return &option;
+    }
+    return nullptr;
+}
+
+void applyOption(const Option& option, RunSettings& settings, SunEvents& events) {
+    switch (option.action) {
+    case PrintItem:
+        settings.itemKind = option.kind;
+        settings.item = option.setting != nullptr ? &(settings.*option.setting)
+                                                  : &(events.*option.event);
+        break;
+    case AdjustZone: settings.adjust = 1; break;
+    case WithSeconds: settings.decimal = 0; break;
+    case NoSeconds:
+        settings.decimal = 0;
+        settings.showSeconds = 0;
+        break;
+    case DecimalForm: settings.decimal = 1; break;
+    case SymbolsOn: settings.symbols = 1; break;
+    case SymbolsOff: settings.symbols = 0; break;
+    }
+}
+
+// Each date field keeps the low 16 bits of its number; fields after the
+// last one scanned keep their values.
+void readDate(const char* argument, char separator, SYSTEMTIME& date) {
+    std::uint32_t fields[3] = {0, 0, 0};
+    const int stored = scanDate(argument, separator, fields);
+    WORD* targets[] = {&date.wYear, &date.wMonth, &date.wDay};
+    for (int i = 0; i < stored; ++i) *targets[i] = static_cast<WORD>(fields[i]);
+}
+
+// A zone, a date with dashes or a date with points; anything else is
+// passed over.
+void readFreeForm(const char* argument, RunSettings& settings) {
+    const std::size_t length = std::strlen(argument);
+    if (argument[0] == '-' || (isDigit(argument[0]) && length < zoneLengthLimit)) {
+        settings.zoneMinutes = readDecimal(argument) * minutesPerHour;
+        settings.zoneState = TIME_ZONE_ID_UNKNOWN;
+    } else if (std::strchr(argument, '-') != nullptr && length >= shortestDashedDate) {
+        readDate(argument, '-', settings.date);
+    } else if (std::strchr(argument, '.') != nullptr && length >= shortestPointedDate) {
+        readDate(argument, '.', settings.date);
+    }
+}
+
+// degrees/minutes/seconds/Q. The degrees' sign does not reach the minutes
+// and seconds: -10/30/0/N is -9.5. Without a quadrant nothing changes.
+void readDegrees(const char* argument, RunSettings& settings) {
+    std::int32_t degrees = 0;
+    std::int32_t minutes = 0;
+    std::int32_t seconds = 0;
+    char quadrant = 0;
+    scanDegrees(argument, degrees, minutes, seconds, quadrant);
+    const double value = degrees + minutes * oneSixtieth + seconds * oneSixtieth * oneSixtieth;
+    switch (upperAscii(quadrant)) {
+    case 'N': settings.latitude = value; break;
+    case 'S': settings.latitude = -value; break;
+    case 'E': settings.longitude = value; break;
+    case 'W': settings.longitude = -value; break;
+    default: break;
+    }
+}
+
+// A number with a quadrant letter before or after it. The first character
+// is skipped unless it is a digit, whatever it is (so -40N is 40 north and
+// .5N is 5 north). The sign then comes from the letters alone.
+void readCoordinate(const char* argument, RunSettings& settings) {
+    const bool latitude = holdsAny(argument, "SsNn");
+    const char* number = isDigit(argument[0]) ? argument : argument + 1;
+    (latitude ? settings.latitude : settings.longitude) = readDecimal(number);
+    if (holdsAny(argument, "Ss")) {
+        if (settings.latitude > 0) settings.latitude = -settings.latitude;
+    } else if (holdsAny(argument, "Ww")) {
+        if (settings.longitude > 0) settings.longitude = -settings.longitude;
+    }
+}
+
+}  // namespace
+
+bool readCommandLine(int argc, char** argv, RunSettings& settings, SunEvents& events) {
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (argument == nullptr) continue;
+        if (std::strcmp(argument, usageRequest) == 0) {
+            printUsage();
+            return false;
+        }
+        if (const Option* option = findOption(argument)) {
+            applyOption(*option, settings, events);
+        } else if (!holdsAny(argument, "NSEWnsew")) {
+            readFreeForm(argument, settings);
+        } else if (std::strchr(argument, '/') != nullptr) {
+            readDegrees(argument, settings);
+        } else {
+            readCoordinate(argument, settings);
+        }
+    }
+    return true;
+}

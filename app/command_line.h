@@ -1,0 +1,11 @@
+// Reading the command line into the run's settings.
+#pragma once
+
+#include "app/run_settings.h"
+#include "solar/sun_events.h"
+
+// Reads arguments 1 to argc - 1, first to last; later ones overwrite what
+// earlier ones set. A print option points settings.item at a field of the
+// settings or of `events`. An argument that fits no form is passed over.
+// Returns true when the run goes on, false after "/?" printed the usage text.
+bool readCommandLine(int argc, char** argv, RunSettings& settings, SunEvents& events);

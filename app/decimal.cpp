@@ -1,0 +1,97 @@
+// Decimal conversion. The C library's strtod is not used: it follows the
+// locale's decimal point and reads hexadecimal, infinity and NaN forms. The
+// number's extent is found here and std::from_chars rounds it correctly.
+#include "app/decimal.h"
+
+#include <charconv>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The white space of the C locale.
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+}  // namespace
+
+double readDecimal(const char* text) {
+    const char* at = text;
+    while (isSpace(*at)) ++at;
+    bool negative = false;
+    if (*at == '+' || *at == '-') {
+        negative = *at == '-';
+        ++at;
+    }
+    const char* start = at;
+    long digitsBeforeFirst = 0;  // digits from the start to the first non-zero one
+    bool anyNonZero = false;
+    long integerDigits = 0;
+    const char* end = at;
+    while (isDigit(*end)) {
+        if (!anyNonZero && *end != '0') anyNonZero = true;
+        if (!anyNonZero) ++digitsBeforeFirst;
+        ++integerDigits;
+        ++end;
+    }
+    long fractionDigits = 0;
+    long leadingFractionZeros = 0;
+    if (*end == '.') {
+        const char* fraction = end + 1;
+        while (isDigit(*fraction)) {
+            if (!anyNonZero) {
+                if (*fraction != '0') {
+                    anyNonZero = true;
+                } else {
+                    ++leadingFractionZeros;
+                }
+            }
+            ++fractionDigits;
+            ++fraction;
+        }
+        if (integerDigits + fractionDigits > 0) end = fraction;
+    }
+    const double zero = negative ? -0.0 : 0.0;
+    if (integerDigits + fractionDigits == 0) return zero;
+    // An exponent counts only when digits follow its letter and sign.
+    if (*end == 'e' || *end == 'E') {
+        const char* exponent = end + 1;
+        if (*exponent == '+' || *exponent == '-') ++exponent;
+        if (isDigit(*exponent)) {
+            while (isDigit(*exponent)) ++exponent;
+            end = exponent;
+        }
+    }
+    if (!anyNonZero) return zero;
+    double value = 0.0;
+    const std::from_chars_result result = std::from_chars(start, end, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too large or too small for a double. The exponent decides which:
+        // the value's decimal magnitude is its integer digits from the first
+        // non-zero one (or minus the zeros after the point), plus the
+        // exponent. Only a magnitude far beyond either end is out of range.
+        long magnitude = integerDigits - digitsBeforeFirst;
+        if (magnitude == 0) magnitude = -leadingFractionZeros;
+        const char* exponent = start;
+        while (exponent < end && *exponent != 'e' && *exponent != 'E') ++exponent;
+        bool large = magnitude > 0;
+        if (exponent < end) {
+            ++exponent;
+            const bool exponentNegative = *exponent == '-';
+            if (*exponent == '+' || *exponent == '-') ++exponent;
+            // Saturate: a few hundred already decides it.
+            long e = 0;
+            constexpr long saturation = 100000000;
+            while (exponent < end) {
+                if (e < saturation) e = e * 10 + (*exponent - '0');
+                ++exponent;
+            }
+            if (magnitude > saturation) magnitude = saturation;
+            if (magnitude < -saturation) magnitude = -saturation;
+            large = (exponentNegative ? magnitude - e : magnitude + e) > 0;
+        }
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return negative ? -value : value;
+}

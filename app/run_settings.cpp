@@ -1,0 +1,24 @@
+// Start values of the run's settings and the zone adjustment.
+#include "app/run_settings.h"
+
+const char runZoneLetters[] = "MLKIHGFEDCBAZNOPQRSTUVWXYMM";
+static_assert(sizeof runZoneLetters == runZoneLetterCount + 1, "27 letters and a terminator");
+
+void initRunSettings(RunSettings& settings) {
+    settings.latitude = 0.0;
+    settings.longitude = 0.0;
+    settings.decimal = 0;
+    settings.showSeconds = 1;
+    settings.adjust = 0;
+    settings.symbols = 1;
+    settings.zoneLetters = runZoneLetters;
+    settings.itemKind = None;
+}
+
+void applyZoneAdjustment(RunSettings& settings) {
+    if (settings.adjust != 0 && settings.zoneState == TIME_ZONE_ID_DAYLIGHT) {
+        settings.zoneMinutes += settings.timeZone.DaylightBias;
+    } else if (settings.zoneState == TIME_ZONE_ID_STANDARD) {
+        settings.zoneMinutes += settings.timeZone.StandardBias;
+    }
+}

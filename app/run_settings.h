@@ -1,0 +1,55 @@
+// Everything that steers one run, gathered from the system, the environment
+// and the command line, and the zone adjustment made once after them.
+#pragma once
+
+#include "platform/win32.h"
+
+// Where the zone offset stands: the time-zone query's result, or
+// TIME_ZONE_ID_UNKNOWN when the command line gave the zone.
+typedef DWORD ZoneState;
+
+// The kind of the single item to print; None prints the full report.
+enum ItemKind : int {
+    None = 0,
+    ZoneHours = 1,  // the zone, in hours, always decimal
+    Time = 2,       // hours, minutes, seconds
+    Angle = 3,      // degrees, minutes, seconds
+};
+
+struct RunSettings {
+    double latitude;              // decimal degrees, north positive
+    double longitude;             // decimal degrees, east positive
+    double zoneMinutes;           // UTC = local time + zoneMinutes; positive west
+    ZoneState zoneState;
+    TIME_ZONE_INFORMATION timeZone;  // the system's record, as queried
+    SYSTEMTIME date;              // only wYear, wMonth and wDay are used
+    int adjust;                   // add the daylight bias when daylight time is in force
+    int decimal;                  // print the item as a plain decimal number
+    int showSeconds;              // print the seconds of the sexagesimal form
+    int symbols;                  // print degree, minute, second and colon symbols
+    ItemKind itemKind;
+    double* item;                 // the live value to print alone, when itemKind is not None
+    const char* zoneLetters;      // military zone letters, 12 hours east first
+};
+
+// The military time-zone letters from 12 hours east (index 0) through Z
+// (Greenwich, index 12) to 12 hours west (index 24), then M twice more for
+// the zones 13 and 14 hours east.
+extern const char runZoneLetters[];
+constexpr int runZoneLetterCount = 27;
+
+// The text buffer: 80 characters and a terminator.
+constexpr SIZE_T runTextBufferSize = 81;
+// The environment buffer, and the limit given when reading into it.
+constexpr SIZE_T runEnvironmentBufferSize = 81;
+constexpr DWORD runEnvironmentLimit = 80;
+
+// The start values of a run: place 0, 0; format flags at their defaults;
+// no single item.
+void initRunSettings(RunSettings& settings);
+
+// Adds the system's bias once, after all arguments: the daylight bias with
+// "/adjust" on daylight time, the standard bias on standard time whether or
+// not "/adjust" was given, and nothing for a zone from the command line or
+// daylight time without "/adjust".
+void applyZoneAdjustment(RunSettings& settings);

@@ -1,0 +1,51 @@
+// The console layer: DAYMARKS's only road to the console. It takes hold of
+// the console at the start of a run and gives back what it changed at the
+// end, writes text to the standard handles and reports a failed write on
+// standard error. Uses only the platform's console, heap and string calls.
+#pragma once
+
+#include "platform/win32.h"
+
+// Process-wide state of the layer. All null or zero at program start.
+struct ConsoleState {
+    HANDLE inputHandle;
+    HANDLE outputHandle;
+    HANDLE errorHandle;
+    void* workBlock;                         // 512 zero-filled bytes held while open
+    char* savedTitle;                        // the console title found at open, 260 bytes
+    CONSOLE_SCREEN_BUFFER_INFO screenInfo;   // read, then repaired, at open
+    WORD savedAttribute;                     // text attribute found at open
+    UINT savedInputCodePage;
+    UINT savedOutputCodePage;
+    CHAR_INFO* statusSave;                   // cells under a shown status line, or null
+    int opened;                              // 1 once consoleOpen ran all its steps
+};
+
+extern ConsoleState consoleState;
+
+constexpr SIZE_T consoleWorkBlockSize = 512;  // bytes
+constexpr DWORD consoleTitleSize = 260;       // bytes, terminator included
+
+// Takes the standard handles, records title, code pages and screen-buffer
+// state, and repairs a degenerate buffer size or window. Returns 1 when the
+// layer is open, 0 when its work block cannot be had (it is then closed).
+int consoleOpen();
+
+// Releases the layer's blocks and sets the console's code pages (only after
+// a complete open) and title back. Returns `opened`. A second call finds
+// nothing held and restores nothing more.
+int consoleClose();
+
+// Write a NUL-terminated text, a counted run of bytes or one byte to a
+// handle. Standard output and standard error take the file write, any other
+// handle the console write. The text ones report a failure on standard
+// error and return the count the platform reports; the byte one is silent
+// and returns 1 or 0.
+unsigned consoleWriteText(HANDLE handle, const char* text);
+unsigned consoleWriteBuffer(HANDLE handle, const void* bytes, DWORD count);
+unsigned consoleWriteChar(HANDLE handle, int byte);
+
+// Writes "DAYMARKS: ", the message and, when the system has a text for the
+// code, the code in unsigned decimal, ": " and that text, to standard error.
+// A failure while writing this line is never reported in turn.
+void consoleReportError(const char* message, DWORD code);

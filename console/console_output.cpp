@@ -1,0 +1,81 @@
+// Text output through the standard handles and the layer's error line.
+#include "console/console.h"
+
+namespace {
+
+const char errorPrefix[] = "DAYMARKS: ";
+const char codeSeparator[] = ": ";
+const char writeFailed[] = "Error writing to buffer ";
+
+// Flags and language of the system-text query: allocate the block, take the
+// system's message table, in the user's default language
+// (LANG_NEUTRAL with SUBLANG_DEFAULT).
+constexpr DWORD systemTextFlags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM;
+constexpr DWORD userDefaultLanguage = 0x0400;
+
+// Room for a 32-bit unsigned value in decimal and its terminator.
+constexpr int codeDigitsRoom = 11;
+
+unsigned char heldByte;  // consoleWriteChar's one-byte buffer
+
+bool isStandardHandle(HANDLE handle) {
+    return handle == consoleState.outputHandle || handle == consoleState.errorHandle;
+}
+
+// One platform write by the handle rule. When `report` is set a failure
+// produces the error line; the error line's own writes pass false, so a
+// failing standard error can never start another error line.
+DWORD writeBytes(HANDLE handle, const void* bytes, DWORD count, bool report) {
+    DWORD written = 0;
+    BOOL ok = isStandardHandle(handle) ? WriteFile(handle, bytes, count, &written, nullptr)
+                                       : WriteConsoleA(handle, bytes, count, &written, nullptr);
+    if (!ok && report) consoleReportError(writeFailed, GetLastError());
+    return written;
+}
+
+void writeQuietly(const char* text) {
+    writeBytes(consoleState.errorHandle, text, static_cast<DWORD>(lstrlenA(text)), false);
+}
+
+// The code in unsigned decimal, no sign and no leading zeros.
+void formatCode(DWORD code, char (&digits)[codeDigitsRoom]) {
+    char reversed[codeDigitsRoom];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + code % 10);
+        code /= 10;
+    } while (code != 0);
+    for (int i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
+    digits[count] = '\0';
+}
+
+}  // namespace
+
+unsigned consoleWriteText(HANDLE handle, const char* text) {
+    return writeBytes(handle, text, static_cast<DWORD>(lstrlenA(text)), true);
+}
+
+unsigned consoleWriteBuffer(HANDLE handle, const void* bytes, DWORD count) {
+    return writeBytes(handle, bytes, count, true);
+}
+
+unsigned consoleWriteChar(HANDLE handle, int byte) {
+    heldByte = static_cast<unsigned char>(byte);
+    return writeBytes(handle, &heldByte, 1, false) == 1 ? 1 : 0;
+}
+
+void consoleReportError(const char* message, DWORD code) {
+    char* systemText = nullptr;
+    FormatMessageA(systemTextFlags, nullptr, code, userDefaultLanguage,
+                   reinterpret_cast<LPSTR>(&systemText), 0, nullptr);
+    writeQuietly(errorPrefix);
+    writeQuietly(message);
+    if (systemText != nullptr) {
+        char digits[codeDigitsRoom];
+        formatCode(code, digits);
+        writeQuietly(digits);
+        writeQuietly(codeSeparator);
+        writeQuietly(systemText);
+        LocalFree(systemText);
+    }
+}

@@ -1,0 +1,92 @@
+// Opening and closing the console layer: what the console looked like when
+// the run began, the repair of a size or window that cannot be drawn, and
+// the restoring of code pages and title at the end.
+#include "console/console.h"
+
+ConsoleState consoleState;
+
+namespace {
+
+constexpr WORD plainAttribute = 7;  // light grey on black, when no console answers
+
+void* takeBlock(SIZE_T bytes) { return GlobalAlloc(GMEM_ZEROINIT, bytes); }
+
+void releaseBlock(void*& block) {
+    if (block != nullptr) {
+        GlobalFree(block);
+        block = nullptr;
+    }
+}
+
+// A window must span at least one step and, measured as Right - Left (one
+// less than its width), may not exceed the largest window; otherwise it is
+// rebuilt from the origin. The same rule holds for rows.
+void repairSpan(SHORT& low, SHORT& high, SHORT largest, SHORT bufferLength) {
+    if (high <= low) {
+        low = 0;
+        high = 1;
+    } else if (high - low > largest) {
+        low = 0;
+        high = static_cast<SHORT>(bufferLength - 1);
+    }
+}
+
+}  // namespace
+
+int consoleOpen() {
+    ConsoleState& state = consoleState;
+    state.inputHandle = GetStdHandle(STD_INPUT_HANDLE);
+    state.outputHandle = GetStdHandle(STD_OUTPUT_HANDLE);
+    state.errorHandle = GetStdHandle(STD_ERROR_HANDLE);
+
+    state.workBlock = takeBlock(consoleWorkBlockSize);
+    if (state.workBlock != nullptr) {
+        state.statusSave = nullptr;
+        state.savedTitle = static_cast<char*>(takeBlock(consoleTitleSize));
+        if (state.savedTitle != nullptr) GetConsoleTitleA(state.savedTitle, consoleTitleSize);
+
+        // Redirected standard output has no screen buffer; standard error
+        // may still be the console.
+        if (!GetConsoleScreenBufferInfo(state.outputHandle, &state.screenInfo) &&
+            !GetConsoleScreenBufferInfo(state.errorHandle, &state.screenInfo)) {
+            state.screenInfo.wAttributes = plainAttribute;
+        }
+
+        COORD& size = state.screenInfo.dwSize;
+        if (size.X < 1) size.X = 1;
+        if (size.Y < 1) size.Y = 1;
+        SetConsoleScreenBufferSize(state.outputHandle, size);
+
+        SMALL_RECT& window = state.screenInfo.srWindow;
+        const COORD& largest = state.screenInfo.dwMaximumWindowSize;
+        repairSpan(window.Left, window.Right, largest.X, size.X);
+        repairSpan(window.Top, window.Bottom, largest.Y, size.Y);
+        SetConsoleWindowInfo(state.outputHandle, TRUE, &window);
+
+        state.savedAttribute = state.screenInfo.wAttributes;
+        state.opened = 1;
+        state.savedInputCodePage = GetConsoleCP();
+        state.savedOutputCodePage = GetConsoleOutputCP();
+    }
+    if (state.opened == 0) consoleClose();
+    return state.opened;
+}
+
+int consoleClose() {
+    ConsoleState& state = consoleState;
+    releaseBlock(state.workBlock);
+    void* cells = state.statusSave;
+    releaseBlock(cells);
+    state.statusSave = nullptr;
+    if (state.opened == 1) {
+        SetConsoleCP(state.savedInputCodePage);
+        SetConsoleOutputCP(state.savedOutputCodePage);
+    }
+    if (state.savedTitle != nullptr) {
+        SetConsoleTitleA(state.savedTitle);
+        void* title = state.savedTitle;
+        releaseBlock(title);
+        state.savedTitle = nullptr;
+    }
+    return state.opened;
+}

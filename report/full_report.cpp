@@ -1,0 +1,145 @@
+// The full report, row by row. Every label is 24 characters wide so that
+// every value starts in column 25; the events run in time order from first
+// light to last light, indented toward noon and out again.
+#include "report/full_report.h"
+
+#include "console/console.h"
+#include "report/line_format.h"
+#include "report/sexagesimal.h"
+
+#include <cmath>
+
+namespace {
+
+const char title[] = "\r\nDaymarks\r\n=========\r\n";
+const char latitudeRow[] = "Latitude:               %3.f%c %02.f' %02g\" %c (%f%c)\r\n";
+const char longitudeRow[] = "Longitude:              %3.f%c %02.f' %02g\" %c (%f%c)\r\n";
+const char dateRow[] = "Date:                   %04u-%02u-%02u\r\n";
+const char zoneRow[] = "Time zone:              %g(%c) ";
+const char declinationRow[] = "Declination:            %.f%c %02.f' %02g\" %c (%f%c)\r\n";
+const char zenithAngleTail[] = " %.f%c %02.f' %02g\" %c (%f%c%c)\r\n";
+
+// The time rows, in the order they are printed; the zenith row alone has
+// no line end, since the zenith angle continues it.
+struct TimeRow {
+    const char* format;
+    double SunEvents::*value;
+};
+
+const TimeRow rowsToNoon[] = {
+    {"Daylength:              %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::dayLength},
+    {"First light:            %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::firstLight},
+    {" Astronomical twilight: %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::astronomicalAm},
+    {"  Nautical twilight:    %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::nauticalAm},
+    {"   Civil twilight:      %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::civilAm},
+    {"    Sunrise:            %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::sunrise},
+    {"     Zenith (noon):     %02.f:%02.f:%02.f (%fh)", &SunEvents::zenithHour},
+};
+
+const TimeRow rowsAfterNoon[] = {
+    {"    Sunset:             %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::sunset},
+    {"   Civil twilight:      %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::civilPm},
+    {"  Nautical twilight:    %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::nauticalPm},
+    {" Astronomical twilight: %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::astronomicalPm},
+    {"Last light:             %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::lastLight},
+};
+
+constexpr double minutesPerHour = 60.0;
+constexpr char unknownZoneLetter = 'J';
+constexpr int greenwichIndex = 12;     // Z
+// Whole minutes outside this span cannot give a quotient within -12..14;
+// testing it first keeps the conversion to int within range.
+constexpr double zoneMinutesSpan = 1e6;
+
+void writeLine(const char* buffer) { consoleWriteText(consoleState.outputHandle, buffer); }
+
+// Angle rows: degrees, minutes, seconds with their fraction, a letter, and
+// the signed value.
+void printAngleRow(char* buffer, const char* format, double value, char positive,
+                   char negative) {
+    SexagesimalParts parts;
+    splitSexagesimal(value, parts);
+    reportFormat(buffer, reportLineWidth, format, std::floor(parts.whole), reportDegreeSign,
+                 std::floor(parts.minutes), parts.seconds, parts.negative ? negative : positive,
+                 value, reportDegreeSign);
+    writeLine(buffer);
+}
+
+// Time rows show the clock fields of the magnitude, so a negative time's
+// sign shows only in the decimal hours. Returns the length written.
+int printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events) {
+    const double value = events.*row.value;
+    SexagesimalParts parts;
+    splitSexagesimal(value, parts);
+    const int length = reportFormat(buffer, reportLineWidth, row.format, std::floor(parts.whole),
+                                    std::floor(parts.minutes), std::floor(parts.seconds), value);
+    writeLine(buffer);
+    return length;
+}
+
+// The zone name in force, converted to the ANSI code page in a block of its
+// own, or nothing.
+void printZoneName(const RunSettings& settings) {
+    const WCHAR* name = nullptr;
+    if (settings.zoneState == TIME_ZONE_ID_STANDARD) name = settings.timeZone.StandardName;
+    if (settings.zoneState == TIME_ZONE_ID_DAYLIGHT) name = settings.timeZone.DaylightName;
+    if (name == nullptr) return;
+    const UINT codePage = GetACP();
+    const int needed = WideCharToMultiByte(codePage, 0, name, -1, nullptr, 0, nullptr, nullptr);
+    if (needed <= 0) return;
+    char* converted = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, static_cast<SIZE_T>(needed)));
+    if (converted == nullptr) return;
+    const int capacity = static_cast<int>(LocalSize(converted));
+    WideCharToMultiByte(codePage, 0, name, -1, converted, capacity, nullptr, nullptr);
+    converted[capacity - 1] = '\0';  // the block ends the text, whatever the conversion did
+    consoleWriteText(consoleState.outputHandle, converted);
+    LocalFree(converted);
+}
+
+void printZoneRow(const RunSettings& settings, char* buffer) {
+    reportFormat(buffer, reportLineWidth, zoneRow, settings.zoneMinutes / minutesPerHour,
+                 reportZoneLetter(settings));
+    writeLine(buffer);
+    printZoneName(settings);
+    consoleWriteChar(consoleState.outputHandle, '\r');
+    consoleWriteChar(consoleState.outputHandle, '\n');
+}
+
+// The zenith angle continues the zenith row, in what is left of its line.
+// Its letter is the side of the sky the Sun stands on at noon.
+void printZenithAngle(const RunSettings& settings, const SunEvents& events, char* buffer,
+                      int column) {
+    const char side = settings.latitude >= events.declination ? 'S' : 'N';
+    SexagesimalParts parts;
+    splitSexagesimal(events.zenithAngle, parts);
+    reportFormat(buffer, reportLineWidth - column, zenithAngleTail, std::floor(parts.whole),
+                 reportDegreeSign, std::floor(parts.minutes), parts.seconds, side,
+                 events.zenithAngle, reportDegreeSign, side);
+    writeLine(buffer);
+}
+
+}  // namespace
+
+char reportZoneLetter(const RunSettings& settings) {
+    const double minutes = settings.zoneMinutes;
+    if (!(std::fabs(minutes) < zoneMinutesSpan)) return unknownZoneLetter;
+    const int index = static_cast<int>(minutes) / 60 + greenwichIndex;
+    if (index < 0 || index >= runZoneLetterCount) return unknownZoneLetter;
+    return settings.zoneLetters[index];
+}
+
+void printFullReport(const RunSettings& settings, const SunEvents& events, char* buffer) {
+    consoleWriteText(consoleState.outputHandle, title);
+    printAngleRow(buffer, latitudeRow, settings.latitude, 'N', 'S');
+    printAngleRow(buffer, longitudeRow, settings.longitude, 'E', 'W');
+    reportFormat(buffer, reportLineWidth, dateRow, static_cast<unsigned>(settings.date.wYear),
+                 static_cast<unsigned>(settings.date.wMonth),
+                 static_cast<unsigned>(settings.date.wDay));
+    writeLine(buffer);
+    printZoneRow(settings, buffer);
+    printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
+    int column = 0;
+    for (const TimeRow& row : rowsToNoon) column = printTimeRow(buffer, row, events);
+    printZenithAngle(settings, events, buffer, column);
+    for (const TimeRow& row : rowsAfterNoon) printTimeRow(buffer, row, events);
+}

@@ -1,0 +1,84 @@
+// The single-item print. The sexagesimal form shows magnitudes: a negative
+// latitude or longitude shows in its letter, any other sign not at all.
+#include "report/single_item.h"
+
+#include "console/console.h"
+#include "report/line_format.h"
+#include "report/sexagesimal.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// The separators of the sexagesimal form, by kind of value.
+struct Pieces {
+    int width;                 // digits of the whole units, zero-filled
+    const char* afterWhole;    // symbols on
+    const char* afterMinutes;  // symbols on
+    const char* beforeSeconds; // symbols on
+    const char* afterSeconds;  // symbols on
+    const char* plainAfterWhole;
+    const char* plainBeforeSeconds;
+};
+
+const Pieces timePieces = {2, ":", "", ":", "", "", ""};
+const Pieces anglePieces = {3, "\xF8 ", "'", " ", "\"", " ", " "};
+
+constexpr double minutesPerHour = 60.0;
+
+void writeText(const char* buffer) { consoleWriteText(consoleState.outputHandle, buffer); }
+
+// The hemisphere letter of a latitude or longitude, or none.
+const char* hemisphere(const RunSettings& settings, int negative) {
+    if (settings.item == &settings.latitude) return negative ? " S" : " N";
+    if (settings.item == &settings.longitude) return negative ? " W" : " E";
+    return "";
+}
+
+}  // namespace
+
+void printSingleItem(const RunSettings& settings, const SunEvents&, char* buffer) {
+    double value = *settings.item;
+    if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
+        if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
+        reportFormat(buffer, reportLineWidth, "%g", value);
+        writeText(buffer);
+        return;
+    }
+    const Pieces& pieces = settings.itemKind == Time ? timePieces : anglePieces;
+    SexagesimalParts parts;
+    splitSexagesimal(value, parts);
+    int length;
+    if (settings.symbols != 0) {
+        length = reportFormat(buffer, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
+                              std::floor(parts.whole), pieces.afterWhole,
+                              std::floor(parts.minutes), pieces.afterMinutes);
+    } else {
+        length = reportFormat(buffer, reportLineWidth, "%0*.f%s%02.f", pieces.width,
+                              std::floor(parts.whole), pieces.plainAfterWhole,
+                              std::floor(parts.minutes));
+    }
+    // The seconds go out as a second write, into what is left of the line.
+    int written = 0;  // characters of the line already written
+    if (settings.showSeconds != 0) {
+        writeText(buffer);
+        written = length;
+        const int room = reportLineWidth - written;
+        if (settings.symbols != 0) {
+            length = reportFormat(buffer, room, "%s%02.f%s", pieces.beforeSeconds,
+                                  std::floor(parts.seconds), pieces.afterSeconds);
+        } else {
+            length = reportFormat(buffer, room, "%s%02.f", pieces.plainBeforeSeconds,
+                                  std::floor(parts.seconds));
+        }
+    }
+    // The letter joins the text now in the buffer, cut where the line ends.
+    const char* suffix = hemisphere(settings, parts.negative);
+    std::size_t suffixLength = std::strlen(suffix);
+    const std::size_t room = static_cast<std::size_t>(reportLineWidth - written - length);
+    if (suffixLength > room) suffixLength = room;
+    std::memcpy(buffer + length, suffix, suffixLength);
+    buffer[static_cast<std::size_t>(length) + suffixLength] = '\0';
+    writeText(buffer);
+}

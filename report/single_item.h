@@ -1,0 +1,12 @@
+// One selected value alone, with no label and no line end, for scripts.
+#pragma once
+
+#include "app/run_settings.h"
+#include "solar/sun_events.h"
+
+// Writes the value settings.item refers to, to standard output: in decimal
+// for the zone (in hours) or with "/dd", else as hours or degrees, minutes
+// and (unless "/dm" or "/hm") seconds, with or without symbols; a latitude
+// or longitude carries its hemisphere letter. The whole text stays within
+// one line of the text buffer's 80 characters.
+void printSingleItem(const RunSettings& settings, const SunEvents& events, char* buffer);

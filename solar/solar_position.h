@@ -1,0 +1,31 @@
+// The Sun's position at 12:00 of a date, from a low-precision model of a few
+// terms (the almanac's formulae for the Sun's coordinates).
+#pragma once
+
+struct SolarPosition {
+    double days;               // day number of 12:00 of the date
+    double meanLongitude;      // L, radians, [0, 2pi]
+    double meanAnomaly;        // g, radians, [0, 2pi]
+    double eclipticLongitude;  // lambda, radians, [0, 2pi]
+    double obliquity;          // epsilon, radians
+    double rightAscension;     // alpha, radians, (-pi, pi]
+    double declination;        // delta, radians, north positive
+    double noonOffset;         // minutes from 12:00 mean solar time to the transit
+};
+
+// Mean longitude and mean anomaly of the latest sunLongitude call; 0 before
+// the first. solarPosition reads the mean longitude from here.
+extern double lastMeanLongitude;
+extern double lastMeanAnomaly;
+
+// The angle reduced to one turn, [0, 2pi]: 2pi itself only when a negative
+// remainder is too small to change 2pi + r.
+double wrapAngle(double angle);
+
+// The Sun's ecliptic longitude (radians) for a day number; leaves the mean
+// longitude and anomaly in lastMeanLongitude and lastMeanAnomaly.
+double sunLongitude(double days);
+
+// The whole position for 12:00 of the date. Not reentrant: it goes through
+// lastMeanLongitude.
+SolarPosition solarPosition(int year, int month, int day);

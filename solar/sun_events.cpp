@@ -1,0 +1,103 @@
+// Sun events from the Sun's position at noon. Twilights are found like the
+// horizon crossing, with the declination moved by the event angle; the
+// angles are this model's own (not 6, 12 and 18 degrees).
+#include "solar/sun_events.h"
+
+#include "solar/solar_constants.h"
+#include "solar/solar_position.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double k = degreesToRadians;
+
+// Half of a 0.53 degree solar disc plus 34 minutes of refraction, degrees.
+constexpr double horizonAngle = 0.5 * 0.53 + 34.0 / 60.0;
+constexpr double civilAngle = 5.9891278325;          // degrees
+constexpr double nauticalAngle = 11.9123655186;      // degrees
+constexpr double astronomicalAngle = 17.7055417851;  // degrees
+constexpr double lightAngle = 24.0;                  // degrees: first and last light
+
+// Not 1: a product just short of 1 already gives the full arc.
+constexpr double fullArcThreshold = 0.99999;
+constexpr double shortestDay = 0.0001;  // hours; anything shorter counts as none
+
+constexpr double hoursPerHalfTurn = 12.0;
+constexpr double hoursPerDay = 24.0;
+constexpr double degreesPerHour = 15.0;
+constexpr double minutesPerHour = 60.0;
+
+double halfArc(double latitude, double declination, double angle) {
+    double s = angle;
+    if (!(latitude >= 0.0)) s = -s;
+    double f = std::tan(latitude * k) * std::tan(declination + s);
+    if (f > fullArcThreshold) {
+        f = 1.0;
+    } else if (!(f >= -1.0)) {
+        f = -1.0;
+    }
+    return std::asin(f) + solarPi / 2.0;
+}
+
+// Remainder of a division by 24 with the sign of x (C's fmod): 25.5 gives
+// 1.5, -0.637 stays -0.637, 24 gives 0.
+double reduceHours(double x) { return std::fmod(x, hoursPerDay); }
+
+double arcHours(double arc) { return hoursPerHalfTurn * arc / solarPi; }
+
+}  // namespace
+
+double horizonHalfArc(double latitude, double declination) {
+    return halfArc(latitude, declination, horizonAngle * k);
+}
+
+double depressionHalfArc(double latitude, double declination, double angle) {
+    return halfArc(latitude, declination, k * angle);
+}
+
+int computeSunEvents(double latitude, double longitude, double zoneHours, const SYSTEMTIME& date,
+                     SunEvents& events) {
+    const double phi = latitude;
+    const SolarPosition p = solarPosition(date.wYear, date.wMonth, date.wDay);
+    const double delta = p.declination;
+    const double q = p.noonOffset;
+
+    const double h0 = horizonHalfArc(phi, delta);
+    const double hc = depressionHalfArc(phi, delta, civilAngle);
+    const double tc = hoursPerHalfTurn * (hc - h0) / solarPi;
+
+    double dayLength = h0 * radiansToDegrees * (2.0 / degreesPerHour);
+    if (!(dayLength >= shortestDay)) dayLength = 0.0;
+
+    const double rise = ((hoursPerHalfTurn - arcHours(h0)) + zoneHours) -
+                        longitude / degreesPerHour + q / minutesPerHour;
+    const double set = ((arcHours(h0) + hoursPerHalfTurn) + zoneHours) -
+                       longitude / degreesPerHour + q / minutesPerHour;
+    const double noon = arcHours(h0) + rise;
+
+    // The Sun's altitude at the transit, 90 - |latitude - declination|.
+    const double deltaDegrees = delta * radiansToDegrees;
+    const double altitude =
+        deltaDegrees > phi ? (90.0 + phi) - deltaDegrees : deltaDegrees + 90.0 - phi;
+
+    const double hn = depressionHalfArc(phi, delta, nauticalAngle);
+    const double ha = depressionHalfArc(phi, delta, astronomicalAngle);
+    const double hl = depressionHalfArc(phi, delta, lightAngle);
+
+    events.declination = deltaDegrees;
+    events.dayLength = dayLength;
+    events.sunrise = reduceHours(rise);
+    events.sunset = reduceHours(set);
+    events.zenithHour = reduceHours(noon);
+    events.zenithAngle = altitude;
+    events.civilAm = reduceHours(rise - tc);
+    events.civilPm = reduceHours(set + tc);
+    events.nauticalAm = reduceHours(rise - arcHours(hn - h0));
+    events.nauticalPm = reduceHours(set + arcHours(hn - h0));
+    events.astronomicalAm = reduceHours(rise - arcHours(ha - h0));
+    events.astronomicalPm = reduceHours(set + arcHours(ha - h0));
+    events.firstLight = reduceHours(rise - arcHours(hl - h0));
+    events.lastLight = reduceHours(set + arcHours(hl - h0));
+    return 1;
+}

@@ -1,0 +1,44 @@
+// The day's events for one place, date and zone: every pair of events is
+// placed around the Sun's transit by a half-day arc.
+#pragma once
+
+#include "platform/win32.h"
+
+// Event times are local clock hours of the caller's zone, reduced modulo 24
+// with their sign kept: normally [0, 24), negative when the unreduced time
+// is, always within (-24, 24).
+struct SunEvents {
+    double declination;     // degrees, north positive
+    double dayLength;       // hours, [0, 24]
+    double sunrise;
+    double sunset;
+    double zenithHour;      // the transit, the Sun's greatest altitude
+    double zenithAngle;     // degrees: the Sun's altitude at the transit
+    double civilAm;
+    double civilPm;
+    double nauticalAm;
+    double nauticalPm;
+    double astronomicalAm;
+    double astronomicalPm;
+    double firstLight;
+    double lastLight;
+};
+
+// Half-day arcs in radians, [0, pi], from a latitude in degrees and a
+// declination in radians: the horizon's, and that of an event angle in
+// degrees. The declination is moved by the angle toward the observer's pole
+// and cos H = -tan(latitude) tan(declination') is solved.
+// A product above 0.99999 gives pi: the Sun stays above the angle all day.
+// A product below -1 (the Sun stays below the angle all day: for the
+// horizon, polar night) counts as -1 and gives 0, as does a product that is
+// not a number, which only an absurd latitude makes.
+double horizonHalfArc(double latitude, double declination);
+double depressionHalfArc(double latitude, double declination, double angle);
+
+// Fills every field of `events`, in record order, for a latitude and
+// longitude in degrees (north and east positive), the zone in hours east of
+// Greenwich and the year, month and day of `date`. On a day whose horizon
+// arc vanishes the day length is 0 and sunrise, sunset and the transit fall
+// together, as does every twilight whose arc vanishes too. Returns 1.
+int computeSunEvents(double latitude, double longitude, double zoneHours, const SYSTEMTIME& date,
+                     SunEvents& events);
