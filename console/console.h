@@ -31,6 +31,11 @@ constexpr DWORD consoleTitleSize = 260;       // bytes, terminator included
 // layer is open, 0 when its work block cannot be had (it is then closed).
 int consoleOpen();
 
+// The repair consoleOpen makes: a buffer dimension below 1 becomes 1; a
+// window span that is empty becomes 0..1, one wider than the largest window
+// (Right - Left above its width) becomes 0..buffer width - 1; rows alike.
+void consoleRepairScreen(CONSOLE_SCREEN_BUFFER_INFO& screen);
+
 // Releases the layer's blocks and sets the console's code pages (only after
 // a complete open) and title back. Returns `opened`. A second call finds
 // nothing held and restores nothing more.

@@ -33,6 +33,15 @@ void repairSpan(SHORT& low, SHORT& high, SHORT largest, SHORT bufferLength) {
 
 }  // namespace
 
+void consoleRepairScreen(CONSOLE_SCREEN_BUFFER_INFO& screen) {
+    COORD& size = screen.dwSize;
+    if (size.X < 1) size.X = 1;
+    if (size.Y < 1) size.Y = 1;
+    SMALL_RECT& window = screen.srWindow;
+    repairSpan(window.Left, window.Right, screen.dwMaximumWindowSize.X, size.X);
+    repairSpan(window.Top, window.Bottom, screen.dwMaximumWindowSize.Y, size.Y);
+}
+
 int consoleOpen() {
     ConsoleState& state = consoleState;
     state.inputHandle = GetStdHandle(STD_INPUT_HANDLE);
@@ -52,16 +61,11 @@ int consoleOpen() {
             state.screenInfo.wAttributes = plainAttribute;
         }
 
-        COORD& size = state.screenInfo.dwSize;
-        if (size.X < 1) size.X = 1;
-        if (size.Y < 1) size.Y = 1;
-        SetConsoleScreenBufferSize(state.outputHandle, size);
-
-        SMALL_RECT& window = state.screenInfo.srWindow;
-        const COORD& largest = state.screenInfo.dwMaximumWindowSize;
-        repairSpan(window.Left, window.Right, largest.X, size.X);
-        repairSpan(window.Top, window.Bottom, largest.Y, size.Y);
-        SetConsoleWindowInfo(state.outputHandle, TRUE, &window);
+        // On a healthy console both calls hand it its own size and window
+        // back; only a degenerate one changes.
+        consoleRepairScreen(state.screenInfo);
+        SetConsoleScreenBufferSize(state.outputHandle, state.screenInfo.dwSize);
+        SetConsoleWindowInfo(state.outputHandle, TRUE, &state.screenInfo.srWindow);
 
         state.savedAttribute = state.screenInfo.wAttributes;
         state.opened = 1;

@@ -8,6 +8,23 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+// A NaN prints as "nan" on every platform. The C library here writes "-nan"
+// for a NaN whose sign bit is set (what inf - inf gives) and the Windows
+// runtime never does; the sign of a NaN means nothing, so it is dropped.
+int dropNanSigns(char* text, int length) {
+    int kept = 0;
+    for (int i = 0; i < length; ++i) {
+        if (text[i] == '-' && std::strncmp(text + i + 1, "nan", 3) == 0) continue;
+        text[kept++] = text[i];
+    }
+    text[kept] = '\0';
+    return kept;
+}
+
+}  // namespace
+
 int reportFormat(char* buffer, int room, const char* format, ...) {
     if (room > reportLineWidth) room = reportLineWidth;
     if (room < 0) room = 0;
@@ -19,7 +36,7 @@ int reportFormat(char* buffer, int room, const char* format, ...) {
         buffer[0] = '\0';
         return 0;
     }
-    if (wanted <= room) return wanted;
+    if (wanted <= room) return dropNanSigns(buffer, wanted);
     // Cut: the text holds `room` characters now. Keep the line end.
     const std::size_t formatLength = std::strlen(format);
     const bool endsLine = formatLength >= 2 && format[formatLength - 2] == '\r' &&
@@ -28,5 +45,5 @@ int reportFormat(char* buffer, int room, const char* format, ...) {
         buffer[room - 2] = '\r';
         buffer[room - 1] = '\n';
     }
-    return room;
+    return dropNanSigns(buffer, room);
 }

@@ -11,7 +11,8 @@ constexpr int reportLineWidth = 80;
 // (at most reportLineWidth) and a terminator. A text that does not fit is
 // cut at `room`; when the whole text would have ended with CR LF, the cut
 // text ends with CR LF too, so that no line ever runs into the next. A
-// formatting error leaves an empty text. Returns the length kept.
+// formatting error leaves an empty text. A NaN shows as "nan", never with a
+// sign. Returns the length kept.
 int reportFormat(char* buffer, int room, const char* format, ...)
 #if defined(__GNUC__) && !defined(__MINGW32__)
     __attribute__((format(printf, 3, 4)))

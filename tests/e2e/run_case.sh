@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Runs one end-to-end case of cases.txt and compares the exact bytes of
+# standard output and standard error, and the exit status.
+#
+#   run_case.sh CASES EXPECTED NAME PROGRAM [RUNNER...]
+#
+# A case line is read with the shell's own quoting:
+#   NAME STATUS MODE [VAR=VALUE ...] -- [ARGUMENT ...]
+# The run gets TZ=UTC and LC_ALL=C unless the case sets them, and never a
+# LATITUDE or LONGITUDE of the caller's. MODE says where output goes:
+#   file      standard output and standard error to files, both compared
+#   full      standard output on /dev/full; standard error compared
+#   bothfull  standard output and standard error on /dev/full
+#   closed    standard output closed; standard error compared
+#   gone      standard output a pipe whose reader has gone; standard error compared
+#   today     the output equals that of the same run given today's date
+#   pty       standard output a pseudo-terminal (no line-end translation)
+#   dateline  like file, but only the report's date row is compared
+# The setting PROGRAM=faulty runs the test build with failure injection
+# (daymarks_faulty beside PROGRAM) instead of PROGRAM.
+# Expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err (absent: empty).
+# In them @ZONE@ stands for the abbreviation of the case's TZ now, @HOURS@
+# for its offset now in hours west of Greenwich, @MM@ and @DD@ for today's
+# month and day there. Every line of standard output must be at most 80
+# characters before its CR LF. Under
+# Wine (E2E_PLATFORM=wine) NAME.wine.err is used where it exists, and a
+# standard error with a NAME.err but no NAME.wine.err is only required to
+# be non-empty, since the system's message texts are Wine's own.
+# E2E_UPDATE=1 writes the expected files instead of comparing them.
+set -u
+cases=$1 expected=$2 name=$3 program=$4
+shift 4
+runner=("$@")
+
+line=$(awk -v n="$name" '$1 == n { print; exit }' "$cases")
+[ -n "$line" ] || { echo "no case $name in $cases" >&2; exit 2; }
+eval "set -- $line"
+want_status=$2 mode=$3
+shift 3
+settings=(TZ=UTC LC_ALL=C)
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+    case $1 in
+    PROGRAM=faulty) program="$(dirname "$program")/daymarks_faulty" ;;
+    *) settings+=("$1") ;;
+    esac
+    shift
+done
+[ $# -gt 0 ] && shift
+arguments=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+run() {
+    env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$program" "$@"
+}
+
+case $mode in
+file | dateline) run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null ;;
+full) run "${arguments[@]}" >/dev/full 2>"$work/err" </dev/null ;;
+bothfull) run "${arguments[@]}" >/dev/full 2>/dev/full </dev/null ;;
+closed) run "${arguments[@]}" >&- 2>"$work/err" </dev/null ;;
+gone)
+    # The pipe's read end is closed before the program starts.
+    python3 - "$work/err" env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
+        "$program" "${arguments[@]}" <<'PY'
+import os, subprocess, sys
+read_end, write_end = os.pipe()
+os.close(read_end)
+with open(sys.argv[1], "wb") as err:
+    status = subprocess.run(sys.argv[2:], stdout=write_end, stderr=err,
+                            stdin=subprocess.DEVNULL).returncode
+sys.exit(status if status >= 0 else 128 - status)
+PY
+    ;;
+today)
+    run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null
+    status=$?
+    today=$(env "${settings[@]}" date +%Y-%m-%d)
+    run "${arguments[@]}" "$today" >"$work/want" 2>/dev/null </dev/null
+    if ! cmp -s "$work/out" "$work/want"; then
+        echo "FAIL $name: output differs from the run given $today"
+        diff <(od -c "$work/want") <(od -c "$work/out") | head -20
+        exit 1
+    fi
+    [ "$status" = "$want_status" ] || { echo "FAIL $name: status $status, want $want_status"; exit 1; }
+    exit 0
+    ;;
+pty)
+    quoted=$(printf '%q ' env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
+        "$program" "${arguments[@]}")
+    script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
+    ;;
+*) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+status=$?
+if [ "$mode" = dateline ]; then
+    sed -n 6p "$work/out" >"$work/line"
+    mv "$work/line" "$work/out"
+fi
+
+zone=$(env "${settings[@]}" date +%Z)
+offset=$(env "${settings[@]}" date +%z)
+hours=$(awk -v o="$offset" 'BEGIN { s = substr(o, 1, 1) == "-" ? 1 : -1
+    printf "%g", s * (substr(o, 2, 2) + substr(o, 4, 2) / 60) }')
+month=$(env "${settings[@]}" date +%m)
+day=$(env "${settings[@]}" date +%d)
+expect() {  # expect KIND: the expected file with its placeholders filled, or empty
+    local file="$expected/$name.$1"
+    if [ -f "$file" ]; then
+        sed "s/@ZONE@/$zone/g; s/@HOURS@/$hours/g; s/@MM@/$month/g; s/@DD@/$day/g" "$file"
+    fi
+}
+
+if [ "${E2E_UPDATE:-0}" = 1 ]; then
+    [ -f "$work/out" ] && cp "$work/out" "$expected/$name.out"
+    if [ -s "$work/err" ]; then cp "$work/err" "$expected/$name.err"; else rm -f "$expected/$name.err"; fi
+    echo "updated $name (status $status)"
+    exit 0
+fi
+
+failed=0
+if [ -f "$work/out" ]; then
+    long=$(tr -d '\r' <"$work/out" | LC_ALL=C awk 'length($0) > 80 { print NR ": " length($0) }' | head -3)
+    [ -z "$long" ] || { echo "FAIL $name: lines over 80 characters: $long"; failed=1; }
+fi
+if [ "$status" != "$want_status" ]; then
+    echo "FAIL $name: exit status $status, want $want_status"
+    failed=1
+fi
+if [ -f "$work/out" ] && ! cmp -s <(expect out) "$work/out"; then
+    echo "FAIL $name: standard output differs"
+    diff <(expect out | od -c) <(od -c "$work/out") | head -20
+    failed=1
+fi
+if [ -f "$work/err" ]; then
+    if [ "${E2E_PLATFORM:-}" = wine ] && [ -f "$expected/$name.wine.err" ]; then
+        want_err=$(cat "$expected/$name.wine.err"; echo x)
+        got_err=$(cat "$work/err"; echo x)
+        [ "$want_err" = "$got_err" ] || { echo "FAIL $name: standard error differs"; failed=1; }
+    elif [ "${E2E_PLATFORM:-}" = wine ] && [ -f "$expected/$name.err" ]; then
+        [ -s "$work/err" ] || { echo "FAIL $name: nothing on standard error"; failed=1; }
+    elif ! cmp -s <(expect err) "$work/err"; then
+        echo "FAIL $name: standard error differs"
+        diff <(expect err | od -c) <(od -c "$work/err") | head -20
+        failed=1
+    fi
+fi
+exit $failed

@@ -1,0 +1,75 @@
+// The number reader: the longest prefix that is a decimal number, '.' as
+// the point, no hexadecimal, infinity or NaN forms, signed zeros.
+#include "app/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct DecimalCase {
+    const char* text;
+    double value;
+    bool negativeZero;  // the result must be -0
+};
+
+const double inf = std::numeric_limits<double>::infinity();
+
+const DecimalCase decimalCases[] = {
+    {"40", 40.0, false},
+    {"  \t-74.006", -74.006, false},
+    {"+5.5", 5.5, false},
+    {"74.5W", 74.5, false},
+    {"40E5", 4000000.0, false},
+    {"40.5E", 40.5, false},
+    {"1e", 1.0, false},
+    {"1e+", 1.0, false},
+    {"2E-3x", 0.002, false},
+    {".5", 0.5, false},
+    {"5.", 5.0, false},
+    {"5.e2", 500.0, false},
+    {"5:30", 5.0, false},
+    {"N40", 0.0, false},
+    {"", 0.0, false},
+    {".", 0.0, false},
+    {"-", 0.0, true},
+    {"-0", 0.0, true},
+    {"-.", 0.0, true},
+    {" -x", 0.0, true},
+    {"0x10", 0.0, false},
+    {"inf", 0.0, false},
+    {"-nan", 0.0, true},
+    {"1,5", 1.0, false},
+    {"0.1", 0.1, false},
+    {"1e400", inf, false},
+    {"-1e400", -inf, false},
+    {"1e-400", 0.0, false},
+    {"-1e-400", 0.0, true},
+    {"0.000e999999999999999999", 0.0, false},
+    {"1e-320", 1e-320, false},
+    {"2e308", inf, false},
+    {"1.7976931348623157e308", 1.7976931348623157e308, false},
+    {"9007199254740993", 9007199254740992.0, false},  // halfway: rounds to even
+};
+
+}  // namespace
+
+TEST(ReadDecimal, FollowsTheNumberGrammar) {
+    for (const DecimalCase& row : decimalCases) {
+        SCOPED_TRACE(row.text);
+        const double got = readDecimal(row.text);
+        EXPECT_EQ(got, row.value);
+        EXPECT_EQ(std::signbit(got), row.negativeZero || row.value < 0);
+    }
+}
+
+TEST(ReadDecimal, ReadsAVeryLongNumber) {
+    std::string digits(10000, '9');
+    EXPECT_EQ(readDecimal(digits.c_str()), inf);
+    std::string small = "0." + std::string(9000, '0') + "1";
+    EXPECT_EQ(readDecimal(small.c_str()), 0.0);
+    std::string exact = std::string(5000, '0') + "42." + std::string(5000, '0');
+    EXPECT_EQ(readDecimal(exact.c_str()), 42.0);
+}

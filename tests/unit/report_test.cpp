@@ -1,0 +1,281 @@
+// The full report's rows and the single item, from records built here, so
+// that the named zone row and rare values can be shown exactly.
+#include "app/run_settings.h"
+#include "console/console.h"
+#include "report/full_report.h"
+#include "report/sexagesimal.h"
+#include "report/single_item.h"
+
+#include "capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// The worked example: 40N 75W on 2001-06-21, on Eastern Standard Time.
+struct Example {
+    RunSettings settings;
+    SunEvents events;
+};
+
+Example workedExample() {
+    Example e{};
+    initRunSettings(e.settings);
+    e.settings.latitude = 40.0;
+    e.settings.longitude = -75.0;
+    e.settings.date.wYear = 2001;
+    e.settings.date.wMonth = 6;
+    e.settings.date.wDay = 21;
+    e.settings.zoneMinutes = 300;
+    e.settings.zoneState = TIME_ZONE_ID_STANDARD;
+    const char16_t name[] = u"Eastern Standard Time";
+    for (std::size_t i = 0; i < sizeof name / sizeof name[0]; ++i) {
+        e.settings.timeZone.StandardName[i] = name[i];
+    }
+    e.events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
+                12.0296623146, 73.4389830667, 4.1461935969, 19.9131310324,
+                3.5943205875,  20.4650040418, 2.8862970954, 21.1730275339,
+                1.6276368787,  22.4316877506};
+    return e;
+}
+
+std::string report(const Example& e) {
+    consoleState = ConsoleState{};
+    consoleOpen();
+    char buffer[runTextBufferSize] = {};
+    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.events, buffer); });
+    consoleClose();
+    return out;
+}
+
+std::string item(const Example& e) {
+    consoleState = ConsoleState{};
+    consoleOpen();
+    char buffer[runTextBufferSize] = {};
+    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.events, buffer); });
+    consoleClose();
+    return out;
+}
+
+// Line n (from 0) of the report, with its CR LF.
+std::string line(const std::string& text, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) start = text.find("\r\n", start) + 2;
+    return text.substr(start, text.find("\r\n", start) + 2 - start);
+}
+
+}  // namespace
+
+TEST(PrintFullReport, PrintsTheWorkedExample) {
+    const std::string want =
+        "\r\n"
+        "Daymarks\r\n"
+        "=========\r\n"
+        "Latitude:                40\xF8 00' 00\" N (40.000000\xF8)\r\n"
+        "Longitude:               75\xF8 00' 00\" W (-75.000000\xF8)\r\n"
+        "Date:                   2001-06-21\r\n"
+        "Time zone:              5(R) Eastern Standard Time\r\n"
+        "Declination:            23\xF8 26' 20.339\" N (23.438983\xF8)\r\n"
+        "Daylength:              14:57:51 (14.964208h)\r\n"
+        "First light:            01:37:39 (1.627637h)\r\n"
+        " Astronomical twilight: 02:53:10 (2.886297h)\r\n"
+        "  Nautical twilight:    03:35:39 (3.594321h)\r\n"
+        "   Civil twilight:      04:08:46 (4.146194h)\r\n"
+        "    Sunrise:            04:32:51 (4.547559h)\r\n"
+        "     Zenith (noon):     12:01:46 (12.029662h) 73\xF8 26' 20.339\" S (73.438983\xF8S)\r\n"
+        "    Sunset:             19:30:42 (19.511766h)\r\n"
+        "   Civil twilight:      19:54:47 (19.913131h)\r\n"
+        "  Nautical twilight:    20:27:54 (20.465004h)\r\n"
+        " Astronomical twilight: 21:10:22 (21.173028h)\r\n"
+        "Last light:             22:25:54 (22.431688h)\r\n";
+    EXPECT_EQ(report(workedExample()), want);
+}
+
+TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
+    struct Row {
+        const char* name;
+        void (*change)(Example&);
+        int line;
+        const char* want;
+    };
+    const Row rows[] = {
+        {"whole seconds", [](Example& e) { e.settings.latitude = 40.5; }, 3,
+         "Latitude:                40\xF8 30' 00\" N (40.500000\xF8)\r\n"},
+        {"fraction of seconds", [](Example& e) { e.settings.latitude = 40.7128; }, 3,
+         "Latitude:                40\xF8 42' 46.08\" N (40.712800\xF8)\r\n"},
+        {"west", [](Example& e) { e.settings.longitude = -74.006; }, 4,
+         "Longitude:               74\xF8 00' 21.6\" W (-74.006000\xF8)\r\n"},
+        {"south", [](Example& e) { e.settings.latitude = -33.865; }, 3,
+         "Latitude:                33\xF8 51' 54\" S (-33.865000\xF8)\r\n"},
+        {"zero", [](Example& e) { e.settings.latitude = 0; }, 3,
+         "Latitude:                 0\xF8 00' 00\" N (0.000000\xF8)\r\n"},
+        {"negative zero", [](Example& e) { e.settings.longitude = -0.0; }, 4,
+         "Longitude:               -0\xF8 00' 00\" E (-0.000000\xF8)\r\n"},
+        {"180", [](Example& e) { e.settings.longitude = 180; }, 4,
+         "Longitude:              180\xF8 00' 00\" E (180.000000\xF8)\r\n"},
+        {"remainder in exponent form", [](Example& e) { e.settings.latitude = 40.1; }, 3,
+         "Latitude:                40\xF8 06' 5.11591e-12\" N (40.100000\xF8)\r\n"},
+        {"rounds up only in decimal", [](Example& e) { e.settings.latitude = 89.9999999; }, 3,
+         "Latitude:                89\xF8 59' 59.9996\" N (90.000000\xF8)\r\n"},
+        {"sixty seconds", [](Example& e) { e.settings.latitude = 40.99999999; }, 3,
+         "Latitude:                40\xF8 59' 60\" N (41.000000\xF8)\r\n"},
+        {"time just under a day", [](Example& e) { e.events.firstLight = 23.9999999; }, 9,
+         "First light:            23:59:59 (24.000000h)\r\n"},
+        {"negative time", [](Example& e) { e.events.firstLight = -0.25; }, 9,
+         "First light:            00:15:00 (-0.250000h)\r\n"},
+        {"whole day", [](Example& e) { e.events.dayLength = 24; }, 8,
+         "Daylength:              24:00:00 (24.000000h)\r\n"},
+        {"sun north of the zenith",
+         [](Example& e) {
+             e.settings.latitude = 10;
+             e.events.zenithAngle = 76.5;
+         },
+         14, "     Zenith (noon):     12:01:46 (12.029662h) 76\xF8 30' 00\" N (76.500000\xF8N)\r\n"},
+        {"latitude on the declination",
+         [](Example& e) { e.settings.latitude = e.events.declination; }, 14,
+         "     Zenith (noon):     12:01:46 (12.029662h) 73\xF8 26' 20.339\" S (73.438983\xF8S)\r\n"},
+        {"daylight name", [](Example& e) {
+             e.settings.zoneState = TIME_ZONE_ID_DAYLIGHT;
+             e.settings.timeZone.DaylightName[0] = u'E';
+             e.settings.timeZone.DaylightName[1] = u'D';
+             e.settings.timeZone.DaylightName[2] = u'\u00e9';
+             e.settings.timeZone.DaylightName[3] = u'\u2013';
+         }, 6, "Time zone:              5(R) ED\xE9?\r\n"},
+        {"no name", [](Example& e) { e.settings.zoneState = TIME_ZONE_ID_UNKNOWN; }, 6,
+         "Time zone:              5(R) \r\n"},
+        {"empty name", [](Example& e) { e.settings.timeZone.StandardName[0] = 0; }, 6,
+         "Time zone:              5(R) \r\n"},
+        {"half hours east", [](Example& e) { e.settings.zoneMinutes = -330; }, 6,
+         "Time zone:              -5.5(E) Eastern Standard Time\r\n"},
+        {"odd minutes", [](Example& e) { e.settings.zoneMinutes = 337.5; }, 6,
+         "Time zone:              5.625(R) Eastern Standard Time\r\n"},
+        {"under an hour", [](Example& e) { e.settings.zoneMinutes = -59; }, 6,
+         "Time zone:              -0.983333(Z) Eastern Standard Time\r\n"},
+        {"twelve west", [](Example& e) { e.settings.zoneMinutes = 720; }, 6,
+         "Time zone:              12(Y) Eastern Standard Time\r\n"},
+        {"thirteen west", [](Example& e) { e.settings.zoneMinutes = 780; }, 6,
+         "Time zone:              13(M) Eastern Standard Time\r\n"},
+        {"fourteen west", [](Example& e) { e.settings.zoneMinutes = 899; }, 6,
+         "Time zone:              14.9833(M) Eastern Standard Time\r\n"},
+        {"twelve east", [](Example& e) { e.settings.zoneMinutes = -779; }, 6,
+         "Time zone:              -12.9833(M) Eastern Standard Time\r\n"},
+        {"thirteen east has no letter", [](Example& e) { e.settings.zoneMinutes = -780; }, 6,
+         "Time zone:              -13(J) Eastern Standard Time\r\n"},
+        {"fifteen west has no letter", [](Example& e) { e.settings.zoneMinutes = 900; }, 6,
+         "Time zone:              15(J) Eastern Standard Time\r\n"},
+        {"huge zone", [](Example& e) { e.settings.zoneMinutes = 1e308; }, 6,
+         "Time zone:              1.66667e+306(J) Eastern Standard Time\r\n"},
+        {"not a zone", [](Example& e) { e.settings.zoneMinutes = INFINITY; }, 6,
+         "Time zone:              inf(J) Eastern Standard Time\r\n"},
+        {"huge latitude is cut, line end kept", [](Example& e) { e.settings.latitude = 1e300; },
+         3,
+         "Latitude:               100000000000000005250476025520442024870446858110815915\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Example e = workedExample();
+        row.change(e);
+        EXPECT_EQ(line(report(e), row.line), row.want);
+    }
+}
+
+TEST(PrintFullReport, KeepsTheZenithLineWithinItsWidth) {
+    Example e = workedExample();
+    e.events.zenithHour = -23.999999;
+    e.events.zenithAngle = -1e300;
+    const std::string zenith = line(report(e), 14);
+    EXPECT_EQ(zenith.size(), 80u);  // 78 characters and CR LF, all within the buffer
+    EXPECT_EQ(zenith.substr(zenith.size() - 2), "\r\n");
+}
+
+TEST(SplitSexagesimal, SplitsTheMagnitude) {
+    SexagesimalParts parts;
+    EXPECT_EQ(splitSexagesimal(-20.5, parts), 1);
+    EXPECT_EQ(parts.whole, 20.5);
+    EXPECT_EQ(parts.minutes, 30.0);
+    EXPECT_EQ(parts.seconds, 0.0);
+    EXPECT_EQ(parts.negative, 1);
+    splitSexagesimal(-0.0, parts);
+    EXPECT_EQ(parts.negative, 0);
+}
+
+TEST(PrintSingleItem, PrintsEachFormExactly) {
+    struct Row {
+        const char* name;
+        void (*change)(Example&);
+        const char* want;
+    };
+    const Row rows[] = {
+        {"sunrise", [](Example& e) { e.settings.itemKind = Time; e.settings.item = &e.events.sunrise; },
+         "04:32:51"},
+        {"declination south has no sign",
+         [](Example& e) {
+             e.settings.itemKind = Angle;
+             e.events.declination = -20.5;
+             e.settings.item = &e.events.declination;
+         },
+         "020\xF8 30' 00\""},
+        {"longitude 180",
+         [](Example& e) {
+             e.settings.itemKind = Angle;
+             e.settings.longitude = 180;
+             e.settings.item = &e.settings.longitude;
+         },
+         "180\xF8 00' 00\" E"},
+        {"negative time",
+         [](Example& e) {
+             e.settings.itemKind = Time;
+             e.events.sunset = -0.25;
+             e.settings.item = &e.events.sunset;
+         },
+         "00:15:00"},
+        {"negative time decimal",
+         [](Example& e) {
+             e.settings.itemKind = Time;
+             e.settings.decimal = 1;
+             e.events.sunset = -0.25;
+             e.settings.item = &e.events.sunset;
+         },
+         "-0.25"},
+        {"zone after adjustment",
+         [](Example& e) {
+             e.settings.itemKind = ZoneHours;
+             e.settings.zoneMinutes = -330;
+             e.settings.decimal = 0;
+             e.settings.item = &e.settings.zoneMinutes;
+         },
+         "-5.5"},
+        {"huge latitude without seconds is cut, its letter with it",
+         [](Example& e) {
+             e.settings.itemKind = Angle;
+             e.settings.showSeconds = 0;
+             e.settings.latitude = -1e300;
+             e.settings.item = &e.settings.latitude;
+         },
+         nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Example e = workedExample();
+        row.change(e);
+        char digits[400];
+        std::snprintf(digits, sizeof digits, "%.0f", 1e300);
+        EXPECT_EQ(item(e), row.want != nullptr ? row.want : std::string(digits).substr(0, 80));
+    }
+}
+
+TEST(PrintSingleItem, StaysOnOneLineForHugeValues) {
+    Example e = workedExample();
+    e.settings.itemKind = Angle;
+    e.settings.latitude = 1e300;
+    e.settings.item = &e.settings.latitude;
+    EXPECT_EQ(item(e).size(), 80u);
+    e.settings.latitude = 1e40;
+    const std::string text = item(e);
+    EXPECT_EQ(text.size(), 52u);
+    EXPECT_EQ(text.substr(text.size() - 11), "\xF8 00' 00\" N");
+}

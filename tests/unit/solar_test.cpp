@@ -1,0 +1,206 @@
+// Day numbers, the solar position and the day's events, against the
+// figures of worked examples (within the rounding of the printed figures).
+#include "solar/day_number.h"
+#include "solar/solar_position.h"
+#include "solar/sun_events.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+SYSTEMTIME dateOf(int year, int month, int day) {
+    SYSTEMTIME date{};
+    date.wYear = static_cast<WORD>(year);
+    date.wMonth = static_cast<WORD>(month);
+    date.wDay = static_cast<WORD>(day);
+    return date;
+}
+
+SunEvents eventsFor(double latitude, double longitude, double zone, int year, int month,
+                    int day) {
+    SunEvents events{};
+    EXPECT_EQ(computeSunEvents(latitude, longitude, zone, dateOf(year, month, day), events), 1);
+    return events;
+}
+
+constexpr double hoursTolerance = 6e-6;  // five printed decimals
+constexpr double pi = 3.141592653589793;
+
+}  // namespace
+
+TEST(DayNumber, CountsDaysFromTheEpoch) {
+    struct Row {
+        int year, month, day;
+        float hour;
+        double days;
+    };
+    const Row rows[] = {
+        {2000, 1, 1, 12, 0},       {2001, 6, 21, 12, 537},     {2000, 2, 29, 12, 59},
+        {2000, 3, 1, 12, 60},      {2001, 2, 29, 12, 425},     {2001, 3, 1, 12, 425},
+        {1900, 2, 28, 12, -36467}, {1900, 3, 1, 12, -36465},   {1900, 2, 29, 12, -36466},
+        {2100, 3, 1, 12, 36585},   {2000, 1, 1, 0, -0.5},      {2000, 1, 1, 18, 0.25},
+        {2001, 13, 1, 12, 731},    {2002, 1, 1, 12, 731},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.year << "-" << row.month << "-" << row.day << " "
+                                        << row.hour);
+        EXPECT_EQ(dayNumber(row.year, row.month, row.day, row.hour), row.days);
+    }
+}
+
+TEST(WrapAngle, ReducesToOneTurn) {
+    EXPECT_EQ(wrapAngle(-0.1), 6.183185307179587);
+    EXPECT_NEAR(wrapAngle(6 * pi + 0.5), 0.5, 1e-14);
+    EXPECT_EQ(wrapAngle(0.0), 0.0);
+    EXPECT_EQ(wrapAngle(2 * pi), 0.0);
+    EXPECT_EQ(wrapAngle(-1e-17), 6.283185307179586);
+    EXPECT_TRUE(std::isnan(wrapAngle(NAN)));
+    EXPECT_TRUE(std::isnan(wrapAngle(INFINITY)));
+    EXPECT_GE(wrapAngle(1e300), 0.0);  // beyond any 32-bit count of turns
+}
+
+TEST(SolarPosition, MatchesTheWorkedDates) {
+    const SolarPosition june = solarPosition(2001, 6, 21);
+    EXPECT_EQ(june.days, 537);
+    EXPECT_NEAR(june.meanLongitude, 1.566496775, 1e-9);
+    EXPECT_NEAR(june.meanAnomaly, 2.911127839, 1e-9);
+    EXPECT_NEAR(june.eclipticLongitude, 1.573976348, 1e-9);
+    EXPECT_NEAR(june.obliquity, 0.409089620, 1e-9);
+    EXPECT_NEAR(june.rightAscension, 1.574262350, 1e-9);
+    EXPECT_NEAR(june.declination, 0.409087428, 1e-9);
+    EXPECT_NEAR(june.noonOffset, 1.78, 0.005);
+    EXPECT_EQ(lastMeanLongitude, june.meanLongitude);
+    EXPECT_EQ(lastMeanAnomaly, june.meanAnomaly);
+
+    struct Row {
+        int year, month, day;
+        double noonOffset;  // minutes, two decimals
+    };
+    const Row rows[] = {
+        {2001, 12, 21, -1.85}, {2001, 3, 20, 7.46},   {2001, 9, 21, 1433.03},
+        {2001, 9, 22, 1432.67}, {2001, 9, 23, -7.68}, {9999, 7, 19, -1433.36},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.year << "-" << row.month << "-" << row.day);
+        EXPECT_NEAR(solarPosition(row.year, row.month, row.day).noonOffset, row.noonOffset, 0.005);
+    }
+    EXPECT_NEAR(solarPosition(2001, 12, 21).declination, -0.409082254, 1e-9);
+    const SolarPosition march = solarPosition(2001, 3, 20);
+    EXPECT_NEAR(march.meanLongitude, 6.249822, 1e-6);
+    EXPECT_NEAR(march.rightAscension, -0.000812, 1e-6);
+    const SolarPosition september = solarPosition(2001, 9, 21);
+    EXPECT_NEAR(september.meanLongitude, 3.149153675, 1e-9);
+    EXPECT_NEAR(september.rightAscension, 3.118729860, 1e-9);
+}
+
+TEST(ComputeSunEvents, MatchesTheWorkedPlaces) {
+    struct Row {
+        const char* name;
+        double latitude, longitude, zone;
+        int year, month, day;
+        SunEvents want;  // fields in record order
+    };
+    const Row rows[] = {
+        {"40N 75W June", 40, -75, -5, 2001, 6, 21,
+         {23.43898, 14.96421, 4.54756, 19.51177, 12.02966, 73.43898, 4.14619, 19.91313, 3.59432,
+          20.46500, 2.88630, 21.17303, 1.62764, 22.43169}},
+        {"equator", 0, 0, 0, 2001, 6, 21,
+         {23.43898, 12, 6.02966, 18.02966, 12.02966, 66.56102, 6.02966, 18.02966, 6.02966,
+          18.02966, 6.02966, 18.02966, 6.02966, 18.02966}},
+        {"midnight sun", 70, 25, 1, 2001, 6, 21,
+         {23.43898, 24, -0.63700, 23.36300, 11.36300, 43.43898, -0.63700, 23.36300, -0.63700,
+          23.36300, -0.63700, 23.36300, -0.63700, 23.36300}},
+        {"short day", 66, 0, 0, 2001, 12, 21,
+         {-23.43869, 2.76402, 10.58720, 13.35122, 11.96921, 0.56131, 8.96323, 14.97519, 7.78657,
+          16.15185, 6.83802, 17.10040, 5.88515, 18.05327}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SunEvents got =
+            eventsFor(row.latitude, row.longitude, row.zone, row.year, row.month, row.day);
+        const double* g = &got.declination;
+        const double* w = &row.want.declination;
+        for (int i = 0; i < 14; ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_NEAR(g[i], w[i], hoursTolerance);
+        }
+    }
+    const SunEvents south = eventsFor(-40, -75, -5, 2001, 6, 21);
+    EXPECT_NEAR(south.dayLength, 9.27318, hoursTolerance);
+    EXPECT_NEAR(south.sunrise, 7.39307, hoursTolerance);
+    EXPECT_NEAR(south.sunset, 16.66625, hoursTolerance);
+    EXPECT_NEAR(south.zenithHour, 12.02966, hoursTolerance);
+    EXPECT_NEAR(south.zenithAngle, 26.56102, hoursTolerance);
+    EXPECT_NEAR(south.firstLight, 5.99828, hoursTolerance);
+    EXPECT_NEAR(south.lastLight, 18.06105, hoursTolerance);
+    EXPECT_EQ(eventsFor(0, 0, 0, 2001, 6, 21).dayLength, 12.0);
+}
+
+TEST(ComputeSunEvents, KeepsTheSignOfTimesBeforeTheDay) {
+    const SunEvents before = eventsFor(40, 0, -12, 2001, 9, 20);
+    EXPECT_NEAR(before.sunrise, -6.21038, hoursTolerance);
+    EXPECT_NEAR(before.zenithHour, -0.11031, hoursTolerance);
+    EXPECT_NEAR(before.sunset, 5.98977, hoursTolerance);
+    // A noon offset a whole day too large moves only the negative times.
+    const SunEvents window = eventsFor(40, 0, -12, 2001, 9, 21);
+    EXPECT_NEAR(window.sunrise, 17.80548, hoursTolerance);
+    EXPECT_NEAR(window.zenithHour, 23.88379, hoursTolerance);
+    EXPECT_NEAR(window.sunset, 5.96210, hoursTolerance);
+}
+
+TEST(HalfArc, GivesTheFullArcOnlyAboveTheThreshold) {
+    // Walk the declination one step at a time across the threshold.
+    const double latitude = 45;
+    const double k = pi / 180;
+    const double s = (0.5 * 0.53 + 34.0 / 60.0) * k;
+    double delta = std::atan(0.99999 / std::tan(latitude * k)) - s;
+    auto product = [&](double d) { return std::tan(latitude * k) * std::tan(d + s); };
+    while (product(delta) > 0.99999) delta = std::nextafter(delta, -1.0);
+    while (product(std::nextafter(delta, 1.0)) <= 0.99999) delta = std::nextafter(delta, 1.0);
+    const double below = product(delta);
+    EXPECT_LE(below, 0.99999);
+    EXPECT_EQ(horizonHalfArc(latitude, delta), std::asin(below) + pi / 2);
+    EXPECT_LT(horizonHalfArc(latitude, delta), pi);
+    EXPECT_EQ(horizonHalfArc(latitude, std::nextafter(delta, 1.0)), pi);
+    EXPECT_EQ(depressionHalfArc(0, 0.4, 18), pi / 2);
+    EXPECT_EQ(depressionHalfArc(-30, 0, 0), depressionHalfArc(30, 0, 0));
+}
+
+TEST(ComputeSunEvents, PolarNightHasNoDayAndNoNaN) {
+    const SunEvents night = eventsFor(70, 25, 1, 2001, 12, 21);
+    EXPECT_EQ(night.dayLength, 0.0);
+    EXPECT_EQ(night.sunrise, night.sunset);
+    EXPECT_EQ(night.sunrise, night.zenithHour);
+    EXPECT_LT(night.civilAm, night.sunrise);  // twilight still comes and goes
+    EXPECT_GT(night.lastLight, night.sunset);
+    EXPECT_EQ(horizonHalfArc(89, -0.4), 0.0);
+}
+
+TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
+    for (double latitude = -90; latitude <= 90; latitude += 0.5) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 31; day += 5) {
+                const SunEvents e = eventsFor(latitude, 13, 1, 2001, month, day);
+                const double* field = &e.declination;
+                for (int i = 0; i < 14; ++i) {
+                    ASSERT_TRUE(std::isfinite(field[i]))
+                        << latitude << " " << month << "-" << day << " field " << i + 1;
+                }
+                ASSERT_GE(e.dayLength, 0.0);
+                ASSERT_LE(e.dayLength, 24.0);
+            }
+        }
+    }
+}
+
+TEST(ComputeSunEvents, AbsurdInputsEndNormally) {
+    const double absurd[] = {91, -1e300, 1e300, INFINITY, -INFINITY, NAN};
+    for (double value : absurd) {
+        SCOPED_TRACE(value);
+        SunEvents e{};
+        EXPECT_EQ(computeSunEvents(value, value, value, dateOf(65535, 0, 99), e), 1);
+        EXPECT_TRUE(std::isfinite(e.declination));
+    }
+}
