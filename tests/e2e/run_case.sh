@@ -16,10 +16,16 @@
 #   today     the output equals that of the same run given today's date
 #   pty       standard output a pseudo-terminal (no line-end translation)
 #   dateline  like file, but only the report's date row is compared
+#   raw       Windows only: the one argument is the command line after the
+#             program's name, as typed, for the runtime to split
+#   nul       Windows only: as raw, with standard output on the NUL device
+# Every run starts in an empty folder holding one file, 40N, so that an
+# argument "*" expanded as a wildcard would show.
 # The setting PROGRAM=faulty runs the test build with failure injection
 # (daymarks_faulty beside PROGRAM) instead of PROGRAM.
 # Expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err (absent: empty).
-# In them @ZONE@ stands for the abbreviation of the case's TZ now, @HOURS@
+# In them @ZONE@ stands for the name of the case's TZ now (its abbreviation,
+# or under Wine the Windows name), @HOURS@
 # for its offset now in hours west of Greenwich, @MM@ and @DD@ for today's
 # month and day there. Every line of standard output must be at most 80
 # characters before its CR LF. Under
@@ -40,7 +46,9 @@ shift 3
 settings=(TZ=UTC LC_ALL=C)
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     case $1 in
-    PROGRAM=faulty) program="$(dirname "$program")/daymarks_faulty" ;;
+    PROGRAM=faulty)
+        [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # failure injection is a Linux test build
+        program="$(dirname "$program")/daymarks_faulty" ;;
     *) settings+=("$1") ;;
     esac
     shift
@@ -50,6 +58,9 @@ arguments=("$@")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/cwd"
+: >"$work/cwd/40N"
+cd "$work/cwd"
 
 run() {
     env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$program" "$@"
@@ -87,9 +98,19 @@ today)
     exit 0
     ;;
 pty)
+    # Wine draws its own console on a terminal: the Windows console checks
+    # are their own test.
+    [ "${E2E_PLATFORM:-}" = wine ] && exit 77
     quoted=$(printf '%q ' env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
         "$program" "${arguments[@]}")
     script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
+    ;;
+raw | nul)
+    [ "${E2E_PLATFORM:-}" = wine ] || exit 77
+    helper="$(dirname "$program")/win_helper.exe"
+    windows_program="Z:${program//\//\\}"
+    env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$helper" "$mode" \
+        "$windows_program" "${arguments[0]}" >"$work/out" 2>"$work/err" </dev/null
     ;;
 *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
@@ -105,6 +126,15 @@ hours=$(awk -v o="$offset" 'BEGIN { s = substr(o, 1, 1) == "-" ? 1 : -1
     printf "%g", s * (substr(o, 2, 2) + substr(o, 4, 2) / 60) }')
 month=$(env "${settings[@]}" date +%m)
 day=$(env "${settings[@]}" date +%d)
+if [ "${E2E_PLATFORM:-}" = wine ]; then
+    # Wine names a zone as Windows does.
+    case $zone in
+    EST) zone="Eastern Standard Time" ;;
+    EDT) zone="Eastern Daylight Time" ;;
+    AEST) zone="AUS Eastern Standard Time" ;;
+    AEDT) zone="AUS Eastern Daylight Time" ;;
+    esac
+fi
 expect() {  # expect KIND: the expected file with its placeholders filled, or empty
     local file="$expected/$name.$1"
     if [ -f "$file" ]; then

@@ -1,0 +1,144 @@
+// Test helper for the Windows program, run under Wine.
+//   win_helper raw PROGRAM TAIL
+//     starts PROGRAM with the command line "daymarks TAIL" exactly as given,
+//     so that the runtime's own splitting of it is what is tested; returns
+//     the program's exit status.
+//   win_helper nul PROGRAM TAIL
+//     the same with the program's standard output on the NUL device.
+//   win_helper console REPORT PROGRAM [ARGUMENT ...]
+//     on a real console: records its title, code pages, buffer size and
+//     window, runs PROGRAM there, and checks that they are all as before and
+//     that the report reached the screen. Writes "ok" or what differed to
+//     the file REPORT; returns 0 when all held.
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+DWORD runAndWait(const char* program, std::string commandLine, HANDLE output = nullptr) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    if (output != nullptr) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output;
+        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    }
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(program, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return 1000 + GetLastError();
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return status;
+}
+
+struct ConsoleLook {
+    char title[512];
+    UINT inputCodePage;
+    UINT outputCodePage;
+    CONSOLE_SCREEN_BUFFER_INFO screen;
+};
+
+bool look(HANDLE output, ConsoleLook& seen) {
+    std::memset(&seen, 0, sizeof seen);
+    GetConsoleTitleA(seen.title, sizeof seen.title);
+    seen.inputCodePage = GetConsoleCP();
+    seen.outputCodePage = GetConsoleOutputCP();
+    return GetConsoleScreenBufferInfo(output, &seen.screen) != 0;
+}
+
+std::string quoteArgument(const char* argument) {
+    std::string quoted = "\"";
+    for (const char* c = argument; *c != '\0'; ++c) {
+        if (*c == '"') quoted += '\\';
+        quoted += *c;
+    }
+    return quoted + "\"";
+}
+
+// Whether the screen holds `text` anywhere in its rows.
+bool screenHolds(HANDLE output, const CONSOLE_SCREEN_BUFFER_INFO& screen, const char* text) {
+    const DWORD width = static_cast<DWORD>(screen.dwSize.X);
+    std::string row(width, ' ');
+    for (SHORT y = 0; y < screen.dwSize.Y; ++y) {
+        DWORD read = 0;
+        if (ReadConsoleOutputCharacterA(output, row.data(), width, COORD{0, y}, &read) &&
+            std::string(row.data(), read).find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int checkConsole(int argc, char** argv) {
+    std::FILE* report = std::fopen(argv[2], "wb");
+    if (report == nullptr) return 2;
+    HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    ConsoleLook before;
+    if (!look(output, before)) {
+        std::fprintf(report, "no console: error %lu\n", GetLastError());
+        std::fclose(report);
+        return 1;
+    }
+    std::string commandLine = quoteArgument(argv[3]);
+    for (int i = 4; i < argc; ++i) commandLine += " " + quoteArgument(argv[i]);
+    const DWORD status = runAndWait(argv[3], commandLine);
+    ConsoleLook after;
+    look(output, after);
+    int failures = 0;
+    auto differs = [&](const char* what) {
+        std::fprintf(report, "%s changed\n", what);
+        ++failures;
+    };
+    if (status != 0) {
+        std::fprintf(report, "exit status %lu\n", status);
+        ++failures;
+    }
+    if (std::strcmp(before.title, after.title) != 0) differs("title");
+    if (before.inputCodePage != after.inputCodePage) differs("input code page");
+    if (before.outputCodePage != after.outputCodePage) differs("output code page");
+    if (before.screen.dwSize.X != after.screen.dwSize.X ||
+        before.screen.dwSize.Y != after.screen.dwSize.Y) {
+        differs("buffer size");
+    }
+    const SMALL_RECT& a = before.screen.srWindow;
+    const SMALL_RECT& b = after.screen.srWindow;
+    if (a.Left != b.Left || a.Right != b.Right || b.Bottom - b.Top != a.Bottom - a.Top) {
+        differs("window");
+    }
+    if (!screenHolds(output, after.screen, "Daymarks") ||
+        !screenHolds(output, after.screen, "Last light:")) {
+        std::fprintf(report, "report not on the screen\n");
+        ++failures;
+    }
+    if (failures == 0) std::fprintf(report, "ok\n");
+    std::fclose(report);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "raw") == 0) {
+        return static_cast<int>(runAndWait(argv[2], std::string("daymarks ") + argv[3]));
+    }
+    if (argc == 4 && std::strcmp(argv[1], "nul") == 0) {
+        SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+        HANDLE nul = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                 OPEN_EXISTING, 0, nullptr);
+        if (nul == INVALID_HANDLE_VALUE) return 3;
+        return static_cast<int>(runAndWait(argv[2], std::string("daymarks ") + argv[3], nul));
+    }
+    if (argc >= 4 && std::strcmp(argv[1], "console") == 0) return checkConsole(argc, argv);
+    std::fprintf(stderr, "usage: win_helper raw|nul PROGRAM TAIL | console REPORT PROGRAM [ARG...]\n");
+    return 2;
+}
