@@ -1,24 +1,48 @@
 #!/usr/bin/env bash
 # Builds DAYMARKS and runs the whole test suite, warnings treated as errors:
-# the Linux program's unit tests and end-to-end cases, then the same
-# end-to-end cases for the Windows program, cross-built with MinGW-w64 and
-# run under Wine. Without the cross compiler or Wine the Windows half is
-# reported as skipped, except in CI, where it must run.
+#  1. the Linux program's unit tests and end-to-end cases;
+#  2. the same, built with AddressSanitizer and UndefinedBehaviorSanitizer
+#     (leak checks included);
+#  3. the end-to-end cases for the Windows program, cross-built with
+#     MinGW-w64 and run under Wine;
+#  4. the whole run under libFuzzer for FUZZ_SECONDS (60 in CI, 15 else).
+# Without the cross compiler and Wine, or clang, a step is reported as
+# skipped, except in CI, where every step must run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
+
+missing() {
+    if [ "${CI:-}" = true ]; then
+        echo "CI needs $1" >&2
+        exit 1
+    fi
+    echo "skipped: install $1 to run this step"
+}
 
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
 
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
+
 if command -v x86_64-w64-mingw32-g++ >/dev/null && [ -x /usr/lib/wine/wine64 ]; then
     cmake --preset mingw
     cmake --build --preset mingw -j "$jobs"
     ctest --preset mingw -j "$jobs"
-elif [ "${CI:-}" = true ]; then
-    echo "the Windows tests need g++-mingw-w64-x86-64 and wine64" >&2
-    exit 1
 else
-    echo "Windows tests skipped: install g++-mingw-w64-x86-64 and wine64 to run them"
+    missing "g++-mingw-w64-x86-64 and wine64 (the Windows tests)"
+fi
+
+if command -v clang++ >/dev/null; then
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs"
+    seconds=${FUZZ_SECONDS:-$([ "${CI:-}" = true ] && echo 60 || echo 15)}
+    mkdir -p build/fuzz/corpus
+    build/fuzz/tests/fuzz/daymarks_fuzz -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus 2>&1 | tail -4
+else
+    missing "clang and libclang-rt-14-dev (the fuzzer)"
 fi

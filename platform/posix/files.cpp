@@ -94,6 +94,10 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite,
         return FALSE;
     }
     const unsigned char* bytes = static_cast<const unsigned char*>(lpBuffer);
+    if (faultCaptureWrite(handle->fd, bytes, nNumberOfBytesToWrite)) {
+        if (lpNumberOfBytesWritten != nullptr) *lpNumberOfBytesWritten = nNumberOfBytesToWrite;
+        return TRUE;
+    }
     std::size_t done = 0;
     if (posixIsTerminal(handle) && terminalWantsUtf8()) {
         done = terminalWriteCodePage437(handle->fd, bytes, nNumberOfBytesToWrite);

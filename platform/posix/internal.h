@@ -27,12 +27,17 @@ int posixErrnoOfCode(DWORD code);
 // partial writes. Returns the count written; on failure errno says why.
 std::size_t posixWriteAll(int fd, const unsigned char* bytes, std::size_t count);
 
-// Test builds can make a chosen allocation or file write fail; the program
-// that is shipped is built without them and has no such switch.
+// Hooks of the test build (test_hooks.h): a chosen allocation or write
+// fails, output is captured, the time zone is given. The program that is
+// shipped is built without them and has no such switch.
 #ifdef DAYMARKS_FAULT_INJECTION
 bool faultFailAllocation();
 bool faultFailWrite();
+bool faultCaptureWrite(int fd, const unsigned char* bytes, std::size_t count);
+bool faultTimeZone(TIME_ZONE_INFORMATION* zone, DWORD& result);
 #else
 inline bool faultFailAllocation() { return false; }
 inline bool faultFailWrite() { return false; }
+inline bool faultCaptureWrite(int, const unsigned char*, std::size_t) { return false; }
+inline bool faultTimeZone(TIME_ZONE_INFORMATION*, DWORD&) { return false; }
 #endif

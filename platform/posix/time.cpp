@@ -59,6 +59,8 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* lpTimeZoneInformation) {
         return TIME_ZONE_ID_INVALID;
     }
     *lpTimeZoneInformation = TIME_ZONE_INFORMATION{};
+    DWORD injected = TIME_ZONE_ID_UNKNOWN;
+    if (faultTimeZone(lpTimeZoneInformation, injected)) return injected;
     tzset();
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -1,0 +1,145 @@
+// libFuzzer target for the whole run: the input becomes an argument vector,
+// LATITUDE and LONGITUDE values, a time-zone record and a choice of failing
+// allocation or write; the run goes from its entry to the console's close
+// in-process with its output captured, and the output is checked.
+//
+// Input: byte 0 is a set of flags (1 LATITUDE, 2 LONGITUDE, 4 a time-zone
+// record, the high four bits the allocation to fail, 0 for none); byte 1 is
+// the write to fail (0 none, 255 every one). The rest is split at NUL bytes
+// into fields, taken in order: the LATITUDE value, the LONGITUDE value and
+// the zone (bias, standard bias and daylight bias as the first three bytes,
+// signed, in units of 30 minutes; the result as the fourth, modulo 4; the
+// standard name and then the daylight name as two more fields), each only
+// when its flag is set; then the arguments.
+#include "app/run.h"
+#include "console/console.h"
+#include "platform/posix/test_hooks.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t mostArguments = 4096;
+constexpr std::size_t lineWidth = 80;
+
+struct Fields {
+    const std::uint8_t* at;
+    const std::uint8_t* end;
+    bool more() const { return at < end; }
+    std::string next() {
+        const std::uint8_t* stop = at;
+        while (stop < end && *stop != 0) ++stop;
+        std::string field(reinterpret_cast<const char*>(at), static_cast<std::size_t>(stop - at));
+        at = stop < end ? stop + 1 : end;
+        return field;
+    }
+};
+
+void setVariable(const char* name, bool set, Fields& fields) {
+    if (set) {
+        setenv(name, fields.next().c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+// A zone name as the system gives one: printable, at most 31 characters
+// and a terminator. Some characters lie outside the ANSI code page.
+void copyName(WCHAR* to, const std::string& from) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; length < 31 && i < from.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(from[i]);
+        if (byte < 0x20 || byte == 0x7F) continue;
+        to[length++] = byte < 0xF0 ? byte : static_cast<WCHAR>(0x2000 + byte);
+    }
+    to[length] = 0;
+}
+
+void injectZone(bool given, Fields& fields) {
+    if (!given) {
+        testSetTimeZone(nullptr, 0);
+        return;
+    }
+    const std::string numbers = fields.next() + std::string(4, '\0');
+    TIME_ZONE_INFORMATION zone{};
+    zone.Bias = static_cast<std::int8_t>(numbers[0]) * 30;
+    zone.StandardBias = static_cast<std::int8_t>(numbers[1]) * 30;
+    zone.DaylightBias = static_cast<std::int8_t>(numbers[2]) * 30;
+    const DWORD results[] = {TIME_ZONE_ID_UNKNOWN, TIME_ZONE_ID_STANDARD, TIME_ZONE_ID_DAYLIGHT,
+                             TIME_ZONE_ID_INVALID};
+    copyName(zone.StandardName, fields.next());
+    copyName(zone.DaylightName, fields.next());
+    testSetTimeZone(&zone, results[static_cast<unsigned char>(numbers[3]) % 4]);
+}
+
+void fail(const char* why, const std::string& output) {
+    std::fprintf(stderr, "%s\n", why);
+    std::fwrite(output.data(), 1, output.size(), stderr);
+    std::abort();
+}
+
+// The report and the usage text: CR LF lines of at most 80 characters.
+void checkLines(const std::string& output) {
+    std::size_t start = 0;
+    while (start < output.size()) {
+        const std::size_t end = output.find("\r\n", start);
+        if (end == std::string::npos) fail("a line without its CR LF", output);
+        if (end - start > lineWidth) fail("a line over 80 characters", output);
+        if (output.find_first_of("\r\n", start) != end) fail("a stray CR or LF", output);
+        start = end + 2;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    setenv("TZ", "UTC", 1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    const std::uint8_t flags = data[0];
+    const std::uint8_t failingWrite = data[1];
+    Fields fields = {data + 2, data + size};
+    setVariable("LATITUDE", flags & 1, fields);
+    setVariable("LONGITUDE", flags & 2, fields);
+    injectZone(flags & 4, fields);
+
+    std::vector<std::string> arguments = {"daymarks"};
+    while (fields.more() && arguments.size() < mostArguments) arguments.push_back(fields.next());
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    std::string output;
+    std::string error;
+    consoleState = ConsoleState{};
+    testCaptureOutput(&output, &error);
+    testFailAllocation(flags >> 4);
+    testFailWrite(failingWrite == 255 ? -1 : failingWrite);
+    const int status = runDaymarks(static_cast<int>(arguments.size()), argv.data());
+    testCaptureOutput(nullptr, nullptr);
+    testFailAllocation(0);
+    testFailWrite(0);
+
+    if (status != 0 && status != -1) fail("an exit status other than 0 and -1", output);
+    if (status == -1 && (flags >> 4) == 0) fail("-1 without a failed allocation", output);
+    if (status == -1 && !output.empty()) fail("output before the -1 exit", output);
+    if (failingWrite != 0) return 0;  // a failed write leaves partial output and error lines
+    if (!error.empty()) fail("standard error without a failed write", error);
+    if (status == -1) return 0;
+    if (output.rfind("\r\nDaymarks\r\n", 0) == 0 || output.rfind("Prints the Daymarks", 0) == 0) {
+        checkLines(output);
+    } else {
+        if (output.find_first_of("\r\n") != std::string::npos) fail("a line end in an item", output);
+        if (output.size() > lineWidth) fail("an item over 80 characters", output);
+        if (output.empty()) fail("no item", output);
+    }
+    return 0;
+}
