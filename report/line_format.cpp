@@ -1,26 +1,148 @@
-// Bounded line formatting. Every line goes through here, so no value, however
-// absurd (1e300 degrees, a zone of 1e308 hours), can write past the 81-byte
-// text buffer: vsnprintf is always given the room left, and a cut line keeps
-// its line end.
+// Bounded formatting of the report's lines. Every line goes through here, so
+// no value, however absurd (1e300 degrees, a zone of 1e308 hours), can write
+// past the 81-byte text buffer, and a cut line keeps its line end.
+//
+// The formats are printf's, and so is the text they give; the conversions
+// are done here with std::to_chars, which renders a double exactly as printf
+// does in the "C" locale ("%.*f" and "%.*g"), so every platform prints the
+// same bytes whatever its C runtime (the Windows one, for one, writes three
+// exponent digits) and a line costs a fraction of what vsnprintf costs.
+// Only what the report's formats use is understood: the flag 0, a width
+// (digits or *), a precision, and the conversions c, s, u, f and g.
 #include "report/line_format.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 
 namespace {
 
-// A NaN prints as "nan" on every platform. The C library here writes "-nan"
-// for a NaN whose sign bit is set (what inf - inf gives) and the Windows
-// runtime never does; the sign of a NaN means nothing, so it is dropped.
-int dropNanSigns(char* text, int length) {
-    int kept = 0;
-    for (int i = 0; i < length; ++i) {
-        if (text[i] == '-' && std::strncmp(text + i + 1, "nan", 3) == 0) continue;
-        text[kept++] = text[i];
+// Room for any double in "%f": 309 integer digits, a sign, a point and the
+// largest precision a format here asks for.
+constexpr std::size_t numberRoom = 400;
+constexpr int defaultPrecision = 6;
+
+struct Output {
+    char* text;
+    int room;    // characters that may be kept
+    int kept;    // characters kept so far
+    int wanted;  // characters the whole text would have
+};
+
+void put(Output& out, char c) {
+    if (out.kept < out.room) out.text[out.kept++] = c;
+    ++out.wanted;
+}
+
+void putRun(Output& out, const char* text, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) put(out, text[i]);
+}
+
+struct Conversion {
+    bool zeroPad;
+    int width;
+    int precision;  // -1: none given
+    char kind;
+};
+
+// Pads to the width: with zeros after the sign for a number, as printf does,
+// with blanks otherwise (and for inf and nan, which the 0 flag leaves alone).
+void putField(Output& out, const Conversion& c, const char* text, std::size_t length, bool zeros) {
+    std::size_t padding = c.width > 0 && static_cast<std::size_t>(c.width) > length
+                              ? static_cast<std::size_t>(c.width) - length
+                              : 0;
+    if (zeros && c.zeroPad) {
+        const bool sign = length > 0 && (text[0] == '-' || text[0] == '+');
+        if (sign) put(out, text[0]);
+        for (; padding > 0; --padding) put(out, '0');
+        putRun(out, text + (sign ? 1 : 0), length - (sign ? 1 : 0));
+        return;
     }
-    text[kept] = '\0';
-    return kept;
+    for (; padding > 0; --padding) put(out, ' ');
+    putRun(out, text, length);
+}
+
+// A NaN prints as "nan" on every platform: its sign means nothing (inf - inf
+// gives one with the sign bit set, which some C libraries print as "-nan").
+void putDouble(Output& out, const Conversion& c, double value) {
+    if (std::isnan(value)) {
+        putField(out, c, "nan", 3, false);
+        return;
+    }
+    if (std::isinf(value)) {
+        putField(out, c, value < 0 ? "-inf" : "inf", value < 0 ? 4 : 3, false);
+        return;
+    }
+    const int precision = c.precision < 0 ? defaultPrecision : c.precision;
+    const std::chars_format format =
+        c.kind == 'f' ? std::chars_format::fixed : std::chars_format::general;
+    char digits[numberRoom];
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value, format, precision);
+    const std::size_t length = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - digits) : 0;
+    putField(out, c, digits, length, true);
+}
+
+void putUnsigned(Output& out, const Conversion& c, unsigned value) {
+    char digits[16];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
+}
+
+int readNumber(const char*& at) {
+    int value = 0;
+    while (*at >= '0' && *at <= '9') {
+        if (value < 100000) value = value * 10 + (*at - '0');
+        ++at;
+    }
+    return value;
+}
+
+void formatInto(Output& out, const char* format, va_list arguments) {
+    for (const char* at = format; *at != '\0'; ++at) {
+        if (*at != '%') {
+            put(out, *at);
+            continue;
+        }
+        const char* start = at++;
+        Conversion c = {false, 0, -1, '\0'};
+        while (*at == '0') {
+            c.zeroPad = true;
+            ++at;
+        }
+        if (*at == '*') {
+            c.width = va_arg(arguments, int);
+            ++at;
+        } else {
+            c.width = readNumber(at);
+        }
+        if (*at == '.') {
+            ++at;
+            c.precision = readNumber(at);
+        }
+        c.kind = *at;
+        switch (c.kind) {
+        case 'f':
+        case 'g': putDouble(out, c, va_arg(arguments, double)); break;
+        case 'u': putUnsigned(out, c, va_arg(arguments, unsigned)); break;
+        case 'c': {
+            const char byte = static_cast<char>(va_arg(arguments, int));
+            putField(out, c, &byte, 1, false);
+            break;
+        }
+        case 's': {
+            const char* text = va_arg(arguments, const char*);
+            putField(out, c, text, std::strlen(text), false);
+            break;
+        }
+        case '%': put(out, '%'); break;
+        default:  // not a conversion of ours: the text stands as written
+            putRun(out, start, static_cast<std::size_t>(at - start) + (*at != '\0' ? 1 : 0));
+            if (*at == '\0') return;
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -28,16 +150,14 @@ int dropNanSigns(char* text, int length) {
 int reportFormat(char* buffer, int room, const char* format, ...) {
     if (room > reportLineWidth) room = reportLineWidth;
     if (room < 0) room = 0;
+    Output out = {buffer, room, 0, 0};
     va_list arguments;
     va_start(arguments, format);
-    const int wanted = std::vsnprintf(buffer, static_cast<std::size_t>(room) + 1, format, arguments);
+    formatInto(out, format, arguments);
     va_end(arguments);
-    if (wanted < 0) {
-        buffer[0] = '\0';
-        return 0;
-    }
-    if (wanted <= room) return dropNanSigns(buffer, wanted);
-    // Cut: the text holds `room` characters now. Keep the line end.
+    buffer[out.kept] = '\0';
+    if (out.wanted <= room) return out.kept;
+    // Cut: keep the line end the whole text would have had.
     const std::size_t formatLength = std::strlen(format);
     const bool endsLine = formatLength >= 2 && format[formatLength - 2] == '\r' &&
                           format[formatLength - 1] == '\n';
@@ -45,5 +165,5 @@ int reportFormat(char* buffer, int room, const char* format, ...) {
         buffer[room - 2] = '\r';
         buffer[room - 1] = '\n';
     }
-    return dropNanSigns(buffer, room);
+    return out.kept;
 }

@@ -28,10 +28,12 @@ constexpr double hoursPerDay = 24.0;
 constexpr double degreesPerHour = 15.0;
 constexpr double minutesPerHour = 60.0;
 
-double halfArc(double latitude, double declination, double angle) {
+// The half-day arc for an angle in radians; `latitudeTangent` is
+// tan(latitude * k), the same for every arc of a place, so it is found once.
+double halfArc(double latitude, double latitudeTangent, double declination, double angle) {
     double s = angle;
     if (!(latitude >= 0.0)) s = -s;
-    double f = std::tan(latitude * k) * std::tan(declination + s);
+    double f = latitudeTangent * std::tan(declination + s);
     if (f > fullArcThreshold) {
         f = 1.0;
     } else if (!(f >= -1.0)) {
@@ -49,11 +51,11 @@ double arcHours(double arc) { return hoursPerHalfTurn * arc / solarPi; }
 }  // namespace
 
 double horizonHalfArc(double latitude, double declination) {
-    return halfArc(latitude, declination, horizonAngle * k);
+    return halfArc(latitude, std::tan(latitude * k), declination, horizonAngle * k);
 }
 
 double depressionHalfArc(double latitude, double declination, double angle) {
-    return halfArc(latitude, declination, k * angle);
+    return halfArc(latitude, std::tan(latitude * k), declination, k * angle);
 }
 
 int computeSunEvents(double latitude, double longitude, double zoneHours, const SYSTEMTIME& date,
@@ -63,8 +65,9 @@ int computeSunEvents(double latitude, double longitude, double zoneHours, const 
     const double delta = p.declination;
     const double q = p.noonOffset;
 
-    const double h0 = horizonHalfArc(phi, delta);
-    const double hc = depressionHalfArc(phi, delta, civilAngle);
+    const double tanPhi = std::tan(phi * k);
+    const double h0 = halfArc(phi, tanPhi, delta, horizonAngle * k);
+    const double hc = halfArc(phi, tanPhi, delta, k * civilAngle);
     const double tc = hoursPerHalfTurn * (hc - h0) / solarPi;
 
     double dayLength = h0 * radiansToDegrees * (2.0 / degreesPerHour);
@@ -81,9 +84,9 @@ int computeSunEvents(double latitude, double longitude, double zoneHours, const 
     const double altitude =
         deltaDegrees > phi ? (90.0 + phi) - deltaDegrees : deltaDegrees + 90.0 - phi;
 
-    const double hn = depressionHalfArc(phi, delta, nauticalAngle);
-    const double ha = depressionHalfArc(phi, delta, astronomicalAngle);
-    const double hl = depressionHalfArc(phi, delta, lightAngle);
+    const double hn = halfArc(phi, tanPhi, delta, k * nauticalAngle);
+    const double ha = halfArc(phi, tanPhi, delta, k * astronomicalAngle);
+    const double hl = halfArc(phi, tanPhi, delta, k * lightAngle);
 
     events.declination = deltaDegrees;
     events.dayLength = dayLength;

@@ -27,6 +27,22 @@ void takeSample(const std::tm& local, ZoneSample& standardSample, ZoneSample& da
     sample.name = local.tm_zone;
 }
 
+// Seconds since 1970 of noon UTC on the 15th of a month (0-based) of a year
+// (counted from 1900, as struct tm does), by the proleptic Gregorian count
+// of days; cheaper than asking timegm for each sample.
+std::time_t middayOfMonth(int tmYear, int month) {
+    constexpr long daysTo1970 = 719468;  // days from 0000-03-01 to 1970-01-01
+    long year = tmYear + 1900L;
+    const long m = month + 1;
+    if (m <= 2) --year;  // the count's year starts on March 1
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const long yearOfEra = year - era * 400;
+    const long dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + (sampleDay - 1);
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const long days = era * 146097 + dayOfEra - daysTo1970;
+    return static_cast<std::time_t>(days) * 86400 + sampleHour * 3600;
+}
+
 void copyName(WCHAR* to, const char* from) {
     constexpr int room = 31;  // 32 units with the terminator
     int i = 0;
@@ -73,16 +89,9 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* lpTimeZoneInformation) {
     const bool daylightNow = local.tm_isdst > 0;
     takeSample(local, standardSample, daylightSample);
     for (int month = 0; month < monthsPerYear; ++month) {
-        std::tm noon{};
-        noon.tm_year = local.tm_year;
-        noon.tm_mon = month;
-        noon.tm_mday = sampleDay;
-        noon.tm_hour = sampleHour;
-        const std::time_t when = timegm(&noon);
+        const std::time_t when = middayOfMonth(local.tm_year, month);
         std::tm there{};
-        if (when != static_cast<std::time_t>(-1) && localtime_r(&when, &there) != nullptr) {
-            takeSample(there, standardSample, daylightSample);
-        }
+        if (localtime_r(&when, &there) != nullptr) takeSample(there, standardSample, daylightSample);
     }
     TIME_ZONE_INFORMATION& zone = *lpTimeZoneInformation;
     if (!standardSample.seen || !daylightSample.seen) {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the Debian package, unpacks it into a scratch root with dpkg-deb -x
+# and checks its contents, its fields and the installed program's output.
+#   check_deb.sh BUILD_DIR EXPECTED_REPORT
+set -euo pipefail
+build=$1 expected=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/daymarks_*.deb)
+arch=$(dpkg --print-architecture)
+[ "$(dpkg-deb -f "$deb" Package)" = daymarks ] || { echo "wrong package name"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || { echo "wrong architecture"; exit 1; }
+[ -z "$(dpkg-deb -f "$deb" Depends)" ] || { echo "unexpected dependencies"; exit 1; }
+dpkg-deb -x "$deb" "$work/root"
+[ -f "$work/root/usr/share/man/man1/daymarks.1" ] || [ -f "$work/root/usr/share/man/man1/daymarks.1.gz" ] ||
+    { echo "no manual page"; exit 1; }
+TZ=UTC "$work/root/usr/bin/daymarks" 40N 75W 2001-06-21 5 >"$work/report"
+cmp "$work/report" "$expected"
