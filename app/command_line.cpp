@@ -111,12 +111,16 @@ void applyOption(const Option& option, RunSettings& settings, SunEvents& events)
 }
 
 // Each date field keeps the low 16 bits of its number; fields after the
-// last one scanned keep their values.
-void readDate(const char* argument, char separator, SYSTEMTIME& date) {
+// last one scanned keep their values: an earlier argument's, else today's.
+void readDate(const char* argument, char separator, RunSettings& settings) {
     std::uint32_t fields[3] = {0, 0, 0};
     const int stored = scanDate(argument, separator, fields);
-    WORD* targets[] = {&date.wYear, &date.wMonth, &date.wDay};
-    for (int i = 0; i < stored; ++i) *targets[i] = static_cast<WORD>(fields[i]);
+    WORD* targets[] = {&settings.date.wYear, &settings.date.wMonth, &settings.date.wDay};
+    const int given[] = {runDateYear, runDateMonth, runDateDay};
+    for (int i = 0; i < stored; ++i) {
+        *targets[i] = static_cast<WORD>(fields[i]);
+        settings.dateGiven |= given[i];
+    }
 }
 
 // A zone, a date with dashes or a date with points; anything else is
@@ -126,10 +130,11 @@ void readFreeForm(const char* argument, RunSettings& settings) {
     if (argument[0] == '-' || (isDigit(argument[0]) && length < zoneLengthLimit)) {
         settings.zoneMinutes = readDecimal(argument) * minutesPerHour;
         settings.zoneState = TIME_ZONE_ID_UNKNOWN;
+        settings.zoneGiven = 1;
     } else if (std::strchr(argument, '-') != nullptr && length >= shortestDashedDate) {
-        readDate(argument, '-', settings.date);
+        readDate(argument, '-', settings);
     } else if (std::strchr(argument, '.') != nullptr && length >= shortestPointedDate) {
-        readDate(argument, '.', settings.date);
+        readDate(argument, '.', settings);
     }
 }
 

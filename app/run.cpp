@@ -31,13 +31,27 @@ void readEnvironment(RunSettings& settings) {
     LocalFree(buffer);
 }
 
+// The system's zone and its bias, unless the command line gave the zone.
 // A failed query leaves no record to trust: no zone name, no bias.
 void readTimeZone(RunSettings& settings) {
+    if (settings.zoneGiven) return;
     settings.zoneState = GetTimeZoneInformation(&settings.timeZone);
     if (settings.zoneState == TIME_ZONE_ID_INVALID) {
         settings.timeZone = TIME_ZONE_INFORMATION{};
         settings.zoneState = TIME_ZONE_ID_UNKNOWN;
     }
+    settings.zoneMinutes = settings.timeZone.Bias;
+}
+
+// Today's local date for every field of the date the command line left.
+void readToday(RunSettings& settings) {
+    if (settings.dateGiven == runDateWhole) return;
+    SYSTEMTIME today;
+    GetLocalTime(&today);
+    SYSTEMTIME& date = settings.date;
+    if (!(settings.dateGiven & runDateYear)) date.wYear = today.wYear;
+    if (!(settings.dateGiven & runDateMonth)) date.wMonth = today.wMonth;
+    if (!(settings.dateGiven & runDateDay)) date.wDay = today.wDay;
 }
 
 }  // namespace
@@ -54,16 +68,16 @@ int runDaymarks(int argc, char** argv) {
         return -1;
     }
 
-    readTimeZone(settings);
     readEnvironment(settings);
-    settings.zoneMinutes = settings.timeZone.Bias;
-    GetLocalTime(&settings.date);
-
     if (argc > 1 && !readCommandLine(argc, argv, settings, events)) {
         LocalFree(buffer);
         consoleClose();
         return 0;
     }
+    // The system's zone and today's date fill in what the arguments left:
+    // the same values as taken before them, without the cost when unused.
+    readTimeZone(settings);
+    readToday(settings);
 
     applyZoneAdjustment(settings);
     computeSunEvents(settings.latitude, settings.longitude,

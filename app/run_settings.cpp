@@ -13,6 +13,8 @@ void initRunSettings(RunSettings& settings) {
     settings.symbols = 1;
     settings.zoneLetters = runZoneLetters;
     settings.itemKind = None;
+    settings.zoneGiven = 0;
+    settings.dateGiven = 0;
 }
 
 void applyZoneAdjustment(RunSettings& settings) {

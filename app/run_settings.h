@@ -30,7 +30,17 @@ struct RunSettings {
     ItemKind itemKind;
     double* item;                 // the live value to print alone, when itemKind is not None
     const char* zoneLetters;      // military zone letters, 12 hours east first
+    // What the command line gave, so that the system is asked only for the
+    // rest: the time-zone query and today's date cost a read of the zone
+    // database, which a run given its zone and whole date does not need.
+    int zoneGiven;                // 1 when an argument set the zone
+    int dateGiven;                // runDateYear | runDateMonth | runDateDay, as set
 };
+
+constexpr int runDateYear = 1;
+constexpr int runDateMonth = 2;
+constexpr int runDateDay = 4;
+constexpr int runDateWhole = runDateYear | runDateMonth | runDateDay;
 
 // The military time-zone letters from 12 hours east (index 0) through Z
 // (Greenwich, index 12) to 12 hours west (index 24), then M twice more for
@@ -45,7 +55,7 @@ constexpr SIZE_T runEnvironmentBufferSize = 81;
 constexpr DWORD runEnvironmentLimit = 80;
 
 // The start values of a run: place 0, 0; format flags at their defaults;
-// no single item.
+// no single item; nothing given yet.
 void initRunSettings(RunSettings& settings);
 
 // Adds the system's bias once, after all arguments: the daylight bias with

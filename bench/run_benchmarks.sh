@@ -6,7 +6,7 @@
 #    over ROUNDS rounds (default 30), each round timing all three programs
 #    with hyperfine, so that the runs are interleaved round by round;
 #  - instructions of one full-report run, start-up included (callgrind);
-#  - peak memory of a run against the empty program;
+#  - peak memory of a run against the empty program (bench/peak_memory.c);
 #  - the cost of one computeSunEvents call (Google Benchmark).
 # Needs hyperfine and valgrind (Debian packages).
 set -euo pipefail
@@ -52,18 +52,10 @@ full=$(instructions "$program" "${report_args[@]}")
 none=$(instructions "$empty")
 echo "instructions, full report:             $(printf '%8d' "$full") (empty program $none; goal 150000)"
 
-python3 - "$empty" "$program" "${report_args[@]}" <<'PY'
-import resource, subprocess, sys
-def peak(command):
-    before = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-    subprocess.run(command, stdout=subprocess.DEVNULL, check=True)
-    return resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
-empty = peak([sys.argv[1]])
-full = peak(sys.argv[2:])
-print(f"peak memory, full report:              {full:8d} KiB (empty program {empty} KiB)")
-PY
+peak() { build/bench/bench/peak_memory "$@"; }
+echo "peak memory, full report:              $(printf '%8d' "$(peak "$program" "${report_args[@]}")") KiB (empty program $(peak "$empty") KiB)"
 
 build/bench/bench/sun_events_bench --benchmark_min_time=1 --benchmark_format=json 2>/dev/null |
     python3 -c 'import json, sys
 b = json.load(sys.stdin)["benchmarks"][0]
-print(f"computeSunEvents, one call:            {b["cpu_time"]:8.1f} {b["time_unit"]} (goal 500 ns)")'
+print("computeSunEvents, one call:            %8.1f %s (goal 500 ns)" % (b["cpu_time"], b["time_unit"]))'
