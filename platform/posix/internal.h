@@ -4,18 +4,53 @@
 
 #include "winapi.h"
 
+struct ScreenBuffer;
+
 // A handle is the address of one of these records. The three standard
-// handles are static; nothing else is handed out yet.
+// handles are static; files and screen buffers made at run time are kept in
+// a list until they are closed.
 struct PosixHandle {
-    int fd;        // file descriptor behind the handle
-    int terminal;  // -1 not yet asked, 0 file or pipe, 1 terminal
+    int fd;                // file descriptor behind the handle, or -1
+    int terminal;          // -1 not yet asked, 0 file or pipe, 1 terminal
+    DWORD access;          // GENERIC_READ and GENERIC_WRITE as granted
+    ScreenBuffer* screen;  // the screen buffer it is, for one made at run time
+    PosixHandle* next;     // the next handle made at run time
 };
 
 // The record behind a handle, or null for anything that is not one of ours.
 PosixHandle* posixHandle(HANDLE handle);
 
+// A handle made at run time joins the list; closing it leaves the list.
+PosixHandle* posixNewHandle(int fd, DWORD access, ScreenBuffer* screen);
+void posixForgetHandle(PosixHandle* handle);
+
 // Whether the handle's descriptor is a terminal (asked once, then kept).
 bool posixIsTerminal(PosixHandle* handle);
+
+// A console screen buffer as the stand-in keeps it.
+struct ScreenBuffer {
+    CONSOLE_SCREEN_BUFFER_INFO info;
+    CONSOLE_CURSOR_INFO cursor;
+    DWORD mode;
+    CHAR_INFO* cells;  // dwSize.X * dwSize.Y cells, row by row; null until used
+};
+
+// The screen buffer behind a handle: a standard handle on a terminal has the
+// terminal's, a handle from CreateConsoleScreenBuffer its own. Anything else
+// gives null with ERROR_INVALID_HANDLE set, as Windows does for a file.
+ScreenBuffer* posixScreen(HANDLE handle);
+
+// The buffer's cells, made (blank, in its attribute) on first use; null only
+// when memory runs out.
+CHAR_INFO* posixCells(ScreenBuffer* screen);
+
+// Writes text into a screen buffer at its cursor, as a console with
+// processed output does: CR, LF, backspace and tab move the cursor, the
+// line wraps at the buffer's width, and the buffer scrolls at its bottom.
+void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD count);
+
+// The console input queue, for the console's input handle.
+bool posixIsConsoleInput(HANDLE handle);
 
 // Sets the last error to the Windows code that stands for a C library errno.
 void posixSetErrno(int error);

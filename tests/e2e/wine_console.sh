@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Windows program on a real console: under a pseudo-terminal Wine gives
-# it one. The helper records the console, runs the program on it and checks
+# The Windows program on a real console: on a pseudo-terminal Wine gives it
+# one. The helper records the console, runs the program on it and checks
 # that the report reached the screen and the console is as it was.
 #   wine_console.sh WINE WIN_HELPER PROGRAM
 set -u
@@ -8,9 +8,8 @@ wine=$1 helper=$2 program=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 report="$work/console.txt"
-command=$(printf '%q ' "$wine" "$helper" console "Z:${report//\//\\}" \
-    "Z:${program//\//\\}" 40N 75W 2001-06-21 5)
-script -qec "$command" /dev/null >"$work/screen" 2>&1 </dev/null
+python3 "$(dirname "$0")/../in_pty.py" "$wine" "$helper" console "Z:${report//\//\\}" \
+    "Z:${program//\//\\}" 40N 75W 2001-06-21 5
 status=$?
 if [ "$(cat "$report" 2>/dev/null)" != ok ] || [ "$status" != 0 ]; then
     echo "FAIL: console check (status $status):"

@@ -1,0 +1,251 @@
+// The cells of a screen buffer: reading and writing rectangles of cells,
+// filling runs of characters or attributes, scrolling, and the text a
+// console write puts at the cursor. Rectangles are inclusive and clipped to
+// the buffer, as Windows clips them.
+#include "internal.h"
+
+#include <new>
+
+namespace {
+
+constexpr int tabStop = 8;
+
+bool clip(SMALL_RECT& rect, const COORD size) {
+    if (rect.Left < 0) rect.Left = 0;
+    if (rect.Top < 0) rect.Top = 0;
+    if (rect.Right >= size.X) rect.Right = static_cast<SHORT>(size.X - 1);
+    if (rect.Bottom >= size.Y) rect.Bottom = static_cast<SHORT>(size.Y - 1);
+    return rect.Left <= rect.Right && rect.Top <= rect.Bottom;
+}
+
+CHAR_INFO& cellAt(ScreenBuffer* screen, CHAR_INFO* cells, int x, int y) {
+    return cells[static_cast<std::size_t>(y) * screen->info.dwSize.X + x];
+}
+
+// The cells of the buffer behind a handle, or null with the error set.
+CHAR_INFO* cellsOf(HANDLE handle, ScreenBuffer*& screen) {
+    screen = posixScreen(handle);
+    if (screen == nullptr) return nullptr;
+    CHAR_INFO* cells = posixCells(screen);
+    if (cells == nullptr) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return cells;
+}
+
+void blank(CHAR_INFO& cell, WORD attribute) {
+    cell.Char.UnicodeChar = 0;
+    cell.Char.AsciiChar = ' ';
+    cell.Attributes = attribute;
+}
+
+// Moves the whole buffer up one row, the bottom row blank.
+void scrollUp(ScreenBuffer* screen, CHAR_INFO* cells) {
+    const COORD size = screen->info.dwSize;
+    for (int y = 1; y < size.Y; ++y) {
+        for (int x = 0; x < size.X; ++x) cellAt(screen, cells, x, y - 1) = cellAt(screen, cells, x, y);
+    }
+    for (int x = 0; x < size.X; ++x) blank(cellAt(screen, cells, x, size.Y - 1), screen->info.wAttributes);
+}
+
+void newLine(ScreenBuffer* screen, CHAR_INFO* cells) {
+    COORD& cursor = screen->info.dwCursorPosition;
+    cursor.X = 0;
+    if (cursor.Y + 1 < screen->info.dwSize.Y) {
+        ++cursor.Y;
+    } else {
+        scrollUp(screen, cells);
+    }
+}
+
+// A run of `length` cells from `start`, row by row to the buffer's end;
+// `visit` gets each cell. Returns the count visited.
+template <typename Visit>
+DWORD forRun(ScreenBuffer* screen, CHAR_INFO* cells, COORD start, DWORD length, Visit visit) {
+    const COORD size = screen->info.dwSize;
+    if (start.X < 0 || start.Y < 0 || start.X >= size.X || start.Y >= size.Y) return 0;
+    const std::size_t first = static_cast<std::size_t>(start.Y) * size.X + start.X;
+    const std::size_t total = static_cast<std::size_t>(size.X) * size.Y;
+    DWORD done = 0;
+    for (std::size_t i = first; i < total && done < length; ++i, ++done) visit(cells[i]);
+    return done;
+}
+
+}  // namespace
+
+void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD count) {
+    CHAR_INFO* cells = posixCells(screen);
+    if (cells == nullptr) return;
+    COORD& cursor = screen->info.dwCursorPosition;
+    for (DWORD i = 0; i < count; ++i) {
+        const unsigned char c = text[i];
+        if (c == '\r') {
+            cursor.X = 0;
+        } else if (c == '\n') {
+            newLine(screen, cells);
+        } else if (c == '\b') {
+            if (cursor.X > 0) --cursor.X;
+        } else if (c == '\a') {
+            // a bell rings nothing here
+        } else if (c == '\t') {
+            const int next = (cursor.X / tabStop + 1) * tabStop;
+            while (cursor.X < next && cursor.X < screen->info.dwSize.X - 1) {
+                blank(cellAt(screen, cells, cursor.X, cursor.Y), screen->info.wAttributes);
+                ++cursor.X;
+            }
+        } else {
+            CHAR_INFO& cell = cellAt(screen, cells, cursor.X, cursor.Y);
+            cell.Char.UnicodeChar = 0;
+            cell.Char.AsciiChar = static_cast<CHAR>(c);
+            cell.Attributes = screen->info.wAttributes;
+            if (cursor.X + 1 < screen->info.dwSize.X) {
+                ++cursor.X;
+            } else {
+                newLine(screen, cells);
+            }
+        }
+    }
+}
+
+BOOL ReadConsoleOutputA(HANDLE hConsoleOutput, CHAR_INFO* lpBuffer, COORD dwBufferSize,
+                        COORD dwBufferCoord, SMALL_RECT* lpReadRegion) {
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
+    if (cells == nullptr) return FALSE;
+    if (lpBuffer == nullptr || lpReadRegion == nullptr || !clip(*lpReadRegion, screen->info.dwSize)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    SMALL_RECT& region = *lpReadRegion;
+    // Only as much of the region as the caller's buffer holds.
+    if (region.Right - region.Left >= dwBufferSize.X - dwBufferCoord.X) {
+        region.Right = static_cast<SHORT>(region.Left + dwBufferSize.X - dwBufferCoord.X - 1);
+    }
+    if (region.Bottom - region.Top >= dwBufferSize.Y - dwBufferCoord.Y) {
+        region.Bottom = static_cast<SHORT>(region.Top + dwBufferSize.Y - dwBufferCoord.Y - 1);
+    }
+    for (int y = region.Top; y <= region.Bottom; ++y) {
+        for (int x = region.Left; x <= region.Right; ++x) {
+            const int bx = dwBufferCoord.X + x - region.Left;
+            const int by = dwBufferCoord.Y + y - region.Top;
+            lpBuffer[static_cast<std::size_t>(by) * dwBufferSize.X + bx] = cellAt(screen, cells, x, y);
+        }
+    }
+    return TRUE;
+}
+
+BOOL WriteConsoleOutputA(HANDLE hConsoleOutput, const CHAR_INFO* lpBuffer, COORD dwBufferSize,
+                         COORD dwBufferCoord, SMALL_RECT* lpWriteRegion) {
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
+    if (cells == nullptr) return FALSE;
+    if (lpBuffer == nullptr || lpWriteRegion == nullptr ||
+        !clip(*lpWriteRegion, screen->info.dwSize)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    SMALL_RECT& region = *lpWriteRegion;
+    if (region.Right - region.Left >= dwBufferSize.X - dwBufferCoord.X) {
+        region.Right = static_cast<SHORT>(region.Left + dwBufferSize.X - dwBufferCoord.X - 1);
+    }
+    if (region.Bottom - region.Top >= dwBufferSize.Y - dwBufferCoord.Y) {
+        region.Bottom = static_cast<SHORT>(region.Top + dwBufferSize.Y - dwBufferCoord.Y - 1);
+    }
+    for (int y = region.Top; y <= region.Bottom; ++y) {
+        for (int x = region.Left; x <= region.Right; ++x) {
+            const int bx = dwBufferCoord.X + x - region.Left;
+            const int by = dwBufferCoord.Y + y - region.Top;
+            cellAt(screen, cells, x, y) = lpBuffer[static_cast<std::size_t>(by) * dwBufferSize.X + bx];
+        }
+    }
+    return TRUE;
+}
+
+BOOL ReadConsoleOutputCharacterA(HANDLE hConsoleOutput, LPSTR lpCharacter, DWORD nLength,
+                                 COORD dwReadCoord, DWORD* lpNumberOfCharsRead) {
+    if (lpNumberOfCharsRead != nullptr) *lpNumberOfCharsRead = 0;
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
+    if (cells == nullptr) return FALSE;
+    if (lpCharacter == nullptr && nLength > 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    DWORD i = 0;
+    const DWORD read = forRun(screen, cells, dwReadCoord, nLength,
+                              [&](const CHAR_INFO& cell) { lpCharacter[i++] = cell.Char.AsciiChar; });
+    if (lpNumberOfCharsRead != nullptr) *lpNumberOfCharsRead = read;
+    return TRUE;
+}
+
+BOOL FillConsoleOutputCharacterA(HANDLE hConsoleOutput, CHAR cCharacter, DWORD nLength,
+                                 COORD dwWriteCoord, DWORD* lpNumberOfCharsWritten) {
+    if (lpNumberOfCharsWritten != nullptr) *lpNumberOfCharsWritten = 0;
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
+    if (cells == nullptr) return FALSE;
+    const DWORD done = forRun(screen, cells, dwWriteCoord, nLength, [&](CHAR_INFO& cell) {
+        cell.Char.UnicodeChar = 0;
+        cell.Char.AsciiChar = cCharacter;
+    });
+    if (lpNumberOfCharsWritten != nullptr) *lpNumberOfCharsWritten = done;
+    return TRUE;
+}
+
+BOOL FillConsoleOutputAttribute(HANDLE hConsoleOutput, WORD wAttribute, DWORD nLength,
+                                COORD dwWriteCoord, DWORD* lpNumberOfAttrsWritten) {
+    if (lpNumberOfAttrsWritten != nullptr) *lpNumberOfAttrsWritten = 0;
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
+    if (cells == nullptr) return FALSE;
+    const DWORD done = forRun(screen, cells, dwWriteCoord, nLength,
+                              [&](CHAR_INFO& cell) { cell.Attributes = wAttribute; });
+    if (lpNumberOfAttrsWritten != nullptr) *lpNumberOfAttrsWritten = done;
+    return TRUE;
+}
+
+// Moves the cells of the scroll rectangle to the destination; the cells it
+// leaves take the fill. Only cells inside the clip rectangle change.
+BOOL ScrollConsoleScreenBufferA(HANDLE hConsoleOutput, const SMALL_RECT* lpScrollRectangle,
+                                const SMALL_RECT* lpClipRectangle, COORD dwDestinationOrigin,
+                                const CHAR_INFO* lpFill) {
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
+    if (cells == nullptr) return FALSE;
+    const COORD size = screen->info.dwSize;
+    SMALL_RECT source = lpScrollRectangle != nullptr ? *lpScrollRectangle : SMALL_RECT{};
+    SMALL_RECT bounds = lpClipRectangle != nullptr
+                            ? *lpClipRectangle
+                            : SMALL_RECT{0, 0, static_cast<SHORT>(size.X - 1),
+                                         static_cast<SHORT>(size.Y - 1)};
+    if (lpScrollRectangle == nullptr || lpFill == nullptr || !clip(source, size) ||
+        !clip(bounds, size)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const int width = source.Right - source.Left + 1;
+    const int height = source.Bottom - source.Top + 1;
+    CHAR_INFO* moved = new (std::nothrow) CHAR_INFO[static_cast<std::size_t>(width) * height];
+    if (moved == nullptr) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return FALSE;
+    }
+    auto inside = [&](int x, int y) {
+        return x >= bounds.Left && x <= bounds.Right && y >= bounds.Top && y <= bounds.Bottom;
+    };
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            CHAR_INFO& cell = cellAt(screen, cells, source.Left + x, source.Top + y);
+            moved[static_cast<std::size_t>(y) * width + x] = cell;
+            if (inside(source.Left + x, source.Top + y)) cell = *lpFill;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int tx = dwDestinationOrigin.X + x;
+            const int ty = dwDestinationOrigin.Y + y;
+            if (tx < 0 || ty < 0 || tx >= size.X || ty >= size.Y || !inside(tx, ty)) continue;
+            cellAt(screen, cells, tx, ty) = moved[static_cast<std::size_t>(y) * width + x];
+        }
+    }
+    delete[] moved;
+    return TRUE;
+}
