@@ -15,7 +15,7 @@
 #   gone      standard output a pipe whose reader has gone; standard error compared
 #   today     the output equals that of the same run given today's date
 #   pty       standard output a pseudo-terminal (no line-end translation)
-#   dateline  like file, but only the report's date row is compared
+#   dateline  like file, but only the report's date and zone rows are compared
 #   raw       Windows only: the one argument is the command line after the
 #             program's name, as typed, for the runtime to split
 #   nul       Windows only: as raw, with standard output on the NUL device
@@ -116,7 +116,7 @@ raw | nul)
 esac
 status=$?
 if [ "$mode" = dateline ]; then
-    sed -n 6p "$work/out" >"$work/line"
+    sed -n 6,7p "$work/out" >"$work/line"
     mv "$work/line" "$work/out"
 fi
 
