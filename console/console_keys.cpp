@@ -19,6 +19,17 @@ constexpr WORD noKey = 0;               // what a wait returns when input cannot
 
 char heldKey;  // the one-character readers' buffer
 
+// One character in the given mode, by the console read or the file read;
+// 0 when none could be read.
+char readOne(HANDLE handle, DWORD mode, bool fileRead) {
+    SetConsoleMode(handle, mode);
+    DWORD read = 0;
+    heldKey = 0;
+    const BOOL ok = fileRead ? ReadFile(handle, &heldKey, 1, &read, nullptr)
+                             : ReadConsoleA(handle, &heldKey, 1, &read, nullptr);
+    return ok && read == 1 ? heldKey : 0;
+}
+
 }  // namespace
 
 DWORD consoleReadText(HANDLE handle, char* buffer, DWORD count) {
@@ -33,26 +44,11 @@ DWORD consoleReadFile(HANDLE handle, void* buffer, DWORD count) {
     return ReadFile(handle, buffer, count, &read, nullptr) ? read : 0;
 }
 
-char consoleReadKey(HANDLE handle) {
-    SetConsoleMode(handle, keyMode);
-    DWORD read = 0;
-    heldKey = 0;
-    return ReadConsoleA(handle, &heldKey, 1, &read, nullptr) && read == 1 ? heldKey : 0;
-}
+char consoleReadKey(HANDLE handle) { return readOne(handle, keyMode, false); }
 
-char consoleReadKeyEcho(HANDLE handle) {
-    SetConsoleMode(handle, echoedKeyMode);
-    DWORD read = 0;
-    heldKey = 0;
-    return ReadConsoleA(handle, &heldKey, 1, &read, nullptr) && read == 1 ? heldKey : 0;
-}
+char consoleReadKeyEcho(HANDLE handle) { return readOne(handle, echoedKeyMode, false); }
 
-char consoleReadByte(HANDLE handle) {
-    SetConsoleMode(handle, keyMode);
-    DWORD read = 0;
-    heldKey = 0;
-    return ReadFile(handle, &heldKey, 1, &read, nullptr) && read == 1 ? heldKey : 0;
-}
+char consoleReadByte(HANDLE handle) { return readOne(handle, keyMode, true); }
 
 int consoleEventCountFails(HANDLE handle) {
     DWORD count = countPreset;

@@ -69,6 +69,47 @@ DWORD forRun(ScreenBuffer* screen, CHAR_INFO* cells, COORD start, DWORD length, 
     return done;
 }
 
+// The part of `region` that both the buffer and the caller's cell array
+// (`arraySize`, from `arrayCoord`) hold; false when nothing is left.
+bool limitRegion(SMALL_RECT& region, const ScreenBuffer* screen, COORD arraySize, COORD arrayCoord) {
+    if (!clip(region, screen->info.dwSize)) return false;
+    if (region.Right - region.Left >= arraySize.X - arrayCoord.X) {
+        region.Right = static_cast<SHORT>(region.Left + arraySize.X - arrayCoord.X - 1);
+    }
+    if (region.Bottom - region.Top >= arraySize.Y - arrayCoord.Y) {
+        region.Bottom = static_cast<SHORT>(region.Top + arraySize.Y - arrayCoord.Y - 1);
+    }
+    return region.Left <= region.Right && region.Top <= region.Bottom;
+}
+
+// Copies cells between the buffer and a caller's array over a region, in
+// the direction `toArray` says.
+BOOL transferCells(HANDLE handle, CHAR_INFO* array, COORD arraySize, COORD arrayCoord,
+                   SMALL_RECT* region, bool toArray) {
+    ScreenBuffer* screen = nullptr;
+    CHAR_INFO* cells = cellsOf(handle, screen);
+    if (cells == nullptr) return FALSE;
+    if (array == nullptr || region == nullptr ||
+        !limitRegion(*region, screen, arraySize, arrayCoord)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    for (int y = region->Top; y <= region->Bottom; ++y) {
+        for (int x = region->Left; x <= region->Right; ++x) {
+            const int ax = arrayCoord.X + x - region->Left;
+            const int ay = arrayCoord.Y + y - region->Top;
+            CHAR_INFO& there = array[static_cast<std::size_t>(ay) * arraySize.X + ax];
+            CHAR_INFO& here = cellAt(screen, cells, x, y);
+            if (toArray) {
+                there = here;
+            } else {
+                here = there;
+            }
+        }
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD count) {
@@ -107,56 +148,14 @@ void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD cou
 
 BOOL ReadConsoleOutputA(HANDLE hConsoleOutput, CHAR_INFO* lpBuffer, COORD dwBufferSize,
                         COORD dwBufferCoord, SMALL_RECT* lpReadRegion) {
-    ScreenBuffer* screen = nullptr;
-    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
-    if (cells == nullptr) return FALSE;
-    if (lpBuffer == nullptr || lpReadRegion == nullptr || !clip(*lpReadRegion, screen->info.dwSize)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    SMALL_RECT& region = *lpReadRegion;
-    // Only as much of the region as the caller's buffer holds.
-    if (region.Right - region.Left >= dwBufferSize.X - dwBufferCoord.X) {
-        region.Right = static_cast<SHORT>(region.Left + dwBufferSize.X - dwBufferCoord.X - 1);
-    }
-    if (region.Bottom - region.Top >= dwBufferSize.Y - dwBufferCoord.Y) {
-        region.Bottom = static_cast<SHORT>(region.Top + dwBufferSize.Y - dwBufferCoord.Y - 1);
-    }
-    for (int y = region.Top; y <= region.Bottom; ++y) {
-        for (int x = region.Left; x <= region.Right; ++x) {
-            const int bx = dwBufferCoord.X + x - region.Left;
-            const int by = dwBufferCoord.Y + y - region.Top;
-            lpBuffer[static_cast<std::size_t>(by) * dwBufferSize.X + bx] = cellAt(screen, cells, x, y);
-        }
-    }
-    return TRUE;
+    return transferCells(hConsoleOutput, lpBuffer, dwBufferSize, dwBufferCoord, lpReadRegion, true);
 }
 
+// The caller's cells are only read; the shared copy loop takes them unconst.
 BOOL WriteConsoleOutputA(HANDLE hConsoleOutput, const CHAR_INFO* lpBuffer, COORD dwBufferSize,
                          COORD dwBufferCoord, SMALL_RECT* lpWriteRegion) {
-    ScreenBuffer* screen = nullptr;
-    CHAR_INFO* cells = cellsOf(hConsoleOutput, screen);
-    if (cells == nullptr) return FALSE;
-    if (lpBuffer == nullptr || lpWriteRegion == nullptr ||
-        !clip(*lpWriteRegion, screen->info.dwSize)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    SMALL_RECT& region = *lpWriteRegion;
-    if (region.Right - region.Left >= dwBufferSize.X - dwBufferCoord.X) {
-        region.Right = static_cast<SHORT>(region.Left + dwBufferSize.X - dwBufferCoord.X - 1);
-    }
-    if (region.Bottom - region.Top >= dwBufferSize.Y - dwBufferCoord.Y) {
-        region.Bottom = static_cast<SHORT>(region.Top + dwBufferSize.Y - dwBufferCoord.Y - 1);
-    }
-    for (int y = region.Top; y <= region.Bottom; ++y) {
-        for (int x = region.Left; x <= region.Right; ++x) {
-            const int bx = dwBufferCoord.X + x - region.Left;
-            const int by = dwBufferCoord.Y + y - region.Top;
-            cellAt(screen, cells, x, y) = lpBuffer[static_cast<std::size_t>(by) * dwBufferSize.X + bx];
-        }
-    }
-    return TRUE;
+    return transferCells(hConsoleOutput, const_cast<CHAR_INFO*>(lpBuffer), dwBufferSize,
+                         dwBufferCoord, lpWriteRegion, false);
 }
 
 BOOL ReadConsoleOutputCharacterA(HANDLE hConsoleOutput, LPSTR lpCharacter, DWORD nLength,
