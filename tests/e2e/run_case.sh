@@ -66,15 +66,17 @@ run() {
     env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$program" "$@"
 }
 
-case $mode in
-file | dateline) run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null ;;
-full) run "${arguments[@]}" >/dev/full 2>"$work/err" </dev/null ;;
-bothfull) run "${arguments[@]}" >/dev/full 2>/dev/full </dev/null ;;
-closed) run "${arguments[@]}" >&- 2>"$work/err" </dev/null ;;
-gone)
-    # The pipe's read end is closed before the program starts.
-    python3 - "$work/err" env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
-        "$program" "${arguments[@]}" <<'PY'
+# One run of the case by its mode; its status is the function's.
+execute() {
+    case $mode in
+    file | dateline) run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null ;;
+    full) run "${arguments[@]}" >/dev/full 2>"$work/err" </dev/null ;;
+    bothfull) run "${arguments[@]}" >/dev/full 2>/dev/full </dev/null ;;
+    closed) run "${arguments[@]}" >&- 2>"$work/err" </dev/null ;;
+    gone)
+        # The pipe's read end is closed before the program starts.
+        python3 - "$work/err" env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
+            "$program" "${arguments[@]}" <<'PY'
 import os, subprocess, sys
 read_end, write_end = os.pipe()
 os.close(read_end)
@@ -83,38 +85,50 @@ with open(sys.argv[1], "wb") as err:
                             stdin=subprocess.DEVNULL).returncode
 sys.exit(status if status >= 0 else 128 - status)
 PY
-    ;;
-today)
-    run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null
-    status=$?
-    today=$(env "${settings[@]}" date +%Y-%m-%d)
-    run "${arguments[@]}" "$today" >"$work/want" 2>/dev/null </dev/null
-    if ! cmp -s "$work/out" "$work/want"; then
-        echo "FAIL $name: output differs from the run given $today"
-        diff <(od -c "$work/want") <(od -c "$work/out") | head -20
-        exit 1
-    fi
-    [ "$status" = "$want_status" ] || { echo "FAIL $name: status $status, want $want_status"; exit 1; }
-    exit 0
-    ;;
-pty)
-    # Wine draws its own console on a terminal: the Windows console checks
-    # are their own test.
-    [ "${E2E_PLATFORM:-}" = wine ] && exit 77
-    quoted=$(printf '%q ' env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
-        "$program" "${arguments[@]}")
-    script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
-    ;;
-raw | nul)
-    [ "${E2E_PLATFORM:-}" = wine ] || exit 77
-    helper="$(dirname "$program")/win_helper.exe"
-    windows_program="Z:${program//\//\\}"
-    env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$helper" "$mode" \
-        "$windows_program" "${arguments[0]}" >"$work/out" 2>"$work/err" </dev/null
-    ;;
-*) echo "unknown mode $mode" >&2; exit 2 ;;
-esac
+        ;;
+    today)
+        run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null
+        status=$?
+        today=$(env "${settings[@]}" date +%Y-%m-%d)
+        run "${arguments[@]}" "$today" >"$work/want" 2>/dev/null </dev/null
+        if ! cmp -s "$work/out" "$work/want"; then
+            echo "FAIL $name: output differs from the run given $today"
+            diff <(od -c "$work/want") <(od -c "$work/out") | head -20
+            exit 1
+        fi
+        [ "$status" = "$want_status" ] || { echo "FAIL $name: status $status, want $want_status"; exit 1; }
+        exit 0
+        ;;
+    pty)
+        # Wine draws its own console on a terminal: the Windows console checks
+        # are their own test.
+        [ "${E2E_PLATFORM:-}" = wine ] && exit 77
+        quoted=$(printf '%q ' env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
+            "$program" "${arguments[@]}")
+        script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
+        ;;
+    raw | nul)
+        [ "${E2E_PLATFORM:-}" = wine ] || exit 77
+        helper="$(dirname "$program")/win_helper.exe"
+        windows_program="Z:${program//\//\\}"
+        env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$helper" "$mode" \
+            "$windows_program" "${arguments[0]}" >"$work/out" 2>"$work/err" </dev/null
+        ;;
+    *) echo "unknown mode $mode" >&2; exit 2 ;;
+    esac
+}
+
+execute
 status=$?
+# Under load Wine now and then fails to start a process: status 1 with
+# nothing written. The program itself never exits with 1, so such a run
+# is tried again.
+for retry in 1 2; do
+    [ "${E2E_PLATFORM:-}" = wine ] && [ "$status" = 1 ] || break
+    [ ! -s "$work/out" ] && [ ! -s "$work/err" ] || break
+    execute
+    status=$?
+done
 if [ "$mode" = dateline ]; then
     sed -n 6,7p "$work/out" >"$work/line"
     mv "$work/line" "$work/out"
