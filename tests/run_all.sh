@@ -12,6 +12,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
 
+# Every CTest summary goes to a log as well, for the closing count.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+suite() { ctest --preset "$1" -j "$jobs" | tee -a "$log"; }
+
 missing() {
     if [ "${CI:-}" = true ]; then
         echo "CI needs $1" >&2
@@ -22,16 +27,16 @@ missing() {
 
 cmake --preset ci
 cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+suite ci
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
+suite sanitize
 
 if command -v x86_64-w64-mingw32-g++ >/dev/null && [ -x /usr/lib/wine/wine64 ]; then
     cmake --preset mingw
     cmake --build --preset mingw -j "$jobs"
-    ctest --preset mingw -j "$jobs"
+    suite mingw
 else
     missing "g++-mingw-w64-x86-64 and wine64 (the Windows tests)"
 fi
@@ -46,3 +51,7 @@ if command -v clang++ >/dev/null; then
 else
     missing "clang and libclang-rt-14-dev (the fuzzer)"
 fi
+
+# One closing line for the whole suite: every CTest test of every step.
+awk '/tests failed out of/ { failed += $4; total += $NF }
+     END { printf "all steps: %d passed, %d failed\n", total - failed, failed }' "$log"
