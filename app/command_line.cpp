@@ -2,6 +2,7 @@
 // date and zone, each argument looked at once and by itself.
 #include "app/command_line.h"
 
+#include "app/characters.h"
 #include "app/decimal.h"
 #include "app/scan.h"
 #include "report/usage_text.h"
@@ -68,8 +69,6 @@ constexpr std::size_t shortestDashedDate = 4;   // more than 3 bytes
 constexpr std::size_t shortestPointedDate = 8;  // more than 7 bytes
 constexpr double minutesPerHour = 60.0;
 constexpr double oneSixtieth = 1.0 / 60.0;
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

@@ -3,16 +3,13 @@
 // number's extent is found here and std::from_chars rounds it correctly.
 #include "app/decimal.h"
 
+#include "app/characters.h"
+
 #include <charconv>
 #include <limits>
 #include <system_error>
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The white space of the C locale.
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace
 

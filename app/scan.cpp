@@ -1,10 +1,9 @@
 // Formatted scans of the command line.
 #include "app/scan.h"
 
-namespace {
+#include "app/characters.h"
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+namespace {
 
 constexpr std::uint64_t signedLimit = 0x7FFFFFFFFFFFFFFFull;  // strtol's at 64 bits
 constexpr std::uint64_t unsignedLimit = 0xFFFFFFFFFFFFFFFFull;

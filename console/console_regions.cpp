@@ -23,12 +23,6 @@ struct StatusLineState {
 
 StatusLineState statusLine;
 
-CONSOLE_SCREEN_BUFFER_INFO query(HANDLE handle) {
-    CONSOLE_SCREEN_BUFFER_INFO info{};
-    if (!GetConsoleScreenBufferInfo(handle, &info)) info = CONSOLE_SCREEN_BUFFER_INFO{};
-    return info;
-}
-
 bool isBlank(char c) { return c == ' '; }
 
 // The standard white-space class of the C locale; bytes above 0x7F are not.
@@ -61,11 +55,10 @@ void restoreStatusRow(HANDLE handle) {
 
 // Saves the cells of the window's bottom row; false when they cannot be had.
 bool saveStatusRow(HANDLE handle) {
-    const SMALL_RECT window = query(handle).srWindow;
-    statusLine.left = window.Left;
-    statusLine.right = window.Right;
-    statusLine.row = window.Bottom;
-    statusLine.width = static_cast<SHORT>(window.Right - window.Left + 1);
+    statusLine.left = consoleWindowLeft(handle);
+    statusLine.right = consoleWindowRight(handle);
+    statusLine.row = consoleWindowBottom(handle);
+    statusLine.width = static_cast<SHORT>(statusLine.right - statusLine.left + 1);
     const SIZE_T bytes =
         sizeof(CHAR_INFO) * static_cast<SIZE_T>(statusLine.width > 0 ? statusLine.width : 1);
     consoleState.statusSave = static_cast<CHAR_INFO*>(GlobalAlloc(GMEM_ZEROINIT, bytes));
@@ -100,9 +93,8 @@ int consoleStatusLine(HANDLE handle, char* text, WORD attribute) {
     const DWORD width = statusLine.width > 0 ? static_cast<DWORD>(statusLine.width) : 0;
     FillConsoleOutputAttribute(handle, attribute, width, start, &written);
     FillConsoleOutputCharacterA(handle, ' ', width, start, &written);
-    const CONSOLE_SCREEN_BUFFER_INFO info = query(handle);
-    statusLine.cursorX = info.dwCursorPosition.X;
-    statusLine.cursorY = info.dwCursorPosition.Y;
+    statusLine.cursorX = consoleCursorX(handle);
+    statusLine.cursorY = consoleCursorY(handle);
     SetConsoleCursorPosition(handle, start);
     cutStatusText(text, statusLine.width);
     consoleWriteText(handle, text);
@@ -125,7 +117,7 @@ WORD consoleCopyRegion(HANDLE handle, SHORT x1, SHORT y1, SHORT x2, SHORT y2, HA
     if (consoleBufferHeight(target) < height) {
         SetConsoleScreenBufferSize(target, COORD{consoleBufferWidth(target), height});
     }
-    const COORD size = query(target).dwSize;
+    const COORD size = {consoleBufferWidth(target), consoleBufferHeight(target)};
     const SMALL_RECT scroll = {0, 1, static_cast<SHORT>(size.X - 1), static_cast<SHORT>(size.Y - 1)};
 
     int rows = 0;

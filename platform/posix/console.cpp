@@ -78,9 +78,7 @@ bool resizeCells(ScreenBuffer& screen, COORD size) {
                 if (x < screen.info.dwSize.X && y < screen.info.dwSize.Y) {
                     cell = screen.cells[static_cast<std::size_t>(y) * screen.info.dwSize.X + x];
                 } else {
-                    cell.Char.UnicodeChar = 0;
-                    cell.Char.AsciiChar = ' ';
-                    cell.Attributes = screen.info.wAttributes;
+                    posixBlankCell(cell, screen.info.wAttributes);
                 }
             }
         }
@@ -110,11 +108,7 @@ CHAR_INFO* posixCells(ScreenBuffer* screen) {
         const std::size_t count = static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y);
         screen->cells = new (std::nothrow) CHAR_INFO[count];
         if (screen->cells == nullptr) return nullptr;
-        for (std::size_t i = 0; i < count; ++i) {
-            screen->cells[i].Char.UnicodeChar = 0;
-            screen->cells[i].Char.AsciiChar = ' ';
-            screen->cells[i].Attributes = screen->info.wAttributes;
-        }
+        for (std::size_t i = 0; i < count; ++i) posixBlankCell(screen->cells[i], screen->info.wAttributes);
     }
     return screen->cells;
 }

@@ -44,6 +44,9 @@ ScreenBuffer* posixScreen(HANDLE handle);
 // when memory runs out.
 CHAR_INFO* posixCells(ScreenBuffer* screen);
 
+// Makes a cell a blank in the attribute.
+void posixBlankCell(CHAR_INFO& cell, WORD attribute);
+
 // Writes text into a screen buffer at its cursor, as a console with
 // processed output does: CR, LF, backspace and tab move the cursor, the
 // line wraps at the buffer's width, and the buffer scrolls at its bottom.

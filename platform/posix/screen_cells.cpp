@@ -31,19 +31,13 @@ CHAR_INFO* cellsOf(HANDLE handle, ScreenBuffer*& screen) {
     return cells;
 }
 
-void blank(CHAR_INFO& cell, WORD attribute) {
-    cell.Char.UnicodeChar = 0;
-    cell.Char.AsciiChar = ' ';
-    cell.Attributes = attribute;
-}
-
 // Moves the whole buffer up one row, the bottom row blank.
 void scrollUp(ScreenBuffer* screen, CHAR_INFO* cells) {
     const COORD size = screen->info.dwSize;
     for (int y = 1; y < size.Y; ++y) {
         for (int x = 0; x < size.X; ++x) cellAt(screen, cells, x, y - 1) = cellAt(screen, cells, x, y);
     }
-    for (int x = 0; x < size.X; ++x) blank(cellAt(screen, cells, x, size.Y - 1), screen->info.wAttributes);
+    for (int x = 0; x < size.X; ++x) posixBlankCell(cellAt(screen, cells, x, size.Y - 1), screen->info.wAttributes);
 }
 
 void newLine(ScreenBuffer* screen, CHAR_INFO* cells) {
@@ -112,6 +106,12 @@ BOOL transferCells(HANDLE handle, CHAR_INFO* array, COORD arraySize, COORD array
 
 }  // namespace
 
+void posixBlankCell(CHAR_INFO& cell, WORD attribute) {
+    cell.Char.UnicodeChar = 0;
+    cell.Char.AsciiChar = ' ';
+    cell.Attributes = attribute;
+}
+
 void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD count) {
     CHAR_INFO* cells = posixCells(screen);
     if (cells == nullptr) return;
@@ -129,7 +129,7 @@ void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD cou
         } else if (c == '\t') {
             const int next = (cursor.X / tabStop + 1) * tabStop;
             while (cursor.X < next && cursor.X < screen->info.dwSize.X - 1) {
-                blank(cellAt(screen, cells, cursor.X, cursor.Y), screen->info.wAttributes);
+                posixBlankCell(cellAt(screen, cells, cursor.X, cursor.Y), screen->info.wAttributes);
                 ++cursor.X;
             }
         } else {
