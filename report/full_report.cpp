@@ -66,15 +66,14 @@ void printAngleRow(char* buffer, const char* format, double value, char positive
 }
 
 // Time rows show the clock fields of the magnitude, so a negative time's
-// sign shows only in the decimal hours. Returns the length written.
-int printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events) {
+// sign shows only in the decimal hours.
+void printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events) {
     const double value = events.*row.value;
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
-    const int length = reportFormat(buffer, reportLineWidth, row.format, std::floor(parts.whole),
-                                    std::floor(parts.minutes), std::floor(parts.seconds), value);
+    reportFormat(buffer, reportLineWidth, row.format, std::floor(parts.whole),
+                 std::floor(parts.minutes), std::floor(parts.seconds), value);
     writeLine(buffer);
-    return length;
 }
 
 // The zone name in force, converted to the ANSI code page in a block of its
@@ -105,14 +104,15 @@ void printZoneRow(const RunSettings& settings, char* buffer) {
     consoleWriteChar(consoleState.outputHandle, '\n');
 }
 
-// The zenith angle continues the zenith row, in what is left of its line.
-// Its letter is the side of the sky the Sun stands on at noon.
-void printZenithAngle(const RunSettings& settings, const SunEvents& events, char* buffer,
-                      int column) {
+// The zenith angle continues the zenith row on the same printed line, but
+// is a row of its own: it is bounded by the text buffer, like every row, so
+// the printed line is as long as its two rows make it. Its letter is the
+// side of the sky the Sun stands on at noon.
+void printZenithAngle(const RunSettings& settings, const SunEvents& events, char* buffer) {
     const char side = settings.latitude >= events.declination ? 'S' : 'N';
     SexagesimalParts parts;
     splitSexagesimal(events.zenithAngle, parts);
-    reportFormat(buffer, reportLineWidth - column, zenithAngleTail, std::floor(parts.whole),
+    reportFormat(buffer, reportLineWidth, zenithAngleTail, std::floor(parts.whole),
                  reportDegreeSign, std::floor(parts.minutes), parts.seconds, side,
                  events.zenithAngle, reportDegreeSign, side);
     writeLine(buffer);
@@ -138,8 +138,7 @@ void printFullReport(const RunSettings& settings, const SunEvents& events, char*
     writeLine(buffer);
     printZoneRow(settings, buffer);
     printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
-    int column = 0;
-    for (const TimeRow& row : rowsToNoon) column = printTimeRow(buffer, row, events);
-    printZenithAngle(settings, events, buffer, column);
+    for (const TimeRow& row : rowsToNoon) printTimeRow(buffer, row, events);
+    printZenithAngle(settings, events, buffer);
     for (const TimeRow& row : rowsAfterNoon) printTimeRow(buffer, row, events);
 }

@@ -183,12 +183,19 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
     }
 }
 
-TEST(PrintFullReport, KeepsTheZenithLineWithinItsWidth) {
+TEST(PrintFullReport, BoundsEachRowOfTheZenithLineByTheBuffer) {
     Example e = workedExample();
     e.events.zenithHour = -23.999999;
+    const std::string transit = "     Zenith (noon):     23:59:59 (-23.999999h)";
+    // An ordinary altitude is printed whole, closing parenthesis and all,
+    // however long the transit row before it.
+    e.events.zenithAngle = -11.655253;
+    EXPECT_EQ(line(report(e), 14), transit + " 11\xF8 39' 18.9108\" S (-11.655253\xF8S)\r\n");
+    // An absurd one is cut at the buffer's 80 characters, its line end kept.
     e.events.zenithAngle = -1e300;
     const std::string zenith = line(report(e), 14);
-    EXPECT_EQ(zenith.size(), 80u);  // 78 characters and CR LF, all within the buffer
+    ASSERT_EQ(zenith.substr(0, transit.size()), transit);
+    EXPECT_EQ(zenith.size() - transit.size(), 80u);
     EXPECT_EQ(zenith.substr(zenith.size() - 2), "\r\n");
 }
 
