@@ -26,14 +26,16 @@ PosixHandle standardHandles[] = {
 
 PosixHandle* madeHandles = nullptr;  // files and screen buffers, newest first
 
-bool brokenPipeIgnored = false;
+bool writeSignalsIgnored = false;
 
-// A reader that has gone away must make the write fail, not end the
-// process: Windows reports a closed pipe as an error of the write.
-void ignoreBrokenPipe() {
-    if (brokenPipeIgnored) return;
+// A reader that has gone away, or a file grown to the size limit of
+// `ulimit -f`, must make the write fail (EPIPE, EFBIG), not end the
+// process: Windows reports both as errors of the write.
+void ignoreWriteSignals() {
+    if (writeSignalsIgnored) return;
     std::signal(SIGPIPE, SIG_IGN);
-    brokenPipeIgnored = true;
+    std::signal(SIGXFSZ, SIG_IGN);
+    writeSignalsIgnored = true;
 }
 
 // A descriptor left non-blocking by whoever started us still gets a
@@ -94,7 +96,7 @@ bool posixIsTerminal(PosixHandle* handle) {
 }
 
 std::size_t posixWriteAll(int fd, const unsigned char* bytes, std::size_t count) {
-    ignoreBrokenPipe();
+    ignoreWriteSignals();
     std::size_t done = 0;
     while (done < count) {
         const ssize_t wrote = write(fd, bytes + done, count - done);

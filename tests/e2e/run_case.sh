@@ -13,6 +13,8 @@
 #   bothfull  standard output and standard error on /dev/full
 #   closed    standard output closed; standard error compared
 #   gone      standard output a pipe whose reader has gone; standard error compared
+#   fsize     Linux only: standard output a file under a file-size limit of 0
+#             (ulimit -f 0); standard error, through a pipe, compared
 #   today     the output equals that of the same run given today's date
 #   pty       standard output a pseudo-terminal (no line-end translation)
 #   dateline  like file, but only the report's date and zone rows are compared
@@ -86,6 +88,11 @@ with open(sys.argv[1], "wb") as err:
                             stdin=subprocess.DEVNULL).returncode
 sys.exit(status if status >= 0 else 128 - status)
 PY
+        ;;
+    fsize)
+        [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # Windows has no such limit
+        { (ulimit -f 0; run "${arguments[@]}" >"$work/out" 2>&3 </dev/null) 3>&1 | cat >"$work/err"; } 2>&1
+        return "${PIPESTATUS[0]}"
         ;;
     today)
         run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null
