@@ -25,6 +25,14 @@ StatusLineState statusLine;
 
 bool isBlank(char c) { return c == ' '; }
 
+// A coordinate counted in int, brought into the 16-bit range. 32767 is past
+// every cell, since a buffer holds at most 32767 columns or rows.
+SHORT clampCoordinate(int value) {
+    constexpr int largest = 0x7FFF;
+    constexpr int smallest = -0x8000;
+    return static_cast<SHORT>(value > largest ? largest : value < smallest ? smallest : value);
+}
+
 // The standard white-space class of the C locale; bytes above 0x7F are not.
 bool isWhiteSpace(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -109,8 +117,10 @@ WORD consoleCopyRegion(HANDLE handle, SHORT x1, SHORT y1, SHORT x2, SHORT y2, HA
     fill.Char.AsciiChar = ' ';
     fill.Attributes = attribute;
 
-    const SHORT width = static_cast<SHORT>(x2 - x1 + 1);
-    const SHORT height = static_cast<SHORT>(y2 - y1 + 1);
+    // Coordinates are counted in int: a loop over SHORT to a bound of 32767
+    // would wrap before it could pass it.
+    const SHORT width = clampCoordinate(x2 - x1 + 1);
+    const SHORT height = clampCoordinate(y2 - y1 + 1);
     if (consoleBufferWidth(target) < width) {
         SetConsoleScreenBufferSize(target, COORD{width, consoleBufferHeight(target)});
     }
@@ -122,22 +132,25 @@ WORD consoleCopyRegion(HANDLE handle, SHORT x1, SHORT y1, SHORT x2, SHORT y2, HA
 
     int rows = 0;
     int blankRows = 0;
-    SHORT tr = ty;
-    for (SHORT sr = y1; sr <= y2; ++sr) {
+    int tr = ty;
+    for (int sr = y1; sr <= y2; ++sr) {
         ++blankRows;
         if (tr > size.Y - 1) {
-            tr = static_cast<SHORT>(size.Y - 1);
+            tr = size.Y - 1;
             ScrollConsoleScreenBufferA(target, &scroll, nullptr, COORD{0, 0}, &fill);
         }
-        SHORT tc = tx;
-        for (SHORT sc = x1; sc <= x2; ++sc, ++tc) {
+        int tc = tx;
+        for (int sc = x1; sc <= x2; ++sc, ++tc) {
             CHAR_INFO cell{};
-            SMALL_RECT from = {sc, sr, sc, sr};
+            SMALL_RECT from = {static_cast<SHORT>(sc), static_cast<SHORT>(sr), static_cast<SHORT>(sc),
+                               static_cast<SHORT>(sr)};
             if (!ReadConsoleOutputA(handle, &cell, COORD{1, 1}, COORD{0, 0}, &from)) {
                 consoleReportError(readingBuffer, GetLastError());
                 break;
             }
-            SMALL_RECT to = {tc, tr, tc, tr};
+            const SHORT column = clampCoordinate(tc);
+            const SHORT row = clampCoordinate(tr);
+            SMALL_RECT to = {column, row, column, row};
             if (!WriteConsoleOutputA(target, &cell, COORD{1, 1}, COORD{0, 0}, &to)) {
                 consoleReportError(writingBuffer, GetLastError());
                 break;

@@ -136,6 +136,13 @@ void testCopyRegion() {
     CHECK(rowText(target, static_cast<SHORT>(height - 2), 0, 3) == "de ");
     CHECK(rowText(target, static_cast<SHORT>(height - 1), 0, 3) == "fgh");
     CHECK(rowText(target, 0, 0, 3) == "   ");  // "top" went off the top
+
+    // Bounds at the end of the 16-bit range end their loops: rows and
+    // columns past the buffer fail to read (one report a row) and count as
+    // blank.
+    CHECK(consoleCopyRegion(source, 0, 32760, 0, 32767, target, 0, 0, 7) == 0);
+    CHECK(consoleCopyRegion(source, 32766, 0, 32767, 1, target, 0, 0, 7) == 0);
+    CHECK(consoleCopyRegion(source, 0, 0, 0, 0, target, 32767, 32767, 7) == 0);  // cannot write
     CloseHandle(source);
     CloseHandle(target);
 }
