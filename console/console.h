@@ -12,7 +12,7 @@ struct ConsoleState {
     HANDLE outputHandle;
     HANDLE errorHandle;
     void* workBlock;                         // 512 zero-filled bytes held while open
-    char* savedTitle;                        // the console title found at open, 260 bytes
+    WCHAR* savedTitle;                       // the console title found at open, 260 characters
     CONSOLE_SCREEN_BUFFER_INFO screenInfo;   // read, then repaired, at open
     WORD savedAttribute;                     // text attribute found at open
     UINT savedInputCodePage;
@@ -24,7 +24,9 @@ struct ConsoleState {
 extern ConsoleState consoleState;
 
 constexpr SIZE_T consoleWorkBlockSize = 512;  // bytes
-constexpr DWORD consoleTitleSize = 260;       // bytes, terminator included
+// The title is kept in wide characters, so that characters outside the
+// console's code page come back as they were.
+constexpr DWORD consoleTitleSize = 260;       // characters, terminator included
 
 // Takes the standard handles, records title, code pages and screen-buffer
 // state, and repairs a degenerate buffer size or window. Returns 1 when the
@@ -37,8 +39,9 @@ int consoleOpen();
 void consoleRepairScreen(CONSOLE_SCREEN_BUFFER_INFO& screen);
 
 // Releases the layer's blocks and sets the console's code pages (only after
-// a complete open) and title back. Returns `opened`. A second call finds
-// nothing held and restores nothing more.
+// a complete open) and title back; a title that reads as it did at open is
+// left alone, so one longer than the block is never cut. Returns `opened`.
+// A second call finds nothing held and restores nothing more.
 int consoleClose();
 
 // Write a NUL-terminated text, a counted run of bytes or one byte to a

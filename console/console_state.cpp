@@ -31,6 +31,19 @@ void repairSpan(SHORT& low, SHORT& high, SHORT largest, SHORT bufferLength) {
     }
 }
 
+// Whether the console's title reads now as it did at open. Both reads are
+// cut at the same length, so a title longer than the block compares by its
+// start; the run itself never sets a title.
+bool titleUnchanged(const WCHAR* saved) {
+    WCHAR now[consoleTitleSize] = {};
+    GetConsoleTitleW(now, consoleTitleSize);
+    for (DWORD i = 0; i < consoleTitleSize; ++i) {
+        if (now[i] != saved[i]) return false;
+        if (now[i] == 0) return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 void consoleRepairScreen(CONSOLE_SCREEN_BUFFER_INFO& screen) {
@@ -51,8 +64,8 @@ int consoleOpen() {
     state.workBlock = takeBlock(consoleWorkBlockSize);
     if (state.workBlock != nullptr) {
         state.statusSave = nullptr;
-        state.savedTitle = static_cast<char*>(takeBlock(consoleTitleSize));
-        if (state.savedTitle != nullptr) GetConsoleTitleA(state.savedTitle, consoleTitleSize);
+        state.savedTitle = static_cast<WCHAR*>(takeBlock(consoleTitleSize * sizeof(WCHAR)));
+        if (state.savedTitle != nullptr) GetConsoleTitleW(state.savedTitle, consoleTitleSize);
 
         // Redirected standard output has no screen buffer; standard error
         // may still be the console.
@@ -87,7 +100,7 @@ int consoleClose() {
         SetConsoleOutputCP(state.savedOutputCodePage);
     }
     if (state.savedTitle != nullptr) {
-        SetConsoleTitleA(state.savedTitle);
+        if (!titleUnchanged(state.savedTitle)) SetConsoleTitleW(state.savedTitle);
         void* title = state.savedTitle;
         releaseBlock(title);
         state.savedTitle = nullptr;

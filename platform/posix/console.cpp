@@ -17,7 +17,7 @@ constexpr WORD defaultAttribute = 7;     // light grey on black
 constexpr SHORT fallbackColumns = 80;    // a terminal that will not tell its size
 constexpr SHORT fallbackRows = 24;
 constexpr SHORT largestCoordinate = 0x7FFF;
-constexpr std::size_t titleRoom = 1024;  // bytes kept of a title, terminator included
+constexpr std::size_t titleRoom = 1024;  // characters kept of a title, terminator included
 constexpr DWORD defaultCursorSize = 25;  // percent of the cell
 // ENABLE_PROCESSED_OUTPUT | ENABLE_WRAP_AT_EOL_OUTPUT, a new buffer's mode.
 constexpr DWORD defaultOutputMode = 0x3;
@@ -26,7 +26,7 @@ struct ConsoleModel {
     bool sized;             // the terminal's buffer has been measured
     ScreenBuffer terminal;  // the terminal's own screen buffer
     ScreenBuffer* active;   // the buffer made active, null for the terminal's
-    char title[titleRoom];
+    WCHAR title[titleRoom];
     UINT inputCodePage;
     UINT outputCodePage;
 };
@@ -113,27 +113,29 @@ CHAR_INFO* posixCells(ScreenBuffer* screen) {
     return screen->cells;
 }
 
-DWORD GetConsoleTitleA(LPSTR lpConsoleTitle, DWORD nSize) {
+// The title is kept in wide characters, as a Windows console keeps it.
+DWORD GetConsoleTitleW(LPWSTR lpConsoleTitle, DWORD nSize) {
     if (lpConsoleTitle == nullptr || nSize == 0) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
-    std::size_t length = std::strlen(model.title);
+    std::size_t length = 0;
+    while (model.title[length] != 0) ++length;
     if (length > nSize - 1) length = nSize - 1;
-    std::memcpy(lpConsoleTitle, model.title, length);
-    lpConsoleTitle[length] = '\0';
+    std::memcpy(lpConsoleTitle, model.title, length * sizeof(WCHAR));
+    lpConsoleTitle[length] = 0;
     return static_cast<DWORD>(length);
 }
 
-BOOL SetConsoleTitleA(LPCSTR lpConsoleTitle) {
+BOOL SetConsoleTitleW(LPCWSTR lpConsoleTitle) {
     if (lpConsoleTitle == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    std::size_t length = std::strlen(lpConsoleTitle);
-    if (length > titleRoom - 1) length = titleRoom - 1;
-    std::memcpy(model.title, lpConsoleTitle, length);
-    model.title[length] = '\0';
+    std::size_t length = 0;
+    while (length < titleRoom - 1 && lpConsoleTitle[length] != 0) ++length;
+    std::memcpy(model.title, lpConsoleTitle, length * sizeof(WCHAR));
+    model.title[length] = 0;
     return TRUE;
 }
 

@@ -83,10 +83,19 @@ BOOL transferCells(HANDLE handle, CHAR_INFO* array, COORD arraySize, COORD array
     ScreenBuffer* screen = nullptr;
     CHAR_INFO* cells = cellsOf(handle, screen);
     if (cells == nullptr) return FALSE;
-    if (array == nullptr || region == nullptr ||
-        !limitRegion(*region, screen, arraySize, arrayCoord)) {
+    if (array == nullptr || region == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
+    }
+    if (!limitRegion(*region, screen, arraySize, arrayCoord)) {
+        // A write wholly outside the buffer writes nothing and succeeds, as
+        // on Windows; a read of nothing fails, as Wine's does.
+        if (toArray) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        region->Right = static_cast<SHORT>(region->Left - 1);
+        return TRUE;
     }
     for (int y = region->Top; y <= region->Bottom; ++y) {
         for (int x = region->Left; x <= region->Right; ++x) {

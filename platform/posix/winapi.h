@@ -22,6 +22,8 @@ typedef std::size_t SIZE_T;
 typedef const char* LPCSTR;
 typedef char* LPSTR;
 typedef const WCHAR* LPCWCH;
+typedef WCHAR* LPWSTR;
+typedef const WCHAR* LPCWSTR;
 typedef void* LPVOID;
 typedef const void* LPCVOID;
 
@@ -164,8 +166,8 @@ struct CONSOLE_SCREEN_BUFFER_INFO {
     SMALL_RECT srWindow;
     COORD dwMaximumWindowSize;
 };
-DWORD GetConsoleTitleA(LPSTR lpConsoleTitle, DWORD nSize);
-BOOL SetConsoleTitleA(LPCSTR lpConsoleTitle);
+DWORD GetConsoleTitleW(LPWSTR lpConsoleTitle, DWORD nSize);
+BOOL SetConsoleTitleW(LPCWSTR lpConsoleTitle);
 UINT GetConsoleCP();
 UINT GetConsoleOutputCP();
 BOOL SetConsoleCP(UINT wCodePageID);

@@ -142,7 +142,7 @@ void testCopyRegion() {
     // blank.
     CHECK(consoleCopyRegion(source, 0, 32760, 0, 32767, target, 0, 0, 7) == 0);
     CHECK(consoleCopyRegion(source, 32766, 0, 32767, 1, target, 0, 0, 7) == 0);
-    CHECK(consoleCopyRegion(source, 0, 0, 0, 0, target, 32767, 32767, 7) == 0);  // cannot write
+    CHECK(consoleCopyRegion(source, 0, 0, 0, 0, target, 32767, 32767, 7) == 1);  // lands nowhere
     CloseHandle(source);
     CloseHandle(target);
 }

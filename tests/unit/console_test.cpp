@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <string>
 
 namespace {
 
@@ -76,23 +77,33 @@ TEST(ConsoleOpen, WithoutAConsoleRecordsTheSmallestScreen) {
 }
 
 TEST(ConsoleClose, SetsTitleAndCodePagesBackOnceOpen) {
-    SetConsoleTitleA("before the run");
+    // Characters beyond any 8-bit code page, and more than the block holds.
+    const std::u16string longTitle = u"Caf\u00e9 \u2713 \u0416 title " + std::u16string(400, u'x');
+    SetConsoleTitleW(u"before the run \u2713");
     SetConsoleCP(850);
     SetConsoleOutputCP(1252);
     consoleState = ConsoleState{};
     ASSERT_EQ(consoleOpen(), 1);
-    SetConsoleTitleA("during the run");
+    SetConsoleTitleW(u"during the run");
     SetConsoleCP(65001);
     SetConsoleOutputCP(65001);
     EXPECT_EQ(consoleClose(), 1);
-    char title[64];
-    GetConsoleTitleA(title, sizeof title);
-    EXPECT_STREQ(title, "before the run");
+    WCHAR title[1024];
+    GetConsoleTitleW(title, 1024);
+    EXPECT_EQ(std::u16string(title), u"before the run \u2713");
     EXPECT_EQ(GetConsoleCP(), 850u);
     EXPECT_EQ(GetConsoleOutputCP(), 1252u);
     EXPECT_EQ(consoleState.workBlock, nullptr);
     EXPECT_EQ(consoleState.savedTitle, nullptr);
     EXPECT_EQ(consoleClose(), 1);  // a second close holds nothing and is harmless
+
+    // A title the run left alone comes back whole, however long.
+    SetConsoleTitleW(longTitle.c_str());
+    consoleState = ConsoleState{};
+    ASSERT_EQ(consoleOpen(), 1);
+    consoleClose();
+    GetConsoleTitleW(title, 1024);
+    EXPECT_EQ(std::u16string(title), longTitle);
     SetConsoleCP(437);
     SetConsoleOutputCP(437);
 }

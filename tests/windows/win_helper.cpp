@@ -6,7 +6,8 @@
 //   win_helper nul PROGRAM TAIL
 //     the same with the program's standard output on the NUL device.
 //   win_helper console REPORT PROGRAM [ARGUMENT ...]
-//     on a real console: records its title, code pages, buffer size and
+//     on a real console: sets a title of wide characters longer than the
+//     program keeps, records it, the code pages, buffer size and
 //     window, runs PROGRAM there, and checks that they are all as before and
 //     that the report reached the screen. Writes "ok" or what differed to
 //     the file REPORT; returns 0 when all held.
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -41,8 +43,14 @@ DWORD runAndWait(const char* program, std::string commandLine, HANDLE output = n
     return status;
 }
 
+// The title a console check starts from: characters beyond the console's
+// code page, and longer than the 260 characters the program keeps.
+std::wstring testTitle() {
+    return L"Caf\u00e9 \u2713 \u0416 title " + std::wstring(400, L'x');
+}
+
 struct ConsoleLook {
-    char title[512];
+    wchar_t title[1024];
     UINT inputCodePage;
     UINT outputCodePage;
     CONSOLE_SCREEN_BUFFER_INFO screen;
@@ -50,7 +58,7 @@ struct ConsoleLook {
 
 bool look(HANDLE output, ConsoleLook& seen) {
     std::memset(&seen, 0, sizeof seen);
-    GetConsoleTitleA(seen.title, sizeof seen.title);
+    GetConsoleTitleW(seen.title, sizeof seen.title / sizeof seen.title[0]);
     seen.inputCodePage = GetConsoleCP();
     seen.outputCodePage = GetConsoleOutputCP();
     return GetConsoleScreenBufferInfo(output, &seen.screen) != 0;
@@ -83,6 +91,7 @@ int checkConsole(int argc, char** argv) {
     std::FILE* report = std::fopen(argv[2], "wb");
     if (report == nullptr) return 2;
     HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    SetConsoleTitleW(testTitle().c_str());
     ConsoleLook before;
     if (!look(output, before)) {
         std::fprintf(report, "no console: error %lu\n", GetLastError());
@@ -103,7 +112,9 @@ int checkConsole(int argc, char** argv) {
         std::fprintf(report, "exit status %lu\n", status);
         ++failures;
     }
-    if (std::strcmp(before.title, after.title) != 0) differs("title");
+    if (std::wcscmp(before.title, after.title) != 0 || before.title != testTitle()) {
+        differs("title");
+    }
     if (before.inputCodePage != after.inputCodePage) differs("input code page");
     if (before.outputCodePage != after.outputCodePage) differs("output code page");
     if (before.screen.dwSize.X != after.screen.dwSize.X ||
