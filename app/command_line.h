@@ -1,7 +1,7 @@
 // Reading the command line into the run's settings.
 #pragma once
 
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 #include "solar/sun_events.h"
 
 // Reads arguments 1 to argc - 1, first to last; later ones overwrite what

@@ -11,6 +11,10 @@
 
 namespace {
 
+// An exponent beyond this decides nothing more: a few hundred already puts
+// the value past either end of the double range.
+constexpr long exponentSaturation = 100000000;
+
 }  // namespace
 
 double readDecimal(const char* text) {
@@ -51,12 +55,20 @@ double readDecimal(const char* text) {
     }
     const double zero = negative ? -0.0 : 0.0;
     if (integerDigits + fractionDigits == 0) return zero;
-    // An exponent counts only when digits follow its letter and sign.
+    // An exponent counts only when digits follow its letter and sign. Its
+    // value, saturated, is kept for a number out of the double's range.
+    long exponentValue = 0;
     if (*end == 'e' || *end == 'E') {
         const char* exponent = end + 1;
+        const bool exponentNegative = *exponent == '-';
         if (*exponent == '+' || *exponent == '-') ++exponent;
         if (isDigit(*exponent)) {
-            while (isDigit(*exponent)) ++exponent;
+            for (; isDigit(*exponent); ++exponent) {
+                if (exponentValue < exponentSaturation) {
+                    exponentValue = exponentValue * 10 + (*exponent - '0');
+                }
+            }
+            if (exponentNegative) exponentValue = -exponentValue;
             end = exponent;
         }
     }
@@ -64,30 +76,14 @@ double readDecimal(const char* text) {
     double value = 0.0;
     const std::from_chars_result result = std::from_chars(start, end, value);
     if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double. The exponent decides which:
-        // the value's decimal magnitude is its integer digits from the first
-        // non-zero one (or minus the zeros after the point), plus the
-        // exponent. Only a magnitude far beyond either end is out of range.
+        // Too large or too small for a double. The value's decimal magnitude
+        // decides which: its integer digits from the first non-zero one (or
+        // minus the zeros after the point), plus the exponent.
         long magnitude = integerDigits - digitsBeforeFirst;
         if (magnitude == 0) magnitude = -leadingFractionZeros;
-        const char* exponent = start;
-        while (exponent < end && *exponent != 'e' && *exponent != 'E') ++exponent;
-        bool large = magnitude > 0;
-        if (exponent < end) {
-            ++exponent;
-            const bool exponentNegative = *exponent == '-';
-            if (*exponent == '+' || *exponent == '-') ++exponent;
-            // Saturate: a few hundred already decides it.
-            long e = 0;
-            constexpr long saturation = 100000000;
-            while (exponent < end) {
-                if (e < saturation) e = e * 10 + (*exponent - '0');
-                ++exponent;
-            }
-            if (magnitude > saturation) magnitude = saturation;
-            if (magnitude < -saturation) magnitude = -saturation;
-            large = (exponentNegative ? magnitude - e : magnitude + e) > 0;
-        }
+        if (magnitude > exponentSaturation) magnitude = exponentSaturation;
+        if (magnitude < -exponentSaturation) magnitude = -exponentSaturation;
+        const bool large = magnitude + exponentValue > 0;
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return negative ? -value : value;

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/decimal.h"
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 #include "console/console.h"
 #include "report/full_report.h"
 #include "report/single_item.h"

@@ -1,7 +1,7 @@
 // The full report: a title and seventeen lines for the place and the day.
 #pragma once
 
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 #include "solar/sun_events.h"
 
 // Formats each line into `buffer` (the run's 81-byte text buffer) and writes

@@ -1,7 +1,7 @@
 // One selected value alone, with no label and no line end, for scripts.
 #pragma once
 
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 #include "solar/sun_events.h"
 
 // Writes the value settings.item refers to, to standard output: in decimal

@@ -1,5 +1,5 @@
 // Environment variables with the Windows return rules.
-#include "internal.h"
+#include "base.h"
 
 #include <cstdlib>
 #include <cstring>

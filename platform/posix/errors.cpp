@@ -1,14 +1,13 @@
-// Last error and the system's message text. Errors of the C library are kept
-// as the Windows codes that mean the same; FormatMessageA gives the C
-// library's own text for such a code, ended with CR LF as Windows texts are.
-#include "internal.h"
+// Errors of the C library as the Windows codes that mean the same, and the
+// system's message text: FormatMessageA gives the C library's own text for
+// such a code, ended with CR LF as Windows texts are.
+#include "errors.h"
+#include "base.h"
 
 #include <cerrno>
 #include <cstring>
 
 namespace {
-
-DWORD lastError = 0;
 
 struct ErrnoCode {
     int error;   // errno value
@@ -42,22 +41,7 @@ constexpr DWORD win32FacilityError = 0x80070000;
 
 const char messageEnd[] = "\r\n";
 
-}  // namespace
-
-DWORD GetLastError() { return lastError; }
-
-void SetLastError(DWORD dwErrCode) { lastError = dwErrCode; }
-
-void posixSetErrno(int error) {
-    for (const ErrnoCode& row : errnoCodes) {
-        if (row.error == error) {
-            lastError = row.code;
-            return;
-        }
-    }
-    lastError = applicationCodeBit | static_cast<DWORD>(error & 0xFFFF);
-}
-
+// The errno whose text the system gives for a Windows code, or 0 for none.
 int posixErrnoOfCode(DWORD code) {
     if ((code & win32FacilityMask) == win32FacilityError) code &= 0xFFFF;
     if ((code & ~static_cast<DWORD>(0xFFFF)) == applicationCodeBit) {
@@ -67,6 +51,18 @@ int posixErrnoOfCode(DWORD code) {
         if (row.code == code) return row.error;
     }
     return 0;
+}
+
+}  // namespace
+
+void posixSetErrno(int error) {
+    for (const ErrnoCode& row : errnoCodes) {
+        if (row.error == error) {
+            SetLastError(row.code);
+            return;
+        }
+    }
+    SetLastError(applicationCodeBit | static_cast<DWORD>(error & 0xFFFF));
 }
 
 // Only the form DAYMARKS uses: allocate-buffer from-system, where lpBuffer

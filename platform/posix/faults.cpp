@@ -1,5 +1,6 @@
-// The test build's hooks; see test_hooks.h.
-#include "internal.h"
+// The test build's switches and hooks (test_hooks.h). Linked in place of
+// no_faults.cpp by the programs that test the stand-in and the run.
+#include "base.h"
 #include "test_hooks.h"
 
 #include <cstdlib>
@@ -24,6 +25,9 @@ std::string* capturedError = nullptr;
 bool zoneInjected = false;
 TIME_ZONE_INFORMATION injectedZone;
 DWORD injectedResult = TIME_ZONE_ID_UNKNOWN;
+
+bool clockInjected = false;
+std::time_t injectedNow = 0;
 
 void choose(FaultSwitch& fault, long chosen) {
     fault.chosenYet = true;
@@ -59,6 +63,11 @@ void testSetTimeZone(const TIME_ZONE_INFORMATION* zone, DWORD result) {
     injectedResult = result;
 }
 
+void testSetClock(const std::time_t* now) {
+    clockInjected = now != nullptr;
+    if (clockInjected) injectedNow = *now;
+}
+
 bool faultFailAllocation() { return failNow(allocationSwitch); }
 
 bool faultFailWrite() { return failNow(writeSwitch); }
@@ -76,5 +85,11 @@ bool faultTimeZone(TIME_ZONE_INFORMATION* zone, DWORD& result) {
     if (!zoneInjected) return false;
     *zone = injectedZone;
     result = injectedResult;
+    return true;
+}
+
+bool faultClock(std::time_t& now) {
+    if (!clockInjected) return false;
+    now = injectedNow;
     return true;
 }

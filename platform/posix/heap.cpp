@@ -1,6 +1,6 @@
 // Local and global heaps. Both hand out fixed blocks from the C library's
 // heap, zero-filled; a block remembers its size for LocalSize.
-#include "internal.h"
+#include "base.h"
 
 #include <cstddef>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // draws them from that code page, so a UTF-8 terminal is sent the same
 // characters in UTF-8. Files and pipes never come here.
 #include "terminal_text.h"
-#include "internal.h"
+#include "base.h"
 
 #include <cstdint>
 #include <cstdlib>

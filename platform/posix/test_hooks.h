@@ -5,6 +5,7 @@
 
 #include "winapi.h"
 
+#include <ctime>
 #include <string>
 
 // The Nth heap allocation or file write from now on fails (1 is the next
@@ -21,3 +22,7 @@ void testCaptureOutput(std::string* output, std::string* error);
 // GetTimeZoneInformation gives this record and result instead of the
 // system's; null gives the system's again.
 void testSetTimeZone(const TIME_ZONE_INFORMATION* zone, DWORD result);
+
+// The time-zone query and the local date take this instant as now; null
+// gives the system's clock again.
+void testSetClock(const std::time_t* now);

@@ -2,7 +2,7 @@
 // whose printable bytes from 0xA0 up are the Latin-1 characters of the same
 // number; anything else outside ASCII becomes '?', as Windows' default
 // character does.
-#include "internal.h"
+#include "base.h"
 
 #include <cstring>
 

@@ -8,8 +8,8 @@
 
 // Basic types.
 typedef int BOOL;
-typedef unsigned char BYTE;
 typedef std::uint16_t WORD;
+typedef std::uint16_t USHORT;
 typedef std::uint32_t DWORD;
 typedef std::int16_t SHORT;
 typedef unsigned int UINT;
@@ -138,7 +138,15 @@ constexpr DWORD TIME_ZONE_ID_UNKNOWN = 0;
 constexpr DWORD TIME_ZONE_ID_STANDARD = 1;
 constexpr DWORD TIME_ZONE_ID_DAYLIGHT = 2;
 constexpr DWORD TIME_ZONE_ID_INVALID = 0xFFFFFFFF;
+typedef SYSTEMTIME* LPSYSTEMTIME;
+typedef TIME_ZONE_INFORMATION* LPTIME_ZONE_INFORMATION;
+struct DYNAMIC_TIME_ZONE_INFORMATION;
+typedef DYNAMIC_TIME_ZONE_INFORMATION* PDYNAMIC_TIME_ZONE_INFORMATION;
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* lpTimeZoneInformation);
+BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION pdtzi,
+                                   LPTIME_ZONE_INFORMATION ptzi);
+BOOL TzSpecificLocalTimeToSystemTime(const TIME_ZONE_INFORMATION* lpTimeZoneInformation,
+                                     const SYSTEMTIME* lpLocalTime, LPSYSTEMTIME lpUniversalTime);
 void GetLocalTime(SYSTEMTIME* lpSystemTime);
 
 // Console: title, code pages, screen-buffer size and window.

@@ -1,6 +1,7 @@
 // The Linux stand-in: time zone, environment, text and writes as the
 // program relies on them.
 #include "platform/win32.h"
+#include "platform/posix/test_hooks.h"
 
 #include <gtest/gtest.h>
 
@@ -29,45 +30,90 @@ void withZone(const char* zone, Body body) {
     tzset();
 }
 
-bool daylightNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local.tm_isdst > 0;
-}
+// 2026-01-15 and 2026-07-15, 12:00 UTC: a northern winter and summer.
+constexpr std::time_t january2026 = 1768478400;
+constexpr std::time_t july2026 = 1784116800;
 
 }  // namespace
 
-TEST(GetTimeZoneInformation, DescribesZonesWithAndWithoutDaylightTime) {
+// The zone as Windows describes it, at an instant given to the stand-in, so
+// that nothing here depends on today's date. Of a zone's two offsets in the
+// year, daylight time is the one further east: Dublin's winter (GMT, which
+// the zone database flags as daylight time with a negative saving) is
+// standard time, as Windows' "GMT Standard Time" has it.
+TEST(GetTimeZoneInformation, DescribesZonesAsWindowsDoes) {
     struct Row {
         const char* zone;
+        std::time_t now;
+        DWORD result;
         std::int32_t bias, daylightBias;
         const char16_t* standardName;
         const char16_t* daylightName;
-        bool daylightRules;
     };
     const Row rows[] = {
-        {"America/New_York", 300, -60, u"EST", u"EDT", true},
-        {"Australia/Sydney", -600, -60, u"AEST", u"AEDT", true},
-        {"Asia/Kolkata", -330, 0, u"IST", u"IST", false},
-        {"UTC", 0, 0, u"UTC", u"UTC", false},
-        {"EST5EDT,M3.2.0,M11.1.0", 300, -60, u"EST", u"EDT", true},
+        {"America/New_York", january2026, TIME_ZONE_ID_STANDARD, 300, -60, u"EST", u"EDT"},
+        {"America/New_York", july2026, TIME_ZONE_ID_DAYLIGHT, 300, -60, u"EST", u"EDT"},
+        {"Australia/Sydney", january2026, TIME_ZONE_ID_DAYLIGHT, -600, -60, u"AEST", u"AEDT"},
+        {"Australia/Sydney", july2026, TIME_ZONE_ID_STANDARD, -600, -60, u"AEST", u"AEDT"},
+        {"Europe/Dublin", january2026, TIME_ZONE_ID_STANDARD, 0, -60, u"GMT", u"IST"},
+        {"Europe/Dublin", july2026, TIME_ZONE_ID_DAYLIGHT, 0, -60, u"GMT", u"IST"},
+        {"Asia/Kolkata", july2026, TIME_ZONE_ID_UNKNOWN, -330, 0, u"IST", u"IST"},
+        {"UTC", january2026, TIME_ZONE_ID_UNKNOWN, 0, 0, u"UTC", u"UTC"},
+        {"EST5EDT,M3.2.0,M11.1.0", july2026, TIME_ZONE_ID_DAYLIGHT, 300, -60, u"EST", u"EDT"},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(row.zone);
+        SCOPED_TRACE(std::string(row.zone) + (row.now == july2026 ? " in July" : " in January"));
+        testSetClock(&row.now);
         withZone(row.zone, [&] {
             TIME_ZONE_INFORMATION zone;
-            const DWORD result = GetTimeZoneInformation(&zone);
+            EXPECT_EQ(GetTimeZoneInformation(&zone), row.result);
             EXPECT_EQ(zone.Bias, row.bias);
             EXPECT_EQ(zone.StandardBias, 0);
             EXPECT_EQ(zone.DaylightBias, row.daylightBias);
             EXPECT_EQ(text(zone.StandardName), row.standardName);
-            if (row.daylightRules) {
-                EXPECT_EQ(text(zone.DaylightName), row.daylightName);
-                EXPECT_EQ(result, daylightNow() ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD);
-            } else {
-                EXPECT_EQ(result, TIME_ZONE_ID_UNKNOWN);
-            }
+            EXPECT_EQ(text(zone.DaylightName), row.daylightName);
+            EXPECT_EQ(zone.DaylightDate.wMonth != 0, row.daylightBias != 0);
+        });
+        testSetClock(nullptr);
+    }
+}
+
+// The rules of a year, and local noon turned into UTC by them, on the
+// transition days too.
+TEST(TzSpecificLocalTimeToSystemTime, GivesTheOffsetInForceThatDay) {
+    struct Row {
+        const char* zone;
+        WORD year, month, day;
+        WORD utcHour;  // of local noon
+        std::int32_t daylightBias;
+    };
+    const Row rows[] = {
+        {"America/New_York", 2026, 1, 15, 17, -60},
+        {"America/New_York", 2026, 3, 8, 16, -60},   // spring forward, at 2:00
+        {"America/New_York", 2026, 11, 1, 17, -60},  // fall back, at 2:00
+        {"Australia/Sydney", 2026, 1, 15, 1, -60},
+        {"Australia/Sydney", 2026, 7, 4, 2, -60},
+        {"Europe/Dublin", 2026, 1, 15, 12, -60},
+        {"Europe/Dublin", 2026, 7, 4, 11, -60},
+        {"Asia/Kolkata", 2026, 7, 4, 6, 0},
+        {"America/New_York", 1500, 7, 4, 16, -60},   // before the database's span: 1970's rules
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.zone) + " " + std::to_string(row.month) + "-" +
+                     std::to_string(row.day));
+        withZone(row.zone, [&] {
+            TIME_ZONE_INFORMATION zone;
+            ASSERT_TRUE(GetTimeZoneInformationForYear(row.year, nullptr, &zone));
+            EXPECT_EQ(zone.DaylightBias, row.daylightBias);
+            SYSTEMTIME local{};
+            local.wYear = row.year;
+            local.wMonth = row.month;
+            local.wDay = row.day;
+            local.wHour = 12;
+            SYSTEMTIME utc{};
+            ASSERT_TRUE(TzSpecificLocalTimeToSystemTime(&zone, &local, &utc));
+            EXPECT_EQ(utc.wHour, row.utcHour);
+            EXPECT_EQ(utc.wDay, row.day);  // noon stays on its day in every zone here
         });
     }
 }

@@ -1,6 +1,6 @@
 // The full report's rows and the single item, from records built here, so
 // that the named zone row and rare values can be shown exactly.
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 #include "console/console.h"
 #include "report/full_report.h"
 #include "report/sexagesimal.h"

@@ -1,5 +1,5 @@
 // The zone adjustment, made once after the command line.
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 
 #include <gtest/gtest.h>
 

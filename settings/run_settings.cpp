@@ -1,5 +1,5 @@
 // Start values of the run's settings and the zone adjustment.
-#include "app/run_settings.h"
+#include "settings/run_settings.h"
 
 const char runZoneLetters[] = "MLKIHGFEDCBAZNOPQRSTUVWXYMM";
 static_assert(sizeof runZoneLetters == runZoneLetterCount + 1, "27 letters and a terminator");

@@ -3,7 +3,8 @@
 // queued keys or else from the terminal. The queue holds what is written to
 // it; nothing here reads the terminal's key presses or changes its modes, so
 // with nothing queued an event read ends at once instead of waiting.
-#include "internal.h"
+#include "../base.h"
+#include "../errors.h"
 
 #include <cerrno>
 #include <unistd.h>
@@ -43,11 +44,6 @@ DWORD copyOut(INPUT_RECORD* to, DWORD length) {
 }
 
 }  // namespace
-
-bool posixIsConsoleInput(HANDLE handle) {
-    PosixHandle* known = posixHandle(handle);
-    return known != nullptr && known == GetStdHandle(STD_INPUT_HANDLE) && posixIsTerminal(known);
-}
 
 BOOL SetConsoleMode(HANDLE hConsoleHandle, DWORD dwMode) {
     if (posixIsConsoleInput(hConsoleHandle)) {

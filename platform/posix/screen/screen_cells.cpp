@@ -2,13 +2,34 @@
 // filling runs of characters or attributes, scrolling, and the text a
 // console write puts at the cursor. Rectangles are inclusive and clipped to
 // the buffer, as Windows clips them.
-#include "internal.h"
+#include "cells.h"
 
 #include <new>
 
 namespace {
 
 constexpr int tabStop = 8;
+
+// Gives the buffer's cells a new size, keeping those that still fit; the
+// caller then sets the size itself.
+bool resizeCells(ScreenBuffer& screen, COORD size) {
+    const std::size_t count = static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y);
+    CHAR_INFO* cells = new (std::nothrow) CHAR_INFO[count];
+    if (cells == nullptr) return false;
+    for (int y = 0; y < size.Y; ++y) {
+        for (int x = 0; x < size.X; ++x) {
+            CHAR_INFO& cell = cells[static_cast<std::size_t>(y) * size.X + x];
+            if (x < screen.info.dwSize.X && y < screen.info.dwSize.Y) {
+                cell = screen.cells[static_cast<std::size_t>(y) * screen.info.dwSize.X + x];
+            } else {
+                posixBlankCell(cell, screen.info.wAttributes);
+            }
+        }
+    }
+    delete[] screen.cells;
+    screen.cells = cells;
+    return true;
+}
 
 bool clip(SMALL_RECT& rect, const COORD size) {
     if (rect.Left < 0) rect.Left = 0;
@@ -114,6 +135,18 @@ BOOL transferCells(HANDLE handle, CHAR_INFO* array, COORD arraySize, COORD array
 }
 
 }  // namespace
+
+CHAR_INFO* posixCells(ScreenBuffer* screen) {
+    if (screen->cells == nullptr) {
+        const COORD size = screen->info.dwSize;
+        const std::size_t count = static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y);
+        screen->cells = new (std::nothrow) CHAR_INFO[count];
+        if (screen->cells == nullptr) return nullptr;
+        for (std::size_t i = 0; i < count; ++i) posixBlankCell(screen->cells[i], screen->info.wAttributes);
+        screen->resizeCells = resizeCells;
+    }
+    return screen->cells;
+}
 
 void posixBlankCell(CHAR_INFO& cell, WORD attribute) {
     cell.Char.UnicodeChar = 0;
