@@ -6,6 +6,7 @@
 #include "app/decimal.h"
 #include "app/scan.h"
 #include "report/usage_text.h"
+#include "solar/solar_constants.h"
 
 #include <cstring>
 
@@ -67,7 +68,6 @@ const char usageRequest[] = "/?";
 constexpr std::size_t zoneLengthLimit = 6;
 constexpr std::size_t shortestDashedDate = 4;   // more than 3 bytes
 constexpr std::size_t shortestPointedDate = 8;  // more than 7 bytes
-constexpr double minutesPerHour = 60.0;
 constexpr double oneSixtieth = 1.0 / 60.0;
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -9,11 +9,10 @@
 #include "console/console.h"
 #include "report/full_report.h"
 #include "report/single_item.h"
+#include "solar/solar_constants.h"
 #include "solar/sun_events.h"
 
 namespace {
-
-constexpr double minutesPerHour = 60.0;
 
 // A value of 1 to 79 characters replaces the field; unset, empty, or 80
 // characters or more (the platform then reports the size it would need)

@@ -53,6 +53,9 @@ unsigned consoleWriteText(HANDLE handle, const char* text);
 unsigned consoleWriteBuffer(HANDLE handle, const void* bytes, DWORD count);
 unsigned consoleWriteChar(HANDLE handle, int byte);
 
+// consoleWriteText to standard output, where all of the run's text goes.
+unsigned consoleWriteOutput(const char* text);
+
 // Writes "DAYMARKS: ", the message and, when the system has a text for the
 // code, the code in unsigned decimal, ": " and that text, to standard error.
 // A failure while writing this line is never reported in turn.

@@ -55,6 +55,8 @@ unsigned consoleWriteText(HANDLE handle, const char* text) {
     return writeBytes(handle, text, static_cast<DWORD>(lstrlenA(text)), true);
 }
 
+unsigned consoleWriteOutput(const char* text) { return consoleWriteText(consoleState.outputHandle, text); }
+
 unsigned consoleWriteBuffer(HANDLE handle, const void* bytes, DWORD count) {
     return writeBytes(handle, bytes, count, true);
 }

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/sexagesimal.h"
+#include "solar/solar_constants.h"
 
 #include <cmath>
 
@@ -44,14 +45,11 @@ const TimeRow rowsAfterNoon[] = {
     {"Last light:             %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::lastLight},
 };
 
-constexpr double minutesPerHour = 60.0;
 constexpr char unknownZoneLetter = 'J';
 constexpr int greenwichIndex = 12;     // Z
 // Whole minutes outside this span cannot give a quotient within -12..14;
 // testing it first keeps the conversion to int within range.
 constexpr double zoneMinutesSpan = 1e6;
-
-void writeLine(const char* buffer) { consoleWriteText(consoleState.outputHandle, buffer); }
 
 // Angle rows: degrees, minutes, seconds with their fraction, a letter, and
 // the signed value.
@@ -62,7 +60,7 @@ void printAngleRow(char* buffer, const char* format, double value, char positive
     reportFormat(buffer, reportLineWidth, format, std::floor(parts.whole), reportDegreeSign,
                  std::floor(parts.minutes), parts.seconds, parts.negative ? negative : positive,
                  value, reportDegreeSign);
-    writeLine(buffer);
+    consoleWriteOutput(buffer);
 }
 
 // Time rows show the clock fields of the magnitude, so a negative time's
@@ -73,7 +71,7 @@ void printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events) {
     splitSexagesimal(value, parts);
     reportFormat(buffer, reportLineWidth, row.format, std::floor(parts.whole),
                  std::floor(parts.minutes), std::floor(parts.seconds), value);
-    writeLine(buffer);
+    consoleWriteOutput(buffer);
 }
 
 // The zone name in force, converted to the ANSI code page in a block of its
@@ -91,14 +89,25 @@ void printZoneName(const RunSettings& settings) {
     const int capacity = static_cast<int>(LocalSize(converted));
     WideCharToMultiByte(codePage, 0, name, -1, converted, capacity, nullptr, nullptr);
     converted[capacity - 1] = '\0';  // the block ends the text, whatever the conversion did
-    consoleWriteText(consoleState.outputHandle, converted);
+    consoleWriteOutput(converted);
     LocalFree(converted);
+}
+
+// The zone letter shown for `zoneMinutes`: the military letter of its
+// whole-hour quotient, or J (the observer's local time, which no zone
+// owns) for a quotient outside -12..14 or a value that is not a number.
+char reportZoneLetter(const RunSettings& settings) {
+    const double minutes = settings.zoneMinutes;
+    if (!(std::fabs(minutes) < zoneMinutesSpan)) return unknownZoneLetter;
+    const int index = static_cast<int>(minutes) / 60 + greenwichIndex;
+    if (index < 0 || index >= runZoneLetterCount) return unknownZoneLetter;
+    return settings.zoneLetters[index];
 }
 
 void printZoneRow(const RunSettings& settings, char* buffer) {
     reportFormat(buffer, reportLineWidth, zoneRow, settings.zoneMinutes / minutesPerHour,
                  reportZoneLetter(settings));
-    writeLine(buffer);
+    consoleWriteOutput(buffer);
     printZoneName(settings);
     consoleWriteChar(consoleState.outputHandle, '\r');
     consoleWriteChar(consoleState.outputHandle, '\n');
@@ -115,27 +124,19 @@ void printZenithAngle(const RunSettings& settings, const SunEvents& events, char
     reportFormat(buffer, reportLineWidth, zenithAngleTail, std::floor(parts.whole),
                  reportDegreeSign, std::floor(parts.minutes), parts.seconds, side,
                  events.zenithAngle, reportDegreeSign, side);
-    writeLine(buffer);
+    consoleWriteOutput(buffer);
 }
 
 }  // namespace
 
-char reportZoneLetter(const RunSettings& settings) {
-    const double minutes = settings.zoneMinutes;
-    if (!(std::fabs(minutes) < zoneMinutesSpan)) return unknownZoneLetter;
-    const int index = static_cast<int>(minutes) / 60 + greenwichIndex;
-    if (index < 0 || index >= runZoneLetterCount) return unknownZoneLetter;
-    return settings.zoneLetters[index];
-}
-
 void printFullReport(const RunSettings& settings, const SunEvents& events, char* buffer) {
-    consoleWriteText(consoleState.outputHandle, title);
+    consoleWriteOutput(title);
     printAngleRow(buffer, latitudeRow, settings.latitude, 'N', 'S');
     printAngleRow(buffer, longitudeRow, settings.longitude, 'E', 'W');
     reportFormat(buffer, reportLineWidth, dateRow, static_cast<unsigned>(settings.date.wYear),
                  static_cast<unsigned>(settings.date.wMonth),
                  static_cast<unsigned>(settings.date.wDay));
-    writeLine(buffer);
+    consoleWriteOutput(buffer);
     printZoneRow(settings, buffer);
     printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
     for (const TimeRow& row : rowsToNoon) printTimeRow(buffer, row, events);

@@ -28,6 +28,7 @@ struct Output {
     int room;    // characters that may be kept
     int kept;    // characters kept so far
     int wanted;  // characters the whole text would have
+    bool failed; // a conversion could not be rendered
 };
 
 void put(Output& out, char c) {
@@ -80,8 +81,11 @@ void putDouble(Output& out, const Conversion& c, double value) {
     char digits[numberRoom];
     const std::to_chars_result r =
         std::to_chars(digits, digits + sizeof digits, value, format, precision);
-    const std::size_t length = r.ec == std::errc() ? static_cast<std::size_t>(r.ptr - digits) : 0;
-    putField(out, c, digits, length, true);
+    if (r.ec != std::errc()) {
+        out.failed = true;  // a precision beyond the room of the digits
+        return;
+    }
+    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
 }
 
 void putUnsigned(Output& out, const Conversion& c, unsigned value) {
@@ -150,11 +154,15 @@ void formatInto(Output& out, const char* format, va_list arguments) {
 int reportFormat(char* buffer, int room, const char* format, ...) {
     if (room > reportLineWidth) room = reportLineWidth;
     if (room < 0) room = 0;
-    Output out = {buffer, room, 0, 0};
+    Output out = {buffer, room, 0, 0, false};
     va_list arguments;
     va_start(arguments, format);
     formatInto(out, format, arguments);
     va_end(arguments);
+    if (out.failed) {
+        buffer[0] = '\0';
+        return 0;
+    }
     buffer[out.kept] = '\0';
     if (out.wanted <= room) return out.kept;
     // Cut: keep the line end the whole text would have had.

@@ -5,29 +5,26 @@
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/sexagesimal.h"
+#include "solar/solar_constants.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-// The separators of the sexagesimal form, by kind of value.
+// The separators of the sexagesimal form for one kind of value, with the
+// symbols on or off.
 struct Pieces {
-    int width;                 // digits of the whole units, zero-filled
-    const char* afterWhole;    // symbols on
-    const char* afterMinutes;  // symbols on
-    const char* beforeSeconds; // symbols on
-    const char* afterSeconds;  // symbols on
-    const char* plainAfterWhole;
-    const char* plainBeforeSeconds;
+    int width;                  // digits of the whole units, zero-filled
+    const char* afterWhole;
+    const char* afterMinutes;
+    const char* beforeSeconds;
+    const char* afterSeconds;
 };
 
-const Pieces timePieces = {2, ":", "", ":", "", "", ""};
-const Pieces anglePieces = {3, "\xF8 ", "'", " ", "\"", " ", " "};
-
-constexpr double minutesPerHour = 60.0;
-
-void writeText(const char* buffer) { consoleWriteText(consoleState.outputHandle, buffer); }
+// By kind (Time, Angle) and symbols (off, on).
+const Pieces timePieces[] = {{2, "", "", "", ""}, {2, ":", "", ":", ""}};
+const Pieces anglePieces[] = {{3, " ", "", " ", ""}, {3, "\xF8 ", "'", " ", "\""}};
 
 // The hemisphere letter of a latitude or longitude, or none.
 const char* hemisphere(const RunSettings& settings, int negative) {
@@ -43,35 +40,23 @@ void printSingleItem(const RunSettings& settings, const SunEvents&, char* buffer
     if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
         if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
         reportFormat(buffer, reportLineWidth, "%g", value);
-        writeText(buffer);
+        consoleWriteOutput(buffer);
         return;
     }
-    const Pieces& pieces = settings.itemKind == Time ? timePieces : anglePieces;
+    const Pieces& pieces =
+        (settings.itemKind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
-    int length;
-    if (settings.symbols != 0) {
-        length = reportFormat(buffer, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
+    int length = reportFormat(buffer, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
                               std::floor(parts.whole), pieces.afterWhole,
                               std::floor(parts.minutes), pieces.afterMinutes);
-    } else {
-        length = reportFormat(buffer, reportLineWidth, "%0*.f%s%02.f", pieces.width,
-                              std::floor(parts.whole), pieces.plainAfterWhole,
-                              std::floor(parts.minutes));
-    }
     // The seconds go out as a second write, into what is left of the line.
     int written = 0;  // characters of the line already written
     if (settings.showSeconds != 0) {
-        writeText(buffer);
+        consoleWriteOutput(buffer);
         written = length;
-        const int room = reportLineWidth - written;
-        if (settings.symbols != 0) {
-            length = reportFormat(buffer, room, "%s%02.f%s", pieces.beforeSeconds,
-                                  std::floor(parts.seconds), pieces.afterSeconds);
-        } else {
-            length = reportFormat(buffer, room, "%s%02.f", pieces.plainBeforeSeconds,
-                                  std::floor(parts.seconds));
-        }
+        length = reportFormat(buffer, reportLineWidth - written, "%s%02.f%s", pieces.beforeSeconds,
+                              std::floor(parts.seconds), pieces.afterSeconds);
     }
     // The letter joins the text now in the buffer, cut where the line ends.
     const char* suffix = hemisphere(settings, parts.negative);
@@ -80,5 +65,5 @@ void printSingleItem(const RunSettings& settings, const SunEvents&, char* buffer
     if (suffixLength > room) suffixLength = room;
     std::memcpy(buffer + length, suffix, suffixLength);
     buffer[static_cast<std::size_t>(length) + suffixLength] = '\0';
-    writeText(buffer);
+    consoleWriteOutput(buffer);
 }

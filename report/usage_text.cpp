@@ -62,6 +62,6 @@ static_assert(sizeof usageText - 1 == 2573, "the usage text is 2573 bytes");
 }  // namespace
 
 int printUsage() {
-    consoleWriteText(consoleState.outputHandle, usageText);
+    consoleWriteOutput(usageText);
     return 0;
 }

@@ -35,6 +35,16 @@ constexpr double obliquityPerDay = 3.563e-7 * k;
 // a 16-bit year comes near it (about 6.4e4 turns).
 constexpr double turnsLimit = 2147483648.0;
 
+// The Sun's ecliptic longitude (radians) for a day number; leaves the mean
+// longitude and anomaly in lastMeanLongitude and lastMeanAnomaly.
+double sunLongitude(double days) {
+    const double l = wrapAngle(meanLongitudeAtEpoch + meanLongitudePerDay * days);
+    lastMeanLongitude = l;
+    const double g = wrapAngle(meanAnomalyAtEpoch + meanAnomalyPerDay * days);
+    lastMeanAnomaly = g;
+    return wrapAngle((l + std::sin(g) * centreFirst) + std::sin(2.0 * g) * centreSecond);
+}
+
 }  // namespace
 
 double wrapAngle(double angle) {
@@ -48,14 +58,6 @@ double wrapAngle(double angle) {
     double r = fraction * solarTwoPi;
     if (!(r >= 0.0)) r = solarTwoPi + r;
     return r;
-}
-
-double sunLongitude(double days) {
-    const double l = wrapAngle(meanLongitudeAtEpoch + meanLongitudePerDay * days);
-    lastMeanLongitude = l;
-    const double g = wrapAngle(meanAnomalyAtEpoch + meanAnomalyPerDay * days);
-    lastMeanAnomaly = g;
-    return wrapAngle((l + std::sin(g) * centreFirst) + std::sin(2.0 * g) * centreSecond);
 }
 
 SolarPosition solarPosition(int year, int month, int day) {

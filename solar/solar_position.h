@@ -13,18 +13,14 @@ struct SolarPosition {
     double noonOffset;         // minutes from 12:00 mean solar time to the transit
 };
 
-// Mean longitude and mean anomaly of the latest sunLongitude call; 0 before
-// the first. solarPosition reads the mean longitude from here.
+// Mean longitude and mean anomaly of the latest position's longitude; 0
+// before the first. solarPosition reads the mean longitude from here.
 extern double lastMeanLongitude;
 extern double lastMeanAnomaly;
 
 // The angle reduced to one turn, [0, 2pi]: 2pi itself only when a negative
 // remainder is too small to change 2pi + r.
 double wrapAngle(double angle);
-
-// The Sun's ecliptic longitude (radians) for a day number; leaves the mean
-// longitude and anomaly in lastMeanLongitude and lastMeanAnomaly.
-double sunLongitude(double days);
 
 // The whole position for 12:00 of the date. Not reentrant: it goes through
 // lastMeanLongitude.

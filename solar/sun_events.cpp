@@ -26,7 +26,6 @@ constexpr double shortestDay = 0.0001;  // hours; anything shorter counts as non
 constexpr double hoursPerHalfTurn = 12.0;
 constexpr double hoursPerDay = 24.0;
 constexpr double degreesPerHour = 15.0;
-constexpr double minutesPerHour = 60.0;
 
 // The half-day arc for an angle in radians; `latitudeTangent` is
 // tan(latitude * k), the same for every arc of a place, so it is found once.
@@ -71,15 +70,19 @@ double depressionHalfArc(double latitude, double declination, double angle) {
 
 int computeSunEvents(double latitude, double longitude, double zoneHours, const SYSTEMTIME& date,
                      SunEvents& events) {
-    const double phi = latitude;
+    const double phi = latitude;  // degrees
     const SolarPosition p = solarPosition(date.wYear, date.wMonth, date.wDay);
-    const double delta = p.declination;
-    const double q = p.noonOffset;
+    const double delta = p.declination;  // radians
+    const double q = p.noonOffset;       // minutes from 12:00 mean solar time to the transit
 
+    // Half-day arcs, radians: h0 the horizon's, hc civil twilight's, and
+    // below hn, ha and hl nautical, astronomical and first light's. Each
+    // morning event lies arcHours(h) before the transit; tc, in hours, is
+    // how much earlier civil twilight falls than sunrise.
     const double tanPhi = std::tan(phi * k);
     const double h0 = halfArc(phi, tanPhi, delta, horizonAngle * k);
     const double hc = halfArc(phi, tanPhi, delta, k * civilAngle);
-    const double tc = hoursPerHalfTurn * (hc - h0) / solarPi;
+    const double tc = arcHours(hc - h0);
 
     double dayLength = h0 * radiansToDegrees * (2.0 / degreesPerHour);
     if (!(dayLength >= shortestDay)) dayLength = 0.0;

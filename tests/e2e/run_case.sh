@@ -5,7 +5,9 @@
 #   run_case.sh CASES EXPECTED NAME PROGRAM [RUNNER...]
 #
 # A case line is read with the shell's own quoting:
-#   NAME STATUS MODE [VAR=VALUE ...] -- [ARGUMENT ...]
+#   NAME STATUS MODE [VAR=VALUE ...] -- [ARGUMENT ...] [== OUTPUT]
+# where OUTPUT, when given, is the whole of standard output (one short
+# value, no line end) and standard error must be empty.
 # The run gets TZ=UTC and LC_ALL=C unless the case sets them, and never a
 # LATITUDE or LONGITUDE of the caller's. MODE says where output goes:
 #   file      standard output and standard error to files, both compared
@@ -24,8 +26,10 @@
 # Every run starts in an empty folder holding one file, 40N, so that an
 # argument "*" expanded as a wildcard would show.
 # The setting PROGRAM=faulty runs the test build with failure injection
-# (daymarks_faulty beside PROGRAM) instead of PROGRAM.
-# Expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err (absent: empty).
+# (daymarks_faulty beside PROGRAM) instead of PROGRAM; ONLY=linux marks a
+# case of the Linux stand-in that Wine does not share.
+# Otherwise the expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err
+# (absent: empty).
 # In them @ZONE@ stands for the name of the case's TZ now (its abbreviation,
 # or under Wine the Windows name), @HOURS@
 # for its offset now in hours west of Greenwich, @MM@ and @DD@ for today's
@@ -49,6 +53,7 @@ shift 3
 settings=(TZ=UTC LC_ALL=C)
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     case $1 in
+    ONLY=linux) [ "${E2E_PLATFORM:-}" = wine ] && exit 77 ;;
     PROGRAM=faulty)
         [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # failure injection is a Linux test build
         program="$(dirname "$program")/daymarks_faulty" ;;
@@ -58,6 +63,14 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
 done
 [ $# -gt 0 ] && shift
 arguments=("$@")
+inline=""
+has_inline=0
+count=${#arguments[@]}
+if [ "$count" -ge 2 ] && [ "${arguments[count - 2]}" = "==" ]; then
+    inline=${arguments[count - 1]}
+    has_inline=1
+    arguments=("${arguments[@]:0:count-2}")
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -157,13 +170,19 @@ if [ "${E2E_PLATFORM:-}" = wine ]; then
     AEDT) zone="AUS Eastern Daylight Time" ;;
     esac
 fi
-expect() {  # expect KIND: the expected file with its placeholders filled, or empty
+expect() {  # expect KIND: the expected bytes with their placeholders filled, or empty
     local file="$expected/$name.$1"
-    if [ -f "$file" ]; then
+    if [ "$has_inline" = 1 ]; then
+        [ "$1" = out ] && printf '%s' "$inline" | sed "s/@ZONE@/$zone/g; s/@HOURS@/$hours/g"
+    elif [ -f "$file" ]; then
         sed "s/@ZONE@/$zone/g; s/@HOURS@/$hours/g; s/@MM@/$month/g; s/@DD@/$day/g" "$file"
     fi
 }
 
+if [ "${E2E_UPDATE:-0}" = 1 ] && [ "$has_inline" = 1 ]; then
+    echo "$name carries its output on its line: got $(od -An -c "$work/out" | tr -s ' ')"
+    exit 0
+fi
 if [ "${E2E_UPDATE:-0}" = 1 ]; then
     [ -f "$work/out" ] && cp "$work/out" "$expected/$name.out"
     if [ -s "$work/err" ]; then cp "$work/err" "$expected/$name.err"; else rm -f "$expected/$name.err"; fi

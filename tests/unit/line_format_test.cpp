@@ -80,3 +80,11 @@ TEST(ReportFormat, CutsAtTheRoomAndKeepsTheLineEnd) {
     EXPECT_EQ(reportFormat(text, 0, "abc\r\n"), 0);
     EXPECT_STREQ(text, "");
 }
+
+// A conversion that cannot be rendered leaves an empty text, not the rest
+// of the line around a hole.
+TEST(ReportFormat, LeavesAnEmptyTextOnAFormattingError) {
+    char text[reportLineWidth + 1];
+    EXPECT_EQ(reportFormat(text, 80, "a%.500fb", 1.0), 0);
+    EXPECT_STREQ(text, "");
+}

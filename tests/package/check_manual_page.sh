@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# The manual page formats with groff without a single warning.
+#   check_manual_page.sh PAGE
+set -u
+out=$(groff -man -ww -z "$1" 2>&1)
+status=$?
+if [ "$status" != 0 ] || [ -n "$out" ]; then
+    echo "$out"
+    exit 1
+fi
