@@ -72,6 +72,24 @@ if [ "$count" -ge 2 ] && [ "${arguments[count - 2]}" = "==" ]; then
     arguments=("${arguments[@]:0:count-2}")
 fi
 
+# Outside CI a case whose tool or zone data is missing is skipped, saying
+# what to install; in CI it fails.
+missing() {
+    if [ "${CI:-}" = true ]; then
+        echo "FAIL $name: CI needs $1"
+        exit 1
+    fi
+    echo "skipped: install $1 to run this case"
+    exit 77
+}
+for setting in "${settings[@]}"; do
+    case $setting in
+    TZ=*/*) [ -f "/usr/share/zoneinfo/${setting#TZ=}" ] || missing tzdata ;;
+    esac
+done
+case $mode in gone | pty) command -v python3 >/dev/null || missing python3 ;; esac
+case $mode in pty) command -v script >/dev/null || missing bsdutils ;; esac
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/cwd"

@@ -13,7 +13,9 @@ arch=$(dpkg --print-architecture)
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || { echo "wrong architecture"; exit 1; }
 [ -z "$(dpkg-deb -f "$deb" Depends)" ] || { echo "unexpected dependencies"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
-[ -f "$work/root/usr/share/man/man1/daymarks.1" ] || [ -f "$work/root/usr/share/man/man1/daymarks.1.gz" ] ||
-    { echo "no manual page"; exit 1; }
+for file in usr/share/man/man1/daymarks.1.gz usr/share/doc/daymarks/copyright \
+    usr/share/doc/daymarks/changelog.gz usr/share/lintian/overrides/daymarks; do
+    [ -f "$work/root/$file" ] || { echo "no $file"; exit 1; }
+done
 TZ=UTC "$work/root/usr/bin/daymarks" 40N 75W 2001-06-21 5 >"$work/report"
 cmp "$work/report" "$expected"

@@ -4,6 +4,11 @@
 # checks pass when their report closes with no failure.
 #   run_toolkit.sh PROGRAM [RUNNER...]
 set -u
+if ! command -v python3 >/dev/null; then
+    [ "${CI:-}" = true ] && { echo "CI needs python3"; exit 1; }
+    echo "skipped: install python3 to run the toolkit checks on a terminal"
+    exit 77
+fi
 program=$1
 shift
 work=$(mktemp -d)
