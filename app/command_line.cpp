@@ -20,6 +20,7 @@ enum OptionAction : int {
     DecimalForm,   // plain decimal number
     SymbolsOn,
     SymbolsOff,
+    PreciseMode,   // events to the half minute, on the clock of the date
 };
 
 struct Option {
@@ -59,6 +60,7 @@ const Option options[] = {
     {"/dd", DecimalForm, None, nullptr, nullptr},
     {"/Symbols", SymbolsOn, None, nullptr, nullptr},
     {"/NoSymbols", SymbolsOff, None, nullptr, nullptr},
+    {"/precise", PreciseMode, None, nullptr, nullptr},
 };
 
 const char usageRequest[] = "/?";
@@ -106,6 +108,7 @@ void applyOption(const Option& option, RunSettings& settings, SunEvents& events)
     case DecimalForm: settings.decimal = 1; break;
     case SymbolsOn: settings.symbols = 1; break;
     case SymbolsOff: settings.symbols = 0; break;
+    case PreciseMode: settings.precise = 1; break;
     }
 }
 

@@ -5,10 +5,12 @@
 
 #include "app/command_line.h"
 #include "app/decimal.h"
+#include "app/zone_of_date.h"
 #include "settings/run_settings.h"
 #include "console/console.h"
 #include "report/full_report.h"
 #include "report/single_item.h"
+#include "solar/precise_events.h"
 #include "solar/solar_constants.h"
 #include "solar/sun_events.h"
 
@@ -73,19 +75,26 @@ int runDaymarks(int argc, char** argv) {
         consoleClose();
         return 0;
     }
-    // The system's zone and today's date fill in what the arguments left:
+    // Today's date and the system's zone fill in what the arguments left:
     // the same values as taken before them, without the cost when unused.
-    readTimeZone(settings);
     readToday(settings);
-
-    applyZoneAdjustment(settings);
-    computeSunEvents(settings.latitude, settings.longitude,
-                     -settings.zoneMinutes / minutesPerHour, settings.date, events);
+    EventStates states{};  // every event happens in the default model
+    if (settings.precise) {
+        readZoneOfDate(settings);
+        computePreciseSunEvents(settings.latitude, settings.longitude,
+                                -settings.zoneMinutes / minutesPerHour, settings.date, events,
+                                states);
+    } else {
+        readTimeZone(settings);
+        applyZoneAdjustment(settings);
+        computeSunEvents(settings.latitude, settings.longitude,
+                         -settings.zoneMinutes / minutesPerHour, settings.date, events);
+    }
 
     if (settings.itemKind != None) {
-        printSingleItem(settings, events, buffer);
+        printSingleItem(settings, events, states, buffer);
     } else {
-        printFullReport(settings, events, buffer);
+        printFullReport(settings, events, states, buffer);
     }
 
     LocalFree(buffer);

@@ -20,29 +20,35 @@ const char zoneRow[] = "Time zone:              %g(%c) ";
 const char declinationRow[] = "Declination:            %.f%c %02.f' %02g\" %c (%f%c)\r\n";
 const char zenithAngleTail[] = " %.f%c %02.f' %02g\" %c (%f%c%c)\r\n";
 
-// The time rows, in the order they are printed; the zenith row alone has
-// no line end, since the zenith angle continues it.
+// The time rows, in the order they are printed: a 24-character label and
+// the time. The zenith row alone has no line end, since the zenith angle
+// continues it.
 struct TimeRow {
-    const char* format;
+    const char* label;
     double SunEvents::*value;
 };
 
+const char timeRow[] = "%s%02.f:%02.f:%02.f (%fh)\r\n";
+const char zenithRow[] = "%s%02.f:%02.f:%02.f (%fh)";
+// An event that does not happen that day (precise mode only).
+const char missingEventRow[] = "%s--:--:-- (Sun stays %s)\r\n";
+
 const TimeRow rowsToNoon[] = {
-    {"Daylength:              %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::dayLength},
-    {"First light:            %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::firstLight},
-    {" Astronomical twilight: %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::astronomicalAm},
-    {"  Nautical twilight:    %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::nauticalAm},
-    {"   Civil twilight:      %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::civilAm},
-    {"    Sunrise:            %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::sunrise},
-    {"     Zenith (noon):     %02.f:%02.f:%02.f (%fh)", &SunEvents::zenithHour},
+    {"Daylength:              ", &SunEvents::dayLength},
+    {"First light:            ", &SunEvents::firstLight},
+    {" Astronomical twilight: ", &SunEvents::astronomicalAm},
+    {"  Nautical twilight:    ", &SunEvents::nauticalAm},
+    {"   Civil twilight:      ", &SunEvents::civilAm},
+    {"    Sunrise:            ", &SunEvents::sunrise},
 };
+const TimeRow zenithHourRow = {"     Zenith (noon):     ", &SunEvents::zenithHour};
 
 const TimeRow rowsAfterNoon[] = {
-    {"    Sunset:             %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::sunset},
-    {"   Civil twilight:      %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::civilPm},
-    {"  Nautical twilight:    %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::nauticalPm},
-    {" Astronomical twilight: %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::astronomicalPm},
-    {"Last light:             %02.f:%02.f:%02.f (%fh)\r\n", &SunEvents::lastLight},
+    {"    Sunset:             ", &SunEvents::sunset},
+    {"   Civil twilight:      ", &SunEvents::civilPm},
+    {"  Nautical twilight:    ", &SunEvents::nauticalPm},
+    {" Astronomical twilight: ", &SunEvents::astronomicalPm},
+    {"Last light:             ", &SunEvents::lastLight},
 };
 
 constexpr char unknownZoneLetter = 'J';
@@ -64,13 +70,21 @@ void printAngleRow(char* buffer, const char* format, double value, char positive
 }
 
 // Time rows show the clock fields of the magnitude, so a negative time's
-// sign shows only in the decimal hours.
-void printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events) {
-    const double value = events.*row.value;
-    SexagesimalParts parts;
-    splitSexagesimal(value, parts);
-    reportFormat(buffer, reportLineWidth, row.format, std::floor(parts.whole),
-                 std::floor(parts.minutes), std::floor(parts.seconds), value);
+// sign shows only in the decimal hours. An event that does not happen says
+// which side of its altitude the Sun stays on.
+void printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events,
+                  const EventStates& states, const char* format = timeRow) {
+    const double& value = events.*row.value;
+    const EventState state = eventStateOf(events, states, &value);
+    if (state != Happens) {
+        reportFormat(buffer, reportLineWidth, missingEventRow, row.label,
+                     state == StaysAbove ? "above" : "below");
+    } else {
+        SexagesimalParts parts;
+        splitSexagesimal(value, parts);
+        reportFormat(buffer, reportLineWidth, format, row.label, std::floor(parts.whole),
+                     std::floor(parts.minutes), std::floor(parts.seconds), value);
+    }
     consoleWriteOutput(buffer);
 }
 
@@ -129,7 +143,8 @@ void printZenithAngle(const RunSettings& settings, const SunEvents& events, char
 
 }  // namespace
 
-void printFullReport(const RunSettings& settings, const SunEvents& events, char* buffer) {
+void printFullReport(const RunSettings& settings, const SunEvents& events,
+                     const EventStates& states, char* buffer) {
     consoleWriteOutput(title);
     printAngleRow(buffer, latitudeRow, settings.latitude, 'N', 'S');
     printAngleRow(buffer, longitudeRow, settings.longitude, 'E', 'W');
@@ -139,7 +154,8 @@ void printFullReport(const RunSettings& settings, const SunEvents& events, char*
     consoleWriteOutput(buffer);
     printZoneRow(settings, buffer);
     printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
-    for (const TimeRow& row : rowsToNoon) printTimeRow(buffer, row, events);
+    for (const TimeRow& row : rowsToNoon) printTimeRow(buffer, row, events, states);
+    printTimeRow(buffer, zenithHourRow, events, states, zenithRow);
     printZenithAngle(settings, events, buffer);
-    for (const TimeRow& row : rowsAfterNoon) printTimeRow(buffer, row, events);
+    for (const TimeRow& row : rowsAfterNoon) printTimeRow(buffer, row, events, states);
 }

@@ -26,6 +26,9 @@ struct Pieces {
 const Pieces timePieces[] = {{2, "", "", "", ""}, {2, ":", "", ":", ""}};
 const Pieces anglePieces[] = {{3, " ", "", " ", ""}, {3, "\xF8 ", "'", " ", "\""}};
 
+// What an event that does not happen that day prints (precise mode only).
+const char noEvent[] = "none";
+
 // The hemisphere letter of a latitude or longitude, or none.
 const char* hemisphere(const RunSettings& settings, int negative) {
     if (settings.item == &settings.latitude) return negative ? " S" : " N";
@@ -35,7 +38,12 @@ const char* hemisphere(const RunSettings& settings, int negative) {
 
 }  // namespace
 
-void printSingleItem(const RunSettings& settings, const SunEvents&, char* buffer) {
+void printSingleItem(const RunSettings& settings, const SunEvents& events,
+                     const EventStates& states, char* buffer) {
+    if (eventStateOf(events, states, settings.item) != Happens) {
+        consoleWriteOutput(noEvent);
+        return;
+    }
     double value = *settings.item;
     if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
         if (settings.itemKind == ZoneHours) value = value / minutesPerHour;

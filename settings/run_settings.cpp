@@ -15,6 +15,7 @@ void initRunSettings(RunSettings& settings) {
     settings.itemKind = None;
     settings.zoneGiven = 0;
     settings.dateGiven = 0;
+    settings.precise = 0;
 }
 
 void applyZoneAdjustment(RunSettings& settings) {

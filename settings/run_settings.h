@@ -35,6 +35,9 @@ struct RunSettings {
     // database, which a run given its zone and whole date does not need.
     int zoneGiven;                // 1 when an argument set the zone
     int dateGiven;                // runDateYear | runDateMonth | runDateDay, as set
+    // "/precise": every event solved for the Sun's place at its own time,
+    // and the zone of the requested date rather than today's.
+    int precise;
 };
 
 constexpr int runDateYear = 1;

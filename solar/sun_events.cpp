@@ -41,12 +41,16 @@ double halfArc(double latitude, double latitudeTangent, double declination, doub
     return std::asin(f) + solarPi / 2.0;
 }
 
+double arcHours(double arc) { return hoursPerHalfTurn * arc / solarPi; }
+
+}  // namespace
+
 // Remainder of a division by 24 with the sign of x, exactly as C's fmod
 // gives it: 25.5 gives 1.5, -0.637 stays -0.637, 24 gives 0 and -24 gives -0.
 // Times seldom lie beyond a day either way, and there one subtraction of 24
 // is exact (x and 24 are within a factor of two of each other), so fmod's
 // slower exact division is only needed for the rest.
-double reduceHours(double x) {
+double solarReduceHours(double x) {
     const double magnitude = std::fabs(x);
     if (magnitude < hoursPerDay) return x;
     if (magnitude < 2.0 * hoursPerDay) {
@@ -55,10 +59,6 @@ double reduceHours(double x) {
     }
     return std::fmod(x, hoursPerDay);
 }
-
-double arcHours(double arc) { return hoursPerHalfTurn * arc / solarPi; }
-
-}  // namespace
 
 double horizonHalfArc(double latitude, double declination) {
     return halfArc(latitude, std::tan(latitude * k), declination, horizonAngle * k);
@@ -104,17 +104,17 @@ int computeSunEvents(double latitude, double longitude, double zoneHours, const 
 
     events.declination = deltaDegrees;
     events.dayLength = dayLength;
-    events.sunrise = reduceHours(rise);
-    events.sunset = reduceHours(set);
-    events.zenithHour = reduceHours(noon);
+    events.sunrise = solarReduceHours(rise);
+    events.sunset = solarReduceHours(set);
+    events.zenithHour = solarReduceHours(noon);
     events.zenithAngle = altitude;
-    events.civilAm = reduceHours(rise - tc);
-    events.civilPm = reduceHours(set + tc);
-    events.nauticalAm = reduceHours(rise - arcHours(hn - h0));
-    events.nauticalPm = reduceHours(set + arcHours(hn - h0));
-    events.astronomicalAm = reduceHours(rise - arcHours(ha - h0));
-    events.astronomicalPm = reduceHours(set + arcHours(ha - h0));
-    events.firstLight = reduceHours(rise - arcHours(hl - h0));
-    events.lastLight = reduceHours(set + arcHours(hl - h0));
+    events.civilAm = solarReduceHours(rise - tc);
+    events.civilPm = solarReduceHours(set + tc);
+    events.nauticalAm = solarReduceHours(rise - arcHours(hn - h0));
+    events.nauticalPm = solarReduceHours(set + arcHours(hn - h0));
+    events.astronomicalAm = solarReduceHours(rise - arcHours(ha - h0));
+    events.astronomicalPm = solarReduceHours(set + arcHours(ha - h0));
+    events.firstLight = solarReduceHours(rise - arcHours(hl - h0));
+    events.lastLight = solarReduceHours(set + arcHours(hl - h0));
     return 1;
 }

@@ -35,6 +35,10 @@ struct SunEvents {
 double horizonHalfArc(double latitude, double declination);
 double depressionHalfArc(double latitude, double declination, double angle);
 
+// Hours reduced to one day: the remainder of a division by 24 with the
+// sign of the hours (25.5 gives 1.5, -0.637 stays -0.637, 24 gives 0).
+double solarReduceHours(double hours);
+
 // Fills every field of `events`, in record order, for a latitude and
 // longitude in degrees (north and east positive), the zone in hours east of
 // Greenwich and the year, month and day of `date`. On a day whose horizon

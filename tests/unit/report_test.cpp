@@ -20,6 +20,7 @@ namespace {
 struct Example {
     RunSettings settings;
     SunEvents events;
+    EventStates states;  // all happen unless a test says otherwise
 };
 
 Example workedExample() {
@@ -47,7 +48,7 @@ std::string report(const Example& e) {
     consoleState = ConsoleState{};
     consoleOpen();
     char buffer[runTextBufferSize] = {};
-    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.events, buffer); });
+    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.events, e.states, buffer); });
     consoleClose();
     return out;
 }
@@ -56,7 +57,7 @@ std::string item(const Example& e) {
     consoleState = ConsoleState{};
     consoleOpen();
     char buffer[runTextBufferSize] = {};
-    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.events, buffer); });
+    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.events, e.states, buffer); });
     consoleClose();
     return out;
 }
@@ -285,4 +286,32 @@ TEST(PrintSingleItem, StaysOnOneLineForHugeValues) {
     const std::string text = item(e);
     EXPECT_EQ(text.size(), 52u);
     EXPECT_EQ(text.substr(text.size() - 11), "\xF8 00' 00\" N");
+}
+
+// An event that does not happen that day: dashes and the side the Sun
+// stays on in the report, "none" alone as an item, in every format.
+TEST(PrintFullReport, ShowsEventsThatDoNotHappen) {
+    Example e = workedExample();
+    e.states.of[2] = StaysAbove;   // sunrise
+    e.states.of[13] = StaysBelow;  // last light
+    const std::string out = report(e);
+    EXPECT_EQ(line(out, 12), "   Civil twilight:      04:08:46 (4.146194h)\r\n");
+    EXPECT_EQ(line(out, 13), "    Sunrise:            --:--:-- (Sun stays above)\r\n");
+    EXPECT_EQ(line(out, 19), "Last light:             --:--:-- (Sun stays below)\r\n");
+}
+
+TEST(PrintSingleItem, PrintsNoneForAnEventThatDoesNotHappen) {
+    Example e = workedExample();
+    e.states.of[2] = StaysBelow;
+    e.settings.itemKind = Time;
+    e.settings.item = &e.events.sunrise;
+    for (const char* format : {"", "dd", "hm", "plain"}) {
+        SCOPED_TRACE(format);
+        e.settings.decimal = std::string(format) == "dd";
+        e.settings.showSeconds = std::string(format) != "hm";
+        e.settings.symbols = std::string(format) != "plain";
+        EXPECT_EQ(item(e), "none");
+    }
+    e.settings.item = &e.events.sunset;  // the others print as ever
+    EXPECT_EQ(item(e), "193042");
 }

@@ -1,0 +1,80 @@
+// The Sun's apparent place by the series of Meeus, Astronomical Algorithms,
+// chapters 22 and 25; sidereal time by chapter 12. Universal time stands in
+// for dynamical time: the difference, about a minute, moves the Sun by less
+// than 0.001 degree.
+#include "solar/apparent_sun.h"
+
+#include "solar/calendar.h"
+#include "solar/solar_constants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double k = degreesToRadians;
+constexpr double j2000 = 2451545.0;               // Julian day of 2000 January 1, 12:00
+constexpr double daysPerCentury = 36525.0;
+constexpr double unixEpochJulianDay = 2440587.5;  // 1970 January 1, 0:00 UT
+// The series lose all meaning long before this; it keeps T^3 finite.
+constexpr double centuryBound = 10000.0;          // Julian centuries from J2000.0
+
+double turn(double degrees) {
+    const double r = std::fmod(degrees, 360.0);
+    return r < 0.0 ? r + 360.0 : r;
+}
+
+}  // namespace
+
+double julianDayOfDate(long year, long month, long day) {
+    long long y = year;
+    long long m = month;
+    long long d = day;
+    calendarNormalize(y, m, d);
+    return unixEpochJulianDay + static_cast<double>(calendarDaysFromCivil(y, m, d));
+}
+
+double halfTurnAngle(double degrees) {
+    const double r = degrees - 360.0 * std::floor(degrees / 360.0 + 0.5);
+    return r >= 180.0 ? r - 360.0 : r;
+}
+
+ApparentSun apparentSun(double julianDay) {
+    double days = julianDay - j2000;
+    if (days > centuryBound * daysPerCentury) days = centuryBound * daysPerCentury;
+    if (days < -centuryBound * daysPerCentury) days = -centuryBound * daysPerCentury;
+    const double t = days / daysPerCentury;  // Julian centuries from J2000.0
+
+    // Mean longitude, mean anomaly and eccentricity (25.2 to 25.4).
+    const double l0 = turn(280.46646 + 36000.76983 * t + 0.0003032 * t * t);
+    const double m = turn(357.52911 + 35999.05029 * t - 0.0001537 * t * t);
+    const double e = 0.016708634 - 0.000042037 * t - 0.0000001267 * t * t;
+    // Equation of the centre; true longitude and anomaly.
+    const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m * k) +
+                     (0.019993 - 0.000101 * t) * std::sin(2.0 * m * k) +
+                     0.000289 * std::sin(3.0 * m * k);
+    const double trueLongitude = l0 + c;
+    const double trueAnomaly = m + c;
+    const double distance = 1.000001018 * (1.0 - e * e) / (1.0 + e * std::cos(trueAnomaly * k));
+    // Apparent longitude: aberration and the main term of the nutation in
+    // longitude, whose argument is the Moon's ascending node.
+    const double node = 125.04 - 1934.136 * t;
+    const double nutation = -0.00478 * std::sin(node * k);  // degrees of longitude
+    const double lambda = trueLongitude - 0.00569 + nutation;
+    // Obliquity (22.2), corrected to the apparent one.
+    const double meanObliquity =
+        23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
+    const double epsilon = meanObliquity + 0.00256 * std::cos(node * k);
+
+    ApparentSun sun;
+    const double sinLambda = std::sin(lambda * k);
+    sun.rightAscension =
+        turn(std::atan2(std::cos(epsilon * k) * sinLambda, std::cos(lambda * k)) * radiansToDegrees);
+    sun.declination = std::asin(std::sin(epsilon * k) * sinLambda) * radiansToDegrees;
+    sun.distance = distance;
+    // Mean sidereal time at Greenwich (12.4) and the equation of the
+    // equinoxes, which turns it into the apparent one.
+    const double meanSidereal = 280.46061837 + 360.98564736629 * days +
+                                t * t * (0.000387933 - t / 38710000.0);
+    sun.siderealTime = turn(meanSidereal + nutation * std::cos(epsilon * k));
+    return sun;
+}

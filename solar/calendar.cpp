@@ -1,0 +1,43 @@
+// Day counts of the proleptic Gregorian calendar, with years counted from
+// March so that the leap day falls last (the era arithmetic of Howard
+// Hinnant's chrono-compatible date algorithms).
+#include "solar/calendar.h"
+
+namespace {
+
+constexpr long long daysTo1970 = 719468;  // days from 0000-03-01 to 1970-01-01
+constexpr long long daysPerEra = 146097;  // 400 Gregorian years
+constexpr long long monthsPerYear = 12;
+
+long long floorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+
+}  // namespace
+
+long long calendarDaysFromCivil(long long year, long long month, long long day) {
+    if (month <= 2) --year;
+    const long long era = floorDivide(year, 400);
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + (day - 1);
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * daysPerEra + dayOfEra - daysTo1970;
+}
+
+void calendarCivilFromDays(long long days, long long& year, long long& month, long long& day) {
+    days += daysTo1970;
+    const long long era = floorDivide(days, daysPerEra);
+    const long long dayOfEra = days - era * daysPerEra;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shifted = (5 * dayOfYear + 2) / 153;
+    day = dayOfYear - (153 * shifted + 2) / 5 + 1;
+    month = shifted < 10 ? shifted + 3 : shifted - 9;
+    year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+}
+
+void calendarNormalize(long long& year, long long& month, long long& day) {
+    const long long years = floorDivide(month - 1, monthsPerYear);
+    const long long days = calendarDaysFromCivil(year + years, month - years * monthsPerYear, 1) +
+                           (day - 1);
+    calendarCivilFromDays(days, year, month, day);
+}

@@ -1,0 +1,13 @@
+// Dates of the proleptic Gregorian calendar as counts of days.
+#pragma once
+
+// Days from 1970-01-01 to a date (month 1 to 12).
+long long calendarDaysFromCivil(long long year, long long month, long long day);
+
+// The date of a count of days from 1970-01-01: the inverse of the above.
+void calendarCivilFromDays(long long days, long long& year, long long& month, long long& day);
+
+// The same date with its month brought into 1 to 12 and its day into the
+// month, counting on across months and years: month 13 is January of the
+// next year, day 0 the last day of the month before.
+void calendarNormalize(long long& year, long long& month, long long& day);

@@ -1,0 +1,237 @@
+// The precise events. The Sun's place is taken at three instants, a day
+// apart around 12:00 local mean time, and interpolated between them
+// (Meeus, Astronomical Algorithms, chapter 3), so that each event is found
+// with the place at its own time (chapter 15): the hour angle at which the
+// Sun has the event's altitude is solved again at each new time until the
+// time settles, with bisection of the altitude as the fallback.
+#include "solar/precise_events.h"
+
+#include "solar/apparent_sun.h"
+#include "solar/solar_constants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double k = degreesToRadians;
+constexpr double hoursPerDay = 24.0;
+constexpr double degreesPerHour = 15.0;
+constexpr double siderealRate = 360.98564736629;  // degrees of sidereal time per day
+constexpr double halfDay = 0.5;                   // days
+
+// Altitudes of the Sun's centre at the events, degrees, as seen from the
+// surface: refraction and the semi-diameter for sunrise and sunset, the
+// centre for the others. Each gets the solar parallax added, since the
+// place is the Earth's centre's.
+constexpr double refraction = 34.0 / 60.0;     // degrees at the horizon
+constexpr double semiDiameter = 0.26645;       // degrees at 1 AU
+constexpr double parallax = 8.794 / 3600.0;    // degrees at 1 AU
+constexpr double civilAltitude = -6.0;
+constexpr double nauticalAltitude = -12.0;
+constexpr double astronomicalAltitude = -18.0;
+constexpr double lightAltitude = -24.0;       // first and last light, as the default model
+
+// When the time of an event has settled, days (about 0.01 s), and how many
+// steps it may take before bisection takes over.
+constexpr double settled = 1e-7;
+constexpr int mostSteps = 12;
+constexpr int bisections = 48;  // half a day down to 2e-15 days
+
+// The Sun's place through the three days, as offsets of the interpolation.
+struct Track {
+    double meanNoon;  // Julian day of 12:00 local mean time of the date
+    double alpha0, alphaA, alphaB;  // right ascension at noon, its two day steps; degrees
+    double delta0, deltaA, deltaB;  // declination likewise
+    double sidereal0;               // apparent sidereal time at noon, degrees
+    double longitude;               // degrees east
+    double sinPhi, cosPhi;
+    double distance;                // astronomical units
+};
+
+// Interpolation of three tabulated values a day apart, n days from the
+// middle one (Meeus 3.3).
+double interpolate(double middle, double a, double b, double n) {
+    return middle + n / 2.0 * (a + b + n * (b - a));
+}
+
+// Right ascension, declination and local hour angle at n days from noon.
+struct Place {
+    double delta;      // degrees
+    double hourAngle;  // degrees, [-180, 180)
+};
+
+Place placeAt(const Track& track, double n) {
+    const double alpha = interpolate(track.alpha0, track.alphaA, track.alphaB, n);
+    Place place;
+    place.delta = interpolate(track.delta0, track.deltaA, track.deltaB, n);
+    place.hourAngle = halfTurnAngle(track.sidereal0 + siderealRate * n + track.longitude - alpha);
+    return place;
+}
+
+double clampUnit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
+
+// Altitude of the Sun at n days from noon, degrees.
+double altitudeAt(const Track& track, double n) {
+    const Place place = placeAt(track, n);
+    const double s = track.sinPhi * std::sin(place.delta * k) +
+                     track.cosPhi * std::cos(place.delta * k) * std::cos(place.hourAngle * k);
+    return std::asin(clampUnit(s)) * radiansToDegrees;
+}
+
+// How fast the hour angle grows, degrees a day.
+double hourAngleRate(const Track& track) {
+    return siderealRate - (track.alphaA + track.alphaB) / 2.0;
+}
+
+// The transit nearest noon: where the hour angle is 0. Returns days from noon.
+double findTransit(const Track& track) {
+    const double rate = hourAngleRate(track);
+    double n = 0.0;
+    for (int step = 0; step < mostSteps; ++step) {
+        const double moved = -placeAt(track, n).hourAngle / rate;
+        n += moved;
+        if (!(std::fabs(moved) > settled)) break;
+    }
+    return n;
+}
+
+// The time at which the altitude crosses `target` between `from` and `to`
+// (days from noon), the altitude at `from` being below it, by bisection.
+double bisectAltitude(const Track& track, double target, double from, double to) {
+    for (int step = 0; step < bisections; ++step) {
+        const double middle = (from + to) / 2.0;
+        if (altitudeAt(track, middle) < target) {
+            from = middle;
+        } else {
+            to = middle;
+        }
+    }
+    return (from + to) / 2.0;
+}
+
+// The time of an event of altitude `target` on one side of the transit:
+// `side` -1 for the morning, +1 for the evening.
+double solveEvent(const Track& track, double transit, double target, double side) {
+    const double rate = hourAngleRate(track);
+    const double sinTarget = std::sin(target * k);
+    double n = transit;
+    for (int step = 0; step < mostSteps; ++step) {
+        const Place place = placeAt(track, n);
+        const double c = (sinTarget - track.sinPhi * std::sin(place.delta * k)) /
+                         (track.cosPhi * std::cos(place.delta * k));
+        if (!(c >= -1.0 && c <= 1.0)) break;  // grazing, or at a pole: bisect
+        const double wanted = side * std::acos(c) * radiansToDegrees;
+        const double moved = halfTurnAngle(wanted - place.hourAngle) / rate;
+        n += moved;
+        if (std::fabs(moved) <= settled && std::fabs(n - transit) <= halfDay) return n;
+    }
+    // The altitude climbs from the lower culmination to the transit and
+    // falls after it.
+    return side < 0 ? bisectAltitude(track, target, transit - halfDay, transit)
+                    : bisectAltitude(track, target, transit + halfDay, transit);
+}
+
+struct EventRow {
+    double SunEvents::*field;
+    bool horizon;     // sunrise or sunset: the upper limb's, refracted
+    double altitude;  // of the centre, degrees, for the others
+    double side;      // -1 morning, +1 evening
+};
+
+const EventRow eventRows[] = {
+    {&SunEvents::sunrise, true, 0.0, -1.0},
+    {&SunEvents::sunset, true, 0.0, +1.0},
+    {&SunEvents::civilAm, false, civilAltitude, -1.0},
+    {&SunEvents::civilPm, false, civilAltitude, +1.0},
+    {&SunEvents::nauticalAm, false, nauticalAltitude, -1.0},
+    {&SunEvents::nauticalPm, false, nauticalAltitude, +1.0},
+    {&SunEvents::astronomicalAm, false, astronomicalAltitude, -1.0},
+    {&SunEvents::astronomicalPm, false, astronomicalAltitude, +1.0},
+    {&SunEvents::firstLight, false, lightAltitude, -1.0},
+    {&SunEvents::lastLight, false, lightAltitude, +1.0},
+};
+
+// Local hours of n days from noon, reduced to one day. Each term is
+// reduced first, so that no absurd longitude or zone can overflow the sum.
+double localHours(double longitude, double zoneHours, double n) {
+    return solarReduceHours(solarReduceHours(12.0 - longitude / degreesPerHour) +
+                            solarReduceHours(hoursPerDay * n) + solarReduceHours(zoneHours));
+}
+
+Track makeTrack(double latitude, double longitude, const SYSTEMTIME& date) {
+    Track track;
+    track.meanNoon = julianDayOfDate(date.wYear, date.wMonth, date.wDay) +
+                     (12.0 - longitude / degreesPerHour) / hoursPerDay;
+    const ApparentSun before = apparentSun(track.meanNoon - 1.0);
+    const ApparentSun noon = apparentSun(track.meanNoon);
+    const ApparentSun after = apparentSun(track.meanNoon + 1.0);
+    track.alpha0 = noon.rightAscension;
+    track.alphaA = halfTurnAngle(noon.rightAscension - before.rightAscension);
+    track.alphaB = halfTurnAngle(after.rightAscension - noon.rightAscension);
+    track.delta0 = noon.declination;
+    track.deltaA = noon.declination - before.declination;
+    track.deltaB = after.declination - noon.declination;
+    track.sidereal0 = noon.siderealTime;
+    track.longitude = halfTurnAngle(longitude);
+    track.sinPhi = std::sin(latitude * k);
+    track.cosPhi = std::cos(latitude * k);
+    track.distance = noon.distance;
+    return track;
+}
+
+}  // namespace
+
+EventState eventStateOf(const SunEvents& events, const EventStates& states, const double* field) {
+    const double* first = &events.declination;
+    for (int i = 0; i < sunEventFieldCount; ++i) {
+        if (field == first + i) return states.of[i];
+    }
+    return Happens;
+}
+
+int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
+                            const SYSTEMTIME& date, SunEvents& events, EventStates& states) {
+    const Track track = makeTrack(latitude, longitude, date);
+    const double transit = findTransit(track);
+    const double transitDelta = placeAt(track, transit).delta;
+    // The Sun's highest and lowest altitudes around the transit: at it, and
+    // at the lower culminations half a day before and after.
+    const double highest = altitudeAt(track, transit);
+    const double lowest[2] = {
+        std::asin(clampUnit(track.sinPhi * std::sin(placeAt(track, transit - halfDay).delta * k) -
+                            track.cosPhi * std::cos(placeAt(track, transit - halfDay).delta * k))) *
+            radiansToDegrees,
+        std::asin(clampUnit(track.sinPhi * std::sin(placeAt(track, transit + halfDay).delta * k) -
+                            track.cosPhi * std::cos(placeAt(track, transit + halfDay).delta * k))) *
+            radiansToDegrees,
+    };
+    const double horizon = -(refraction + semiDiameter / track.distance);
+
+    for (EventState& state : states.of) state = Happens;
+    double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
+    for (const EventRow& row : eventRows) {
+        double& time = events.*row.field;
+        const double seen = row.horizon ? horizon : row.altitude;
+        const double target = seen + parallax / track.distance * std::cos(seen * k);
+        const int half = row.side < 0 ? 0 : 1;
+        EventState state = Happens;
+        if (target > highest) state = StaysBelow;
+        if (target < lowest[half]) state = StaysAbove;
+        states.of[&time - &events.declination] = state;
+        if (state != Happens) {
+            time = 0.0;
+            if (row.horizon && state == StaysAbove) risen[half] = hoursPerDay / 2.0;
+            continue;
+        }
+        const double n = solveEvent(track, transit, target, row.side);
+        time = localHours(longitude, zoneHours, n);
+        if (row.horizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
+    }
+
+    events.declination = transitDelta;
+    events.dayLength = risen[0] + risen[1];
+    events.zenithHour = localHours(longitude, zoneHours, transit);
+    events.zenithAngle = transitDelta > latitude ? (90.0 + latitude) - transitDelta
+                                                 : transitDelta + 90.0 - latitude;
+    return 1;
+}
