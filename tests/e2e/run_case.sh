@@ -27,7 +27,8 @@
 # argument "*" expanded as a wildcard would show.
 # The setting PROGRAM=faulty runs the test build with failure injection
 # (daymarks_faulty beside PROGRAM) instead of PROGRAM; ONLY=linux marks a
-# case of the Linux stand-in that Wine does not share.
+# case of the Linux stand-in that Wine does not share; WINE_TZ=ZONE runs the
+# case under Wine with that TZ instead, for a zone Wine misreads.
 # Otherwise the expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err
 # (absent: empty).
 # In them @ZONE@ stands for the name of the case's TZ now (its abbreviation,
@@ -41,6 +42,7 @@
 # be non-empty, since the system's message texts are Wine's own.
 # E2E_UPDATE=1 writes the expected files instead of comparing them.
 set -u
+export LC_ALL=C  # bytes, whatever the caller's locale; each case sets its own
 cases=$1 expected=$2 name=$3 program=$4
 shift 4
 runner=("$@")
@@ -51,9 +53,11 @@ eval "set -- $line"
 want_status=$2 mode=$3
 shift 3
 settings=(TZ=UTC LC_ALL=C)
+wine_zone=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     case $1 in
     ONLY=linux) [ "${E2E_PLATFORM:-}" = wine ] && exit 77 ;;
+    WINE_TZ=*) [ "${E2E_PLATFORM:-}" = wine ] && wine_zone=${1#WINE_TZ=} ;;
     PROGRAM=faulty)
         [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # failure injection is a Linux test build
         program="$(dirname "$program")/daymarks_faulty" ;;
@@ -63,6 +67,9 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
 done
 [ $# -gt 0 ] && shift
 arguments=("$@")
+# Under Wine a zone that Wine cannot read as Windows does is replaced by one
+# that Windows describes the same way.
+[ -n "$wine_zone" ] && settings+=("TZ=$wine_zone")
 inline=""
 has_inline=0
 count=${#arguments[@]}
@@ -173,27 +180,47 @@ if [ "$mode" = dateline ]; then
     mv "$work/line" "$work/out"
 fi
 
-zone=$(env "${settings[@]}" date +%Z)
+# The zone's name now, or at 12:00 of a given date, as the platform shows it.
+zone_name() {  # zone_name [DATE]
+    local name
+    name=$(env "${settings[@]}" date ${1:+-d "$1 12:00"} +%Z)
+    if [ "${E2E_PLATFORM:-}" = wine ]; then
+        # Wine names a zone as Windows does.
+        case $name in
+        EST) name="Eastern Standard Time" ;;
+        EDT) name="Eastern Daylight Time" ;;
+        AEST) name="AUS Eastern Standard Time" ;;
+        AEDT) name="AUS Eastern Daylight Time" ;;
+        GMT) name="GMT Standard Time" ;;
+        BST) name="GMT Daylight Time" ;;
+        esac
+    fi
+    printf '%s' "$name"
+}
+zone=$(zone_name)
 offset=$(env "${settings[@]}" date +%z)
 hours=$(awk -v o="$offset" 'BEGIN { s = substr(o, 1, 1) == "-" ? 1 : -1
     printf "%g", s * (substr(o, 2, 2) + substr(o, 4, 2) / 60) }')
 month=$(env "${settings[@]}" date +%m)
 day=$(env "${settings[@]}" date +%d)
-if [ "${E2E_PLATFORM:-}" = wine ]; then
-    # Wine names a zone as Windows does.
-    case $zone in
-    EST) zone="Eastern Standard Time" ;;
-    EDT) zone="Eastern Daylight Time" ;;
-    AEST) zone="AUS Eastern Standard Time" ;;
-    AEDT) zone="AUS Eastern Daylight Time" ;;
-    esac
-fi
+# Fills the placeholders of expected bytes on standard input; @ZONE(DATE)@
+# is the zone's name at 12:00 of DATE.
+fill() {
+    local text dated
+    text=$(cat; echo x)
+    text=${text%x}
+    while [[ $text =~ @ZONE\(([0-9-]+)\)@ ]]; do
+        dated=${BASH_REMATCH[1]}
+        text=${text//"@ZONE($dated)@"/$(zone_name "$dated")}
+    done
+    printf '%s' "$text" | sed "s/@ZONE@/$zone/g; s/@HOURS@/$hours/g; s/@MM@/$month/g; s/@DD@/$day/g"
+}
 expect() {  # expect KIND: the expected bytes with their placeholders filled, or empty
     local file="$expected/$name.$1"
     if [ "$has_inline" = 1 ]; then
-        [ "$1" = out ] && printf '%s' "$inline" | sed "s/@ZONE@/$zone/g; s/@HOURS@/$hours/g"
+        [ "$1" = out ] && printf '%s' "$inline" | fill
     elif [ -f "$file" ]; then
-        sed "s/@ZONE@/$zone/g; s/@HOURS@/$hours/g; s/@MM@/$month/g; s/@DD@/$day/g" "$file"
+        fill <"$file"
     fi
 }
 

@@ -4,7 +4,8 @@
 // in-process with its output captured, and the output is checked.
 //
 // Input: byte 0 is a set of flags (1 LATITUDE, 2 LONGITUDE, 4 a time-zone
-// record, the high four bits the allocation to fail, 0 for none); byte 1 is
+// record, 8 "/precise" as the first argument, the high four bits the
+// allocation to fail, 0 for none); byte 1 is
 // the write to fail (0 none, 255 every one). The rest is split at NUL bytes
 // into fields, taken in order: the LATITUDE value, the LONGITUDE value and
 // the zone (bias, standard bias and daylight bias as the first three bytes,
@@ -98,6 +99,15 @@ void checkLines(const std::string& output) {
     }
 }
 
+// Whether the report's place or zone rows (its first seven lines) show a
+// value that is not finite.
+bool placeNotFinite(const std::string& output) {
+    std::size_t end = 0;
+    for (int line = 0; line < 7 && end != std::string::npos; ++line) end = output.find("\r\n", end + 2);
+    const std::string head = output.substr(0, end);
+    return head.find("inf") != std::string::npos || head.find("nan") != std::string::npos;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -115,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     injectZone(flags & 4, fields);
 
     std::vector<std::string> arguments = {"daymarks"};
+    const bool precise = (flags & 8) != 0;
+    if (precise) arguments.push_back("/precise");
     while (fields.more() && arguments.size() < mostArguments) arguments.push_back(fields.next());
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -139,6 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status == -1) return 0;
     if (output.rfind("\r\nDaymarks\r\n", 0) == 0 || output.rfind("Prints the Daymarks", 0) == 0) {
         checkLines(output);
+        if (precise && output.find("nan") != std::string::npos && !placeNotFinite(output)) {
+            fail("not a number from a finite place, date and zone", output);
+        }
     } else {
         if (output.find_first_of("\r\n") != std::string::npos) fail("a line end in an item", output);
         if (output.size() > lineWidth) fail("an item over 80 characters", output);
