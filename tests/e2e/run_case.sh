@@ -166,12 +166,20 @@ PY
 
 execute
 status=$?
-# Under load Wine now and then fails to start a process: status 1 with
-# nothing written. The program itself never exits with 1, so such a run
-# is tried again.
+# Under load Wine now and then fails to start a process (status 1 with
+# nothing written), or its loader fails as the process ends (status 127
+# and the loader's "Inconsistency detected by ld.so"). The program itself
+# never exits with either, so such a run is tried again.
+wine_failed() {
+    [ "${E2E_PLATFORM:-}" = wine ] || return 1
+    if [ "$status" = 1 ]; then
+        [ ! -s "$work/out" ] && [ ! -s "$work/err" ]
+    else
+        [ "$status" = 127 ] && grep -q "Inconsistency detected by ld.so" "$work/err" 2>/dev/null
+    fi
+}
 for retry in 1 2; do
-    [ "${E2E_PLATFORM:-}" = wine ] && [ "$status" = 1 ] || break
-    [ ! -s "$work/out" ] && [ ! -s "$work/err" ] || break
+    wine_failed || break
     execute
     status=$?
 done
