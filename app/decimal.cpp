@@ -1,13 +1,11 @@
-// Decimal conversion. The C library's strtod is not used: it follows the
-// locale's decimal point and reads hexadecimal, infinity and NaN forms. The
-// number's extent is found here and std::from_chars rounds it correctly.
+// Decimal conversion by the rules of the command line: no hexadecimal,
+// infinity or NaN forms, and '.' as the point whatever the locale. The
+// digits are gathered here and decimal_value.cpp rounds them correctly, so
+// every platform reads the same value.
 #include "app/decimal.h"
 
 #include "app/characters.h"
-
-#include <charconv>
-#include <limits>
-#include <system_error>
+#include "app/decimal_value.h"
 
 namespace {
 
@@ -15,76 +13,61 @@ namespace {
 // the value past either end of the double range.
 constexpr long exponentSaturation = 100000000;
 
+// The significant digits of a number, the first decimalKeptDigits of them.
+struct Significand {
+    char digit[decimalKeptDigits];
+    long count;
+    long dropped;  // digits past the kept ones, before the point
+    bool more;     // a non-zero digit was dropped
+};
+
+void takeDigit(Significand& s, char c, bool beforePoint) {
+    if (s.count == 0 && c == '0') return;  // leading zeros
+    if (s.count < decimalKeptDigits) {
+        s.digit[s.count++] = c;
+    } else {
+        if (beforePoint) ++s.dropped;
+        s.more = s.more || c != '0';
+    }
+}
+
 }  // namespace
 
 double readDecimal(const char* text) {
     const char* at = text;
     while (isSpace(*at)) ++at;
-    bool negative = false;
-    if (*at == '+' || *at == '-') {
-        negative = *at == '-';
-        ++at;
+    const bool negative = *at == '-';
+    if (*at == '+' || *at == '-') ++at;
+    Significand s{};
+    long fractionTaken = 0;  // kept digits after the point, and zeros before them
+    bool anyDigit = false;
+    for (; isDigit(*at); ++at) {
+        anyDigit = true;
+        takeDigit(s, *at, true);
     }
-    const char* start = at;
-    long digitsBeforeFirst = 0;  // digits from the start to the first non-zero one
-    bool anyNonZero = false;
-    long integerDigits = 0;
-    const char* end = at;
-    while (isDigit(*end)) {
-        if (!anyNonZero && *end != '0') anyNonZero = true;
-        if (!anyNonZero) ++digitsBeforeFirst;
-        ++integerDigits;
-        ++end;
-    }
-    long fractionDigits = 0;
-    long leadingFractionZeros = 0;
-    if (*end == '.') {
-        const char* fraction = end + 1;
-        while (isDigit(*fraction)) {
-            if (!anyNonZero) {
-                if (*fraction != '0') {
-                    anyNonZero = true;
-                } else {
-                    ++leadingFractionZeros;
-                }
-            }
-            ++fractionDigits;
-            ++fraction;
+    if (*at == '.') {
+        for (++at; isDigit(*at); ++at) {
+            anyDigit = true;
+            const long before = s.count;
+            takeDigit(s, *at, false);
+            if (s.count > before || (s.count == 0)) ++fractionTaken;
         }
-        if (integerDigits + fractionDigits > 0) end = fraction;
     }
     const double zero = negative ? -0.0 : 0.0;
-    if (integerDigits + fractionDigits == 0) return zero;
-    // An exponent counts only when digits follow its letter and sign. Its
-    // value, saturated, is kept for a number out of the double's range.
-    long exponentValue = 0;
-    if (*end == 'e' || *end == 'E') {
-        const char* exponent = end + 1;
-        const bool exponentNegative = *exponent == '-';
-        if (*exponent == '+' || *exponent == '-') ++exponent;
-        if (isDigit(*exponent)) {
-            for (; isDigit(*exponent); ++exponent) {
-                if (exponentValue < exponentSaturation) {
-                    exponentValue = exponentValue * 10 + (*exponent - '0');
-                }
-            }
-            if (exponentNegative) exponentValue = -exponentValue;
-            end = exponent;
+    // No digits: no number, a zero of the sign that stood.
+    if (!anyDigit) return zero;
+    // An exponent counts only when digits follow its letter and sign.
+    long exponent = 0;
+    if (*at == 'e' || *at == 'E') {
+        const char* e = at + 1;
+        const bool exponentNegative = *e == '-';
+        if (*e == '+' || *e == '-') ++e;
+        for (; isDigit(*e); ++e) {
+            if (exponent < exponentSaturation) exponent = exponent * 10 + (*e - '0');
         }
+        if (exponentNegative) exponent = -exponent;
     }
-    if (!anyNonZero) return zero;
-    double value = 0.0;
-    const std::from_chars_result result = std::from_chars(start, end, value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Too large or too small for a double. The value's decimal magnitude
-        // decides which: its integer digits from the first non-zero one (or
-        // minus the zeros after the point), plus the exponent.
-        long magnitude = integerDigits - digitsBeforeFirst;
-        if (magnitude == 0) magnitude = -leadingFractionZeros;
-        if (magnitude > exponentSaturation) magnitude = exponentSaturation;
-        if (magnitude < -exponentSaturation) magnitude = -exponentSaturation;
-        const bool large = magnitude + exponentValue > 0;
-        value = large ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    if (s.count == 0) return zero;
+    const double value = decimalValue(s.digit, s.count, exponent + s.dropped - fractionTaken, s.more);
     return negative ? -value : value;
 }

@@ -2,16 +2,17 @@
 // no value, however absurd (1e300 degrees, a zone of 1e308 hours), can write
 // past the 81-byte text buffer, and a cut line keeps its line end.
 //
-// The formats are printf's, and so is the text they give; the conversions
-// are done here with std::to_chars, which renders a double exactly as printf
-// does in the "C" locale ("%.*f" and "%.*g"), so every platform prints the
-// same bytes whatever its C runtime (the Windows one, for one, writes three
-// exponent digits) and a line costs a fraction of what vsnprintf costs.
+// The formats are printf's, and so is the text they give; the digits of a
+// double are worked out here exactly as glibc's printf gives them in the
+// "C" locale (decimal_digits.cpp), so every platform prints the same bytes
+// whatever its C runtime (the Windows one, for one, writes three exponent
+// digits) and a line costs a fraction of what vsnprintf costs.
 // Only what the report's formats use is understood: the flag 0, a width
 // (digits or *), a precision, and the conversions c, s, u, f and g.
 #include "report/line_format.h"
 
-#include <charconv>
+#include "report/decimal_digits.h"
+
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -37,7 +38,11 @@ void put(Output& out, char c) {
 }
 
 void putRun(Output& out, const char* text, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i) put(out, text[i]);
+    const std::size_t room = static_cast<std::size_t>(out.room - out.kept);
+    const std::size_t kept = length < room ? length : room;
+    std::memcpy(out.text + out.kept, text, kept);
+    out.kept += static_cast<int>(kept);
+    out.wanted += static_cast<int>(length);
 }
 
 struct Conversion {
@@ -76,22 +81,29 @@ void putDouble(Output& out, const Conversion& c, double value) {
         return;
     }
     const int precision = c.precision < 0 ? defaultPrecision : c.precision;
-    const std::chars_format format =
-        c.kind == 'f' ? std::chars_format::fixed : std::chars_format::general;
     char digits[numberRoom];
-    const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, value, format, precision);
-    if (r.ec != std::errc()) {
+    const bool negative = std::signbit(value);
+    if (negative) digits[0] = '-';
+    const int room = static_cast<int>(sizeof digits) - 1;
+    const int length = c.kind == 'f' ? reportFixedDigits(value, precision, digits + negative, room)
+                                     : reportGeneralDigits(value, precision, digits + negative, room);
+    if (length < 0) {
         out.failed = true;  // a precision beyond the room of the digits
         return;
     }
-    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
+    putField(out, c, digits, static_cast<std::size_t>(length) + negative, true);
 }
 
 void putUnsigned(Output& out, const Conversion& c, unsigned value) {
+    char reversed[16];
     char digits[16];
-    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
-    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
+    std::size_t length = 0;
+    do {
+        reversed[length++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (std::size_t i = 0; i < length; ++i) digits[i] = reversed[length - 1 - i];
+    putField(out, c, digits, length, true);
 }
 
 int readNumber(const char*& at) {
@@ -106,7 +118,11 @@ int readNumber(const char*& at) {
 void formatInto(Output& out, const char* format, va_list arguments) {
     for (const char* at = format; *at != '\0'; ++at) {
         if (*at != '%') {
-            put(out, *at);
+            // The text up to the next conversion, in one piece.
+            const char* next = at;
+            while (*next != '\0' && *next != '%') ++next;
+            putRun(out, at, static_cast<std::size_t>(next - at));
+            at = next - 1;
             continue;
         }
         const char* start = at++;

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
-#include <new>
+#include <cstdlib>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -112,12 +112,12 @@ bool posixIsStandardHandle(const PosixHandle* handle) {
 }
 
 PosixHandle* posixNewHandle(int fd, DWORD access, ScreenBuffer* screen, ScreenWriter writeScreen) {
-    PosixHandle* handle =
-        new (std::nothrow) PosixHandle{fd, -1, access, screen, writeScreen, madeHandles};
+    PosixHandle* handle = static_cast<PosixHandle*>(std::calloc(1, sizeof(PosixHandle)));
     if (handle == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
+    *handle = PosixHandle{fd, -1, access, screen, writeScreen, madeHandles};
     madeHandles = handle;
     return handle;
 }
@@ -126,7 +126,7 @@ void posixForgetHandle(PosixHandle* handle) {
     for (PosixHandle** link = &madeHandles; *link != nullptr; link = &(*link)->next) {
         if (*link == handle) {
             *link = handle->next;
-            delete handle;
+            std::free(handle);
             return;
         }
     }

@@ -81,7 +81,13 @@ DWORD FormatMessageA(DWORD dwFlags, LPCVOID, DWORD dwMessageId, DWORD, LPSTR lpB
         SetLastError(ERROR_MR_MID_NOT_FOUND);
         return 0;
     }
-    const char* text = std::strerror(error);
+    // The English description, as strerror gives it in the "C" locale,
+    // without the message catalogues that strerror may read.
+    const char* text = strerrordesc_np(error);
+    if (text == nullptr) {
+        SetLastError(ERROR_MR_MID_NOT_FOUND);
+        return 0;
+    }
     const std::size_t textLength = std::strlen(text);
     const std::size_t length = textLength + sizeof messageEnd - 1;
     char* block = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, length + 1));

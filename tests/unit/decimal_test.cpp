@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -72,4 +77,49 @@ TEST(ReadDecimal, ReadsAVeryLongNumber) {
     EXPECT_EQ(readDecimal(small.c_str()), 0.0);
     std::string exact = std::string(5000, '0') + "42." + std::string(5000, '0');
     EXPECT_EQ(readDecimal(exact.c_str()), 42.0);
+}
+
+// Correct rounding on every kind of input, against the C library's strtod:
+// random digit strings of every length and exponent, and the midpoints
+// between neighbouring doubles written out exactly, as they are and nudged
+// up in a further digit.
+TEST(ReadDecimal, RoundsAsTheCLibraryDoes) {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    auto next = [&] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    char number[1200];
+    for (int i = 0; i < 40000; ++i) {
+        if (i % 2 == 0) {
+            const int digits = 1 + static_cast<int>(next() % (i % 10 == 0 ? 900 : 25));
+            const int point = static_cast<int>(next() % (digits + 1));
+            int length = 0;
+            for (int d = 0; d < digits; ++d) {
+                if (d == point) number[length++] = '.';
+                number[length++] = static_cast<char>('0' + next() % 10);
+            }
+            std::snprintf(number + length, sizeof number - length, "e%d",
+                          static_cast<int>(next() % 700) - 350);
+        } else {
+            // The midpoint of a normal double and the next one up is exact
+            // in long double (its 64 bits hold the 54 it needs).
+            const std::uint64_t bits = 0x0010000000000000ull + next() % 0x7FD0000000000000ull;
+            double low = 0.0;
+            std::memcpy(&low, &bits, sizeof low);
+            const long double middle = (static_cast<long double>(low) + std::nextafter(low, 1e308)) / 2;
+            std::snprintf(number, sizeof number, "%.780Le", middle);
+            char* e = std::strchr(number, 'e');
+            char exponent[16];
+            std::snprintf(exponent, sizeof exponent, "%s", e);
+            char* end = e;
+            while (end[-1] == '0') --end;
+            if (i % 4 == 1) *end++ = '1';  // just above the midpoint
+            std::snprintf(end, sizeof number - static_cast<std::size_t>(end - number), "%s", exponent);
+        }
+        SCOPED_TRACE(number);
+        ASSERT_EQ(readDecimal(number), std::strtod(number, nullptr));
+    }
 }

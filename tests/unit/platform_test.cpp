@@ -2,10 +2,12 @@
 // program relies on them.
 #include "platform/win32.h"
 #include "platform/posix/test_hooks.h"
+#include "platform/posix/zone_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <unistd.h>
@@ -180,4 +182,39 @@ TEST(LocalAlloc, GivesZeroFilledBlocksThatKnowTheirSize) {
     for (int i = 0; i < 81; ++i) EXPECT_EQ(block[i], 0);
     EXPECT_EQ(LocalFree(block), nullptr);
     EXPECT_EQ(LocalFree(nullptr), nullptr);
+}
+
+// The stand-in's own reading of the zone database against the C library's:
+// zone files (with their footers' rules past 2037) at instants from 1901 to
+// 2100, and POSIX rules given in TZ, and the empty TZ, from 1970 (before
+// it the C library takes such rules as standard time all year).
+TEST(PosixZoneAt, AgreesWithTheCLibrary) {
+    const char* zones[] = {"America/New_York", "Europe/Dublin",  "Australia/Sydney",
+                           "Asia/Kolkata",     "Pacific/Chatham", "America/Santiago",
+                           "Africa/Casablanca", "Europe/London", "Pacific/Kiritimati",
+                           "America/St_Johns", "Antarctica/Troll", "UTC",
+                           "EST5EDT,M3.2.0,M11.1.0", "<+0330>-3:30<+0430>,J79/24,J263/24",
+                           "AEST-10AEDT,M10.1.0,M4.1.0/3", ""};
+    std::uint64_t state = 88172645463325252ull;
+    for (const char* name : zones) {
+        SCOPED_TRACE(name);
+        const bool rules = std::strchr(name, ',') != nullptr || *name == '\0';
+        const long long first = rules ? 0LL : -2145916800LL;  // 1970, or 1902
+        const long long span = 4102444800LL - first;           // to 2100
+        withZone(name, [&] {
+            for (int i = 0; i < 3000; ++i) {
+                state ^= state << 13;
+                state ^= state >> 7;
+                state ^= state << 17;
+                const std::time_t t = static_cast<std::time_t>(
+                    first + static_cast<long long>(state % static_cast<std::uint64_t>(span)));
+                std::tm local{};
+                localtime_r(&t, &local);
+                const ZoneAt at = posixZoneAt(t);
+                ASSERT_EQ(at.offset, local.tm_gmtoff) << t;
+                ASSERT_EQ(at.daylight, local.tm_isdst > 0) << t;
+                ASSERT_STREQ(at.name, local.tm_zone) << t;
+            }
+        });
+    }
 }

@@ -4,6 +4,7 @@
 #include "../errors.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -89,8 +90,8 @@ BOOL CloseHandle(HANDLE hObject) {
     }
     if (handle->fd >= 0) close(handle->fd);
     if (handle->screen != nullptr) {
-        delete[] handle->screen->cells;
-        delete handle->screen;
+        std::free(handle->screen->cells);
+        std::free(handle->screen);
     }
     posixForgetHandle(handle);
     return TRUE;

@@ -3,7 +3,7 @@
 #include "../base.h"
 #include "cells.h"
 
-#include <new>
+#include <cstdlib>
 
 // A new buffer has the size of the terminal's, or 80 by 24 without one.
 HANDLE CreateConsoleScreenBuffer(DWORD dwDesiredAccess, DWORD, const SECURITY_ATTRIBUTES*,
@@ -12,7 +12,7 @@ HANDLE CreateConsoleScreenBuffer(DWORD dwDesiredAccess, DWORD, const SECURITY_AT
         SetLastError(ERROR_INVALID_PARAMETER);
         return INVALID_HANDLE_VALUE;
     }
-    ScreenBuffer* screen = new (std::nothrow) ScreenBuffer;
+    ScreenBuffer* screen = static_cast<ScreenBuffer*>(std::calloc(1, sizeof(ScreenBuffer)));
     if (screen == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return INVALID_HANDLE_VALUE;
@@ -22,7 +22,7 @@ HANDLE CreateConsoleScreenBuffer(DWORD dwDesiredAccess, DWORD, const SECURITY_AT
     PosixHandle* handle = posixNewHandle(-1, dwDesiredAccess & (GENERIC_READ | GENERIC_WRITE),
                                          screen, posixScreenWrite);
     if (handle == nullptr) {
-        delete screen;
+        std::free(screen);
         return INVALID_HANDLE_VALUE;
     }
     return handle;

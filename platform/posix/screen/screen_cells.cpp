@@ -4,7 +4,7 @@
 // the buffer, as Windows clips them.
 #include "cells.h"
 
-#include <new>
+#include <cstdlib>
 
 namespace {
 
@@ -14,7 +14,7 @@ constexpr int tabStop = 8;
 // caller then sets the size itself.
 bool resizeCells(ScreenBuffer& screen, COORD size) {
     const std::size_t count = static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y);
-    CHAR_INFO* cells = new (std::nothrow) CHAR_INFO[count];
+    CHAR_INFO* cells = static_cast<CHAR_INFO*>(std::calloc(count, sizeof(CHAR_INFO)));
     if (cells == nullptr) return false;
     for (int y = 0; y < size.Y; ++y) {
         for (int x = 0; x < size.X; ++x) {
@@ -26,7 +26,7 @@ bool resizeCells(ScreenBuffer& screen, COORD size) {
             }
         }
     }
-    delete[] screen.cells;
+    std::free(screen.cells);
     screen.cells = cells;
     return true;
 }
@@ -140,7 +140,7 @@ CHAR_INFO* posixCells(ScreenBuffer* screen) {
     if (screen->cells == nullptr) {
         const COORD size = screen->info.dwSize;
         const std::size_t count = static_cast<std::size_t>(size.X) * static_cast<std::size_t>(size.Y);
-        screen->cells = new (std::nothrow) CHAR_INFO[count];
+        screen->cells = static_cast<CHAR_INFO*>(std::calloc(count, sizeof(CHAR_INFO)));
         if (screen->cells == nullptr) return nullptr;
         for (std::size_t i = 0; i < count; ++i) posixBlankCell(screen->cells[i], screen->info.wAttributes);
         screen->resizeCells = resizeCells;
@@ -264,7 +264,8 @@ BOOL ScrollConsoleScreenBufferA(HANDLE hConsoleOutput, const SMALL_RECT* lpScrol
     }
     const int width = source.Right - source.Left + 1;
     const int height = source.Bottom - source.Top + 1;
-    CHAR_INFO* moved = new (std::nothrow) CHAR_INFO[static_cast<std::size_t>(width) * height];
+    CHAR_INFO* moved = static_cast<CHAR_INFO*>(
+        std::calloc(static_cast<std::size_t>(width) * height, sizeof(CHAR_INFO)));
     if (moved == nullptr) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return FALSE;
@@ -287,6 +288,6 @@ BOOL ScrollConsoleScreenBufferA(HANDLE hConsoleOutput, const SMALL_RECT* lpScrol
             cellAt(screen, cells, tx, ty) = moved[static_cast<std::size_t>(y) * width + x];
         }
     }
-    delete[] moved;
+    std::free(moved);
     return TRUE;
 }
