@@ -82,7 +82,12 @@ bool sameWord(const char* a, const char* b) {
 }
 
 bool holdsAny(const char* text, const char* characters) {
-    return std::strpbrk(text, characters) != nullptr;
+    for (; *text != '\0'; ++text) {
+        for (const char* c = characters; *c != '\0'; ++c) {
+            if (*text == *c) return true;
+        }
+    }
+    return false;
 }
 
 const Option* findOption(const char* argument) {
@@ -133,9 +138,9 @@ void readFreeForm(const char* argument, RunSettings& settings) {
         settings.zoneMinutes = readDecimal(argument) * minutesPerHour;
         settings.zoneState = TIME_ZONE_ID_UNKNOWN;
         settings.zoneGiven = 1;
-    } else if (std::strchr(argument, '-') != nullptr && length >= shortestDashedDate) {
+    } else if (holdsAny(argument, "-") && length >= shortestDashedDate) {
         readDate(argument, '-', settings);
-    } else if (std::strchr(argument, '.') != nullptr && length >= shortestPointedDate) {
+    } else if (holdsAny(argument, ".") && length >= shortestPointedDate) {
         readDate(argument, '.', settings);
     }
 }
@@ -186,7 +191,7 @@ bool readCommandLine(int argc, char** argv, RunSettings& settings, SunEvents& ev
             applyOption(*option, settings, events);
         } else if (!holdsAny(argument, "NSEWnsew")) {
             readFreeForm(argument, settings);
-        } else if (std::strchr(argument, '/') != nullptr) {
+        } else if (holdsAny(argument, "/")) {
             readDegrees(argument, settings);
         } else {
             readCoordinate(argument, settings);

@@ -1,61 +1,140 @@
 #!/usr/bin/env bash
-# Prints, for this machine and this build, every performance figure of
-# DAYMARKS, each beside its baseline from the same run:
-#  - whole-process time of a full report and of a single item against an
-#    empty statically linked C program: the median of the per-round ratios
-#    over ROUNDS rounds (default 30), each round timing all three programs
-#    with hyperfine, so that the runs are interleaved round by round;
-#  - instructions of one full-report run, start-up included (callgrind);
-#  - peak memory of a run against the empty program (bench/peak_memory.c);
+# Prints every performance figure of DAYMARKS for the machine it runs on,
+# each beside its baseline measured in the same run, and the goal:
+#  - whole-process time against an empty statically linked C program, for
+#    a full report given its zone and date, for the common case (no zone and
+#    no date, so the system's zone and today's date are read) with
+#    TZ=America/New_York and with TZ unset and a daylight-saving
+#    /etc/localtime, for a single item captured by the shell in a loop, and
+#    for /precise; under Wine against an empty MinGW-w64 program;
+#  - instructions of a full report, start-up included (callgrind), in both
+#    modes; the stripped program's size; peak and anonymous memory;
 #  - the cost of one computeSunEvents call (Google Benchmark).
-# Needs hyperfine and valgrind (Debian packages).
+# Every program is first copied into one folder, so that all of them sit in
+# the page cache alike, and each round times them interleaved in an order
+# that turns round by round; a figure is the median of the rounds' ratios.
+# Needs hyperfine and valgrind; Wine and MinGW-w64 for the Windows figure,
+# and root for the /etc/localtime case (a private mount namespace).
+#   ROUNDS=30 bash bench/run_benchmarks.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${ROUNDS:-30}
 jobs=$(nproc 2>/dev/null || echo 2)
-
-cmake --preset bench >/dev/null
-cmake --build --preset bench -j "$jobs" >/dev/null
-program=build/bench/daymarks
-empty=build/bench/bench/empty_static
-report_args=(40.7128N 74.006W 2001-06-21 5)
-item_args=(40.7128N 74.006W 2001-06-21 5 /sunrise)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-echo "DAYMARKS benchmarks on $(nproc) cores, $(uname -m), ${rounds} rounds"
-echo
-for ((round = 1; round <= rounds; round++)); do
-    hyperfine -N --style none --warmup 5 --runs 30 --export-json "$work/round$round.json" \
-        "$empty" "$program ${report_args[*]}" "$program ${item_args[*]}" >/dev/null
-done
-python3 - "$work" "$rounds" <<'PY'
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j "$jobs" >/dev/null
+bin=$work/bin
+mkdir -p "$bin"
+cp build/bench/daymarks "$bin/daymarks"
+cp build/bench/bench/empty_static "$bin/empty"
+cp build/bench/bench/peak_memory "$bin/peak_memory"
+
+report=(40.7128N 74.006W 2001-06-21 5)
+common=(40.7128N 74.006W)
+item=(40.7128N 74.006W 2001-06-21 5 /sunrise)
+loop=200  # shell captures a loop
+
+# rounds NAME COMMAND... : times the commands round by round, rotating their
+# order, and writes NAME.ratios: each command's median over the first's.
+rounds() {
+    local name=$1
+    shift
+    local commands=("$@") count=$#
+    for ((round = 0; round < rounds; round++)); do
+        local order=()
+        for ((i = 0; i < count; i++)); do order+=("${commands[(i + round) % count]}"); done
+        hyperfine -N --style none --warmup 3 --runs 20 --export-json "$work/$name.$round.json" \
+            "${order[@]}" >/dev/null
+    done
+    python3 - "$work" "$name" "$rounds" "${commands[@]}" <<'PY'
 import json, statistics, sys
-work, rounds = sys.argv[1], int(sys.argv[2])
-report, item, base = [], [], []
-for r in range(1, rounds + 1):
-    results = json.load(open(f"{work}/round{r}.json"))["results"]
-    empty, full, single = (statistics.median(x["times"]) for x in results)
-    base.append(empty)
-    report.append(full / empty)
-    item.append(single / empty)
-print(f"whole process, empty static C program: {statistics.median(base) * 1e6:8.1f} us (median)")
-print(f"whole process, full report:            {statistics.median(report):8.3f} x the empty program (goal 1.15)")
-print(f"whole process, single item:            {statistics.median(item):8.3f} x the empty program (goal 1.15)")
+work, name, rounds, commands = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
+ratios = {c: [] for c in commands[1:]}
+base = []
+for r in range(rounds):
+    results = {x["command"]: statistics.median(x["times"])
+               for x in json.load(open(f"{work}/{name}.{r}.json"))["results"]}
+    base.append(results[commands[0]])
+    for c in commands[1:]:
+        ratios[c].append(results[c] / results[commands[0]])
+with open(f"{work}/{name}.ratios", "w") as out:
+    print(f"{statistics.median(base) * 1e6:.1f}", file=out)
+    for c in commands[1:]:
+        print(f"{statistics.median(ratios[c]):.3f}", file=out)
 PY
+}
+ratio() { sed -n "$(($2 + 1))p" "$work/$1.ratios"; }
+
+echo "DAYMARKS benchmarks: $(uname -srm); $(nproc) cores; $(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
+echo "$rounds rounds; each figure the median of the rounds' ratios"
+echo
+
+export TZ=America/New_York
+rounds direct "$bin/empty" "$bin/daymarks ${report[*]}" "$bin/daymarks ${common[*]}" \
+    "$bin/daymarks ${report[*]} /precise"
+capture() { printf 'for i in $(seq %d); do x=$(%s); done' "$loop" "$1"; }
+rounds shell "bash -c '$(capture "$bin/empty")'" "bash -c '$(capture "$bin/daymarks ${item[*]}")'"
+
+# TZ unset: the system's /etc/localtime, made a daylight-saving zone in a
+# mount namespace of our own.
+system_zone="not measured (needs root for a private /etc/localtime)"
+if [ "$(id -u)" = 0 ] && command -v unshare >/dev/null &&
+    unshare --mount true 2>/dev/null && [ -f /usr/share/zoneinfo/America/New_York ]; then
+    unshare --mount bash -c "
+        mount --bind /usr/share/zoneinfo/America/New_York /etc/localtime
+        unset TZ
+        $(declare -f rounds)
+        work='$work' rounds=$rounds
+        rounds localtime '$bin/empty' '$bin/daymarks ${common[*]}'
+    "
+    system_zone="$(ratio localtime 1)"
+fi
+
+# Windows under Wine against an empty MinGW-w64 program.
+wine_figure="not measured (needs g++-mingw-w64-x86-64 and wine64)"
+if command -v x86_64-w64-mingw32-gcc >/dev/null && [ -x /usr/lib/wine/wine64 ]; then
+    cmake --preset mingw -DDAYMARKS_TESTS=OFF >/dev/null
+    cmake --build --preset mingw --target daymarks -j "$jobs" >/dev/null
+    cp build/mingw/daymarks.exe "$bin/daymarks.exe"
+    x86_64-w64-mingw32-gcc -O2 -static -o "$bin/empty.exe" bench/empty.c
+    export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
+    /usr/lib/wine/wine64 "$bin/empty.exe" >/dev/null 2>&1 || true  # makes the prefix
+    saved=$rounds
+    rounds=$(( rounds < 10 ? rounds : 10 ))
+    rounds wine "/usr/lib/wine/wine64 $bin/empty.exe" "/usr/lib/wine/wine64 $bin/daymarks.exe ${report[*]}"
+    rounds=$saved
+    wine_figure="$(ratio wine 1)"
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    cmake --preset mingw -DDAYMARKS_TESTS=ON >/dev/null
+fi
 
 instructions() {  # instructions PROGRAM [ARG...]: callgrind's count for one run
     valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null |
         awk '/Collected :/ { print $NF }'
 }
-full=$(instructions "$program" "${report_args[@]}")
-none=$(instructions "$empty")
-echo "instructions, full report:             $(printf '%8d' "$full") (empty program $none; goal 150000)"
+full=$(instructions "$bin/daymarks" "${report[@]}")
+precise=$(instructions "$bin/daymarks" "${report[@]}" /precise)
+none=$(instructions "$bin/empty")
+strip -o "$work/stripped" "$bin/daymarks"
+strip -o "$work/stripped_empty" "$bin/empty"
+size=$(stat -c %s "$work/stripped")
+empty_size=$(stat -c %s "$work/stripped_empty")
+read -r peak anon < <("$bin/peak_memory" "$bin/daymarks" "${report[@]}")
+read -r empty_peak empty_anon < <("$bin/peak_memory" "$bin/empty")
+call=$(build/bench/bench/sun_events_bench --benchmark_min_time=1 --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json, sys; b = json.load(sys.stdin)["benchmarks"][0]; print("%.2f %s" % (b["cpu_time"], b["time_unit"]))')
 
-peak() { build/bench/bench/peak_memory "$@"; }
-echo "peak memory, full report:              $(printf '%8d' "$(peak "$program" "${report_args[@]}")") KiB (empty program $(peak "$empty") KiB)"
-
-build/bench/bench/sun_events_bench --benchmark_min_time=1 --benchmark_format=json 2>/dev/null |
-    python3 -c 'import json, sys
-b = json.load(sys.stdin)["benchmarks"][0]
-print("computeSunEvents, one call:            %8.1f %s (goal 500 ns)" % (b["cpu_time"], b["time_unit"]))'
+printf '| figure | measured | goal |\n|---|---|---|\n'
+printf '| full report given zone and date, whole process | %s x an empty static C program (%s us) | 1.06 |\n' "$(ratio direct 1)" "$(ratio direct 0)"
+printf '| common case, no zone and no date, TZ=America/New_York | %s x | 1.10 |\n' "$(ratio direct 2)"
+printf '| common case, TZ unset, /etc/localtime New York | %s | 1.10 |\n' "$system_zone"
+printf '| single item captured by the shell, a loop of %d | %s x the same loop around the empty program | 1.10 |\n' "$loop" "$(ratio shell 1)"
+printf '| full report with /precise, whole process | %s x | |\n' "$(ratio direct 3)"
+printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program | 1.04 |\n' "$wine_figure"
+printf '| instructions of a full report, start-up included | %s (empty program %s) | 90000 |\n' "$full" "$none"
+printf '| instructions with /precise | %s (%+d) | +25000 |\n' "$precise" "$((precise - full))"
+printf '| stripped program | %s bytes (empty program %s) | 1000000 |\n' "$size" "$empty_size"
+printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) | |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
+printf '| one computeSunEvents call | %s | 500 ns |\n' "$call"

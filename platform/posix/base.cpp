@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <signal.h>
 #include <cstdlib>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -39,11 +40,16 @@ ScreenBuffer terminal;
 
 // A reader that has gone away, or a file grown to the size limit of
 // `ulimit -f`, must make the write fail (EPIPE, EFBIG), not end the
-// process: Windows reports both as errors of the write.
+// process: Windows reports both as errors of the write. Blocked, the two
+// signals only wait, and are dropped when the run ends; one call blocks
+// both. The program starts nothing that could inherit the mask.
 void ignoreWriteSignals() {
     if (writeSignalsIgnored) return;
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    sigaddset(&signals, SIGXFSZ);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
     writeSignalsIgnored = true;
 }
 

@@ -5,6 +5,7 @@
 // the C library's file calls are used.
 #include "zone_rules.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -238,14 +239,15 @@ ZoneAt byRules(const PosixRules& rules, std::time_t t) {
 bool readFile(const char* path) {
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    std::size_t size = 0;
-    for (;;) {
-        const ssize_t got = read(fd, zone.file + size, fileRoom - size);
-        if (got <= 0) break;
-        size += static_cast<std::size_t>(got);
-        if (size == fileRoom) break;
-    }
+    // A regular file gives all it holds to one read that asks for more;
+    // only a file larger than the buffer (none of the database's is) would
+    // be cut.
+    ssize_t got = 0;
+    do {
+        got = read(fd, zone.file, fileRoom);
+    } while (got < 0 && errno == EINTR);
     close(fd);
+    const std::size_t size = got > 0 ? static_cast<std::size_t>(got) : 0;
     const unsigned char* data = zone.file;
     if (size < headerSize || std::memcmp(data, "TZif", 4) != 0) return false;
     auto count = [&](const unsigned char* header, int n) { return static_cast<long>(readBig(header + 20 + 4 * n, 4)); };
@@ -310,18 +312,31 @@ ZoneAt byType(long type) {
     return at;
 }
 
+// Copies at most room - 1 bytes of a text and ends it; true when all of it
+// fitted.
+bool copyText(char* to, const char* from, std::size_t room) {
+    std::size_t i = 0;
+    for (; i + 1 < room && from[i] != '\0'; ++i) to[i] = from[i];
+    to[i] = '\0';
+    return from[i] == '\0';
+}
+
+bool sameText(const char* a, const char* b) {
+    for (; *a != '\0' && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
 // Reads the zone TZ names, unless it is the one already read.
 void load() {
     const char* tz = std::getenv("TZ");
     const bool set = tz != nullptr;
-    if (zone.loaded && set == zone.tzSet && (!set || std::strncmp(tz, zone.tz, tzRoom) == 0)) return;
+    if (zone.loaded && set == zone.tzSet && (!set || sameText(tz, zone.tz))) return;
     zone.loaded = true;
     zone.tzSet = set;
     zone.tz[0] = '\0';
-    if (set) {
-        std::strncpy(zone.tz, tz, tzRoom - 1);
-        zone.tz[tzRoom - 1] = '\0';
-    }
+    // A TZ longer than the room is read each time, never taken as read.
+    if (set && !copyText(zone.tz, tz, tzRoom)) zone.loaded = false;
     zone.hasFile = false;
     zone.footer = PosixRules{};
     if (!set) {
@@ -331,23 +346,22 @@ void load() {
     if (*tz == '\0') return;  // UTC
     const char* name = *tz == ':' ? tz + 1 : tz;
     char path[pathRoom];
+    bool fits = true;
     if (*name == '/') {
-        std::strncpy(path, name, pathRoom - 1);
-        path[pathRoom - 1] = '\0';
+        fits = copyText(path, name, pathRoom);
     } else {
         const char* directory = std::getenv("TZDIR");
         if (directory == nullptr || *directory == '\0') directory = defaultDirectory;
-        const std::size_t dirLength = std::strlen(directory);
-        const std::size_t nameLength = std::strlen(name);
-        if (dirLength + 1 + nameLength + 1 > pathRoom) {
-            path[0] = '\0';
-        } else {
-            std::memcpy(path, directory, dirLength);
-            path[dirLength] = '/';
-            std::memcpy(path + dirLength + 1, name, nameLength + 1);
+        fits = copyText(path, directory, pathRoom);
+        std::size_t length = 0;
+        while (path[length] != '\0') ++length;
+        fits = fits && length + 1 < pathRoom;
+        if (fits) {
+            path[length] = '/';
+            fits = copyText(path + length + 1, name, pathRoom - length - 1);
         }
     }
-    if (path[0] != '\0' && readFile(path)) return;
+    if (fits && readFile(path)) return;
     zone.footer = parseRules(tz);  // POSIX rules, else UTC
 }
 
