@@ -65,6 +65,17 @@ LocalTime localTimeOf(long long localSeconds) {
     return local;
 }
 
+void toSystemTime(const LocalTime& t, WORD milliseconds, SYSTEMTIME& out) {
+    out.wYear = static_cast<WORD>(t.year);
+    out.wMonth = static_cast<WORD>(t.month);
+    out.wDayOfWeek = static_cast<WORD>(t.weekday);
+    out.wDay = static_cast<WORD>(t.day);
+    out.wHour = static_cast<WORD>(t.hour);
+    out.wMinute = static_cast<WORD>(t.minute);
+    out.wSecond = static_cast<WORD>(t.second);
+    out.wMilliseconds = milliseconds;
+}
+
 void takeSample(const ZoneAt& at, int month, ZoneYear& year) {
     const ZoneSample sample = {true, at, month};
     if (!year.standard.seen) {
@@ -204,16 +215,7 @@ BOOL TzSpecificLocalTimeToSystemTime(const TIME_ZONE_INFORMATION* lpTimeZoneInfo
     const long long wall =
         static_cast<long long>(posixDaysFromCivil(local.wYear, local.wMonth, local.wDay)) *
             secondsPerDay + timeOfDay;
-    const LocalTime utc = localTimeOf(wall - offset);
-    SYSTEMTIME& out = *lpUniversalTime;
-    out = local;
-    out.wYear = static_cast<WORD>(utc.year);
-    out.wMonth = static_cast<WORD>(utc.month);
-    out.wDay = static_cast<WORD>(utc.day);
-    out.wDayOfWeek = static_cast<WORD>(utc.weekday);
-    out.wHour = static_cast<WORD>(utc.hour);
-    out.wMinute = static_cast<WORD>(utc.minute);
-    out.wSecond = static_cast<WORD>(utc.second);
+    toSystemTime(localTimeOf(wall - offset), local.wMilliseconds, *lpUniversalTime);
     return TRUE;
 }
 
@@ -222,13 +224,5 @@ void GetLocalTime(SYSTEMTIME* lpSystemTime) {
     long nanoseconds = 0;
     const std::time_t now = nowSeconds(&nanoseconds);
     const LocalTime local = localTimeOf(static_cast<long long>(now) + posixZoneAt(now).offset);
-    SYSTEMTIME& out = *lpSystemTime;
-    out.wYear = static_cast<WORD>(local.year);
-    out.wMonth = static_cast<WORD>(local.month);
-    out.wDayOfWeek = static_cast<WORD>(local.weekday);
-    out.wDay = static_cast<WORD>(local.day);
-    out.wHour = static_cast<WORD>(local.hour);
-    out.wMinute = static_cast<WORD>(local.minute);
-    out.wSecond = static_cast<WORD>(local.second);
-    out.wMilliseconds = static_cast<WORD>(nanoseconds / 1000000);
+    toSystemTime(local, static_cast<WORD>(nanoseconds / 1000000), *lpSystemTime);
 }
