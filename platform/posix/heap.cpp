@@ -19,7 +19,7 @@ union BlockHeader {
     std::max_align_t alignment;
 };
 
-constexpr std::size_t arenaSize = 16384;  // bytes; a run uses about 1.5 KB
+constexpr std::size_t arenaSize = 4096;  // bytes; a run uses about 1.3 KB
 alignas(std::max_align_t) unsigned char arena[arenaSize];
 std::size_t arenaUsed = 0;  // bytes handed out, headers included
 

@@ -54,7 +54,6 @@ struct Zone {
     char tz[tzRoom];  // the TZ it was read for
     bool tzSet;       // TZ was set at all
     bool loaded;
-    unsigned char file[fileRoom];
     bool hasFile;
     int timeSize;  // 4 or 8 bytes a transition time
     const unsigned char* times;
@@ -66,6 +65,10 @@ struct Zone {
 };
 
 Zone zone;
+// The zone file itself, apart from the small record above so that the
+// record shares its page with the rest of the run's data; from the start
+// of a page, a zone file of the database touches one.
+alignas(4096) unsigned char zoneFile[fileRoom];
 
 std::int64_t readBig(const unsigned char* at, int size) {
     std::uint64_t value = 0;
@@ -244,11 +247,11 @@ bool readFile(const char* path) {
     // be cut.
     ssize_t got = 0;
     do {
-        got = read(fd, zone.file, fileRoom);
+        got = read(fd, zoneFile, fileRoom);
     } while (got < 0 && errno == EINTR);
     close(fd);
     const std::size_t size = got > 0 ? static_cast<std::size_t>(got) : 0;
-    const unsigned char* data = zone.file;
+    const unsigned char* data = zoneFile;
     if (size < headerSize || std::memcmp(data, "TZif", 4) != 0) return false;
     auto count = [&](const unsigned char* header, int n) { return static_cast<long>(readBig(header + 20 + 4 * n, 4)); };
     // Version 2 and later repeat the data with 64-bit times after the first
