@@ -1,6 +1,7 @@
 // The test build of the stand-in: failure injection and stand-ins for what
-// the system would give, for the fault tests and the fuzzer. The program
-// that is shipped is built without any of this and has no such switch.
+// the system would give, for the fault tests and the fuzzer. They live in
+// faults.cpp, which only the test programs link; the shipped program links
+// no_faults.cpp instead and has no such switch.
 #pragma once
 
 #include "winapi.h"
