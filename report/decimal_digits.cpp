@@ -339,6 +339,19 @@ int exactGeneral(std::uint64_t m, int e, int precision, char* text, int room) {
 }  // namespace
 
 int reportFixedDigits(double value, int precision, char* text, int room) {
+    // Whole numbers without decimals, the report's commonest conversion
+    // (its clock and degree fields are floored): their digits alone.
+    const double magnitude = std::fabs(value);
+    if (precision == 0 && magnitude < 0x1p53) {
+        const std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude) {
+            char digits[20];
+            const int length = writeUnsigned(whole, digits);
+            if (!fits(length, room)) return -1;
+            std::memcpy(text, digits, static_cast<std::size_t>(length));
+            return length;
+        }
+    }
     std::uint64_t m = 0;
     int e = 0;
     decompose(std::fabs(value), m, e);

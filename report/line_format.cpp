@@ -40,7 +40,12 @@ void put(Output& out, char c) {
 void putRun(Output& out, const char* text, std::size_t length) {
     const std::size_t room = static_cast<std::size_t>(out.room - out.kept);
     const std::size_t kept = length < room ? length : room;
-    std::memcpy(out.text + out.kept, text, kept);
+    char* to = out.text + out.kept;
+    if (kept <= 16) {  // the digits of one number: cheaper than a call
+        for (std::size_t i = 0; i < kept; ++i) to[i] = text[i];
+    } else {
+        std::memcpy(to, text, kept);
+    }
     out.kept += static_cast<int>(kept);
     out.wanted += static_cast<int>(length);
 }
