@@ -78,6 +78,14 @@ double altitudeAt(const Track& track, double n) {
     return std::asin(clampUnit(s)) * radiansToDegrees;
 }
 
+// The Sun's altitude at a lower culmination near n days from noon, where
+// the hour angle is 180 degrees.
+double lowerCulmination(const Track& track, double n) {
+    const double delta = placeAt(track, n).delta * k;
+    return std::asin(clampUnit(track.sinPhi * std::sin(delta) - track.cosPhi * std::cos(delta))) *
+           radiansToDegrees;
+}
+
 // How fast the hour angle grows, degrees a day.
 double hourAngleRate(const Track& track) {
     return siderealRate - (track.alphaA + track.alphaB) / 2.0;
@@ -197,14 +205,8 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
     // The Sun's highest and lowest altitudes around the transit: at it, and
     // at the lower culminations half a day before and after.
     const double highest = altitudeAt(track, transit);
-    const double lowest[2] = {
-        std::asin(clampUnit(track.sinPhi * std::sin(placeAt(track, transit - halfDay).delta * k) -
-                            track.cosPhi * std::cos(placeAt(track, transit - halfDay).delta * k))) *
-            radiansToDegrees,
-        std::asin(clampUnit(track.sinPhi * std::sin(placeAt(track, transit + halfDay).delta * k) -
-                            track.cosPhi * std::cos(placeAt(track, transit + halfDay).delta * k))) *
-            radiansToDegrees,
-    };
+    const double lowest[2] = {lowerCulmination(track, transit - halfDay),
+                              lowerCulmination(track, transit + halfDay)};
     const double horizon = -(refraction + semiDiameter / track.distance);
 
     for (EventState& state : states.of) state = Happens;
