@@ -53,17 +53,6 @@ void decompose(double value, std::uint64_t& m, int& e) {
     }
 }
 
-int writeUnsigned(std::uint64_t n, char* text) {
-    char reversed[20];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n != 0);
-    for (int i = 0; i < count; ++i) text[i] = reversed[count - 1 - i];
-    return count;
-}
-
 int digitCount(std::uint64_t n) {
     int count = 1;
     for (; n >= 10; n /= 10) ++count;
@@ -102,7 +91,7 @@ bool fastFixed(std::uint64_t m, int e, int decimals, std::uint64_t& whole, std::
 }
 
 int writeFixed(std::uint64_t whole, std::uint64_t fraction, int decimals, char* text) {
-    int length = writeUnsigned(whole, text);
+    int length = reportUnsignedDigits(whole, text);
     if (decimals > 0) {
         text[length++] = '.';
         for (int i = decimals - 1; i >= 0; --i) {
@@ -178,7 +167,7 @@ void exactDigits(std::uint64_t m, int e, Digits& out) {
     const int k = -e;
     const std::uint64_t whole = k < 64 ? m >> k : 0;
     const std::uint64_t r = k < 64 ? m & ((std::uint64_t{1} << k) - 1) : m;
-    out.point = writeUnsigned(whole, out.digit);
+    out.point = reportUnsignedDigits(whole, out.digit);
     setBig(big, r);
     for (int left = k; left > 0; left -= 13) {  // 5^13 = 1220703125 fits 32 bits
         std::uint32_t power = 1;
@@ -325,7 +314,7 @@ int exactGeneral(std::uint64_t m, int e, int precision, char* text, int room) {
         out[length++] = exponent < 0 ? '-' : '+';
         const int magnitude = exponent < 0 ? -exponent : exponent;
         if (magnitude < 10) out[length++] = '0';
-        length += writeUnsigned(static_cast<std::uint64_t>(magnitude), out + length);
+        length += reportUnsignedDigits(static_cast<std::uint64_t>(magnitude), out + length);
         if (!fits(length, room)) return -1;
         std::memcpy(text, out, static_cast<std::size_t>(length));
         return length;
@@ -338,6 +327,17 @@ int exactGeneral(std::uint64_t m, int e, int precision, char* text, int room) {
 
 }  // namespace
 
+int reportUnsignedDigits(unsigned long long value, char* text) {
+    char reversed[20];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    for (int i = 0; i < count; ++i) text[i] = reversed[count - 1 - i];
+    return count;
+}
+
 int reportFixedDigits(double value, int precision, char* text, int room) {
     // Whole numbers without decimals, the report's commonest conversion
     // (its clock and degree fields are floored): their digits alone.
@@ -346,7 +346,7 @@ int reportFixedDigits(double value, int precision, char* text, int room) {
         const std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
         if (static_cast<double>(whole) == magnitude) {
             char digits[20];
-            const int length = writeUnsigned(whole, digits);
+            const int length = reportUnsignedDigits(whole, digits);
             if (!fits(length, room)) return -1;
             std::memcpy(text, digits, static_cast<std::size_t>(length));
             return length;

@@ -8,4 +8,8 @@
 // ties to even on the exact binary value, as glibc does. Returns the length,
 // or -1 when the text would not fit `room` bytes.
 int reportFixedDigits(double value, int precision, char* text, int room);
+
+// Writes an unsigned number's decimal digits (at most 20) and returns how
+// many.
+int reportUnsignedDigits(unsigned long long value, char* text);
 int reportGeneralDigits(double value, int precision, char* text, int room);

@@ -100,15 +100,9 @@ void putDouble(Output& out, const Conversion& c, double value) {
 }
 
 void putUnsigned(Output& out, const Conversion& c, unsigned value) {
-    char reversed[16];
-    char digits[16];
-    std::size_t length = 0;
-    do {
-        reversed[length++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    for (std::size_t i = 0; i < length; ++i) digits[i] = reversed[length - 1 - i];
-    putField(out, c, digits, length, true);
+    char digits[20];
+    const int length = reportUnsignedDigits(value, digits);
+    putField(out, c, digits, static_cast<std::size_t>(length), true);
 }
 
 int readNumber(const char*& at) {

@@ -49,13 +49,9 @@ struct LocalTime {
     long hour, minute, second;
 };
 
-long floorDivide(long long a, long b) {
-    return static_cast<long>(a >= 0 ? a / b : -((b - 1 - a) / b));
-}
-
 LocalTime localTimeOf(long long localSeconds) {
     LocalTime local{};
-    const long days = floorDivide(localSeconds, secondsPerDay);
+    const long days = static_cast<long>(posixFloorDivide(localSeconds, secondsPerDay));
     const long seconds = static_cast<long>(localSeconds - static_cast<long long>(days) * secondsPerDay);
     posixCivilFromDays(days, local.year, local.month, local.day);
     local.weekday = ((days % daysPerWeek) + daysPerWeek + thursday) % daysPerWeek;

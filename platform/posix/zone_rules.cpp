@@ -223,9 +223,8 @@ ZoneAt byRules(const PosixRules& rules, std::time_t t) {
     long year = 0;
     long month = 0;
     long day = 0;
-    posixCivilFromDays(static_cast<long>((t + rules.standardOffset) / secondsPerDay -
-                                         ((t + rules.standardOffset) % secondsPerDay < 0 ? 1 : 0)),
-                       year, month, day);
+    const long long local = static_cast<long long>(t) + rules.standardOffset;
+    posixCivilFromDays(static_cast<long>(posixFloorDivide(local, secondsPerDay)), year, month, day);
     const long long start = ruleSeconds(rules.start, year) - rules.standardOffset;
     const long long end = ruleSeconds(rules.end, year) - rules.daylightOffset;
     const long long now = t;
@@ -369,6 +368,8 @@ void load() {
 }
 
 }  // namespace
+
+long long posixFloorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 
 long posixDaysFromCivil(long year, long month, long day) {
     constexpr long daysTo1970 = 719468;  // days from 0000-03-01 to 1970-01-01

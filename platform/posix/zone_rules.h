@@ -16,6 +16,9 @@ struct ZoneAt {
 // database only when TZ has changed. A zone that cannot be read is UTC.
 ZoneAt posixZoneAt(std::time_t t);
 
+// a / b rounded down, for b > 0.
+long long posixFloorDivide(long long a, long long b);
+
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar
 // (month 1 to 12), and back.
 long posixDaysFromCivil(long year, long month, long day);
