@@ -45,8 +45,13 @@ rounds() {
     for ((round = 0; round < rounds; round++)); do
         local order=()
         for ((i = 0; i < count; i++)); do order+=("${commands[(i + round) % count]}"); done
-        hyperfine -N --style none --warmup 3 --runs 20 --export-json "$work/$name.$round.json" \
-            "${order[@]}" >/dev/null
+        # hyperfine warns of outliers on every round here; its messages are
+        # shown only when it fails.
+        if ! hyperfine -N --style none --warmup 3 --runs 20 --export-json "$work/$name.$round.json" \
+            "${order[@]}" >/dev/null 2>"$work/hyperfine.log"; then
+            cat "$work/hyperfine.log" >&2
+            return 1
+        fi
     done
     python3 - "$work" "$name" "$rounds" "${commands[@]}" <<'PY'
 import json, statistics, sys
@@ -121,8 +126,9 @@ strip -o "$work/stripped" "$bin/daymarks"
 strip -o "$work/stripped_empty" "$bin/empty"
 size=$(stat -c %s "$work/stripped")
 empty_size=$(stat -c %s "$work/stripped_empty")
-read -r peak anon < <("$bin/peak_memory" "$bin/daymarks" "${report[@]}")
-read -r empty_peak empty_anon < <("$bin/peak_memory" "$bin/empty")
+read -r peak anon faults < <("$bin/peak_memory" "$bin/daymarks" "${report[@]}")
+read -r _ _ common_faults < <("$bin/peak_memory" "$bin/daymarks" "${common[@]}")
+read -r empty_peak empty_anon empty_faults < <("$bin/peak_memory" "$bin/empty")
 call=$(build/bench/bench/sun_events_bench --benchmark_min_time=1 --benchmark_format=json 2>/dev/null |
     python3 -c 'import json, sys; b = json.load(sys.stdin)["benchmarks"][0]; print("%.2f %s" % (b["cpu_time"], b["time_unit"]))')
 
@@ -137,4 +143,5 @@ printf '| instructions of a full report, start-up included | %s (empty program %
 printf '| instructions with /precise | %s (%+d) | +25000 |\n' "$precise" "$((precise - full))"
 printf '| stripped program | %s bytes (empty program %s) | 1000000 |\n' "$size" "$empty_size"
 printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) | |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
+printf '| page faults, full report / common case | %s / %s (empty program %s) | |\n' "$faults" "$common_faults" "$empty_faults"
 printf '| one computeSunEvents call | %s | 500 ns |\n' "$call"
