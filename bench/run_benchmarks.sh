@@ -9,7 +9,10 @@
 #    for /precise; under Wine against an empty MinGW-w64 program;
 #  - instructions of a full report, start-up included (callgrind), in both
 #    modes; the stripped program's size; peak and anonymous memory;
-#  - the cost of one computeSunEvents call (Google Benchmark).
+#  - the cost of one computeSunEvents call (Google Benchmark);
+#  - how many of the project's own functions in the linker's symbol order
+#    the program no longer has (a stale order: run
+#    tools/layout/make_symbol_order.sh).
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -122,6 +125,10 @@ instructions() {  # instructions PROGRAM [ARG...]: callgrind's count for one run
 full=$(instructions "$bin/daymarks" "${report[@]}")
 precise=$(instructions "$bin/daymarks" "${report[@]}" /precise)
 none=$(instructions "$bin/empty")
+# The symbol order's own names (C++ ones; the C library's vary with its
+# version) that the program lacks.
+listed=$(grep -c '^_Z' cmake/symbol_order.txt || true)
+stale=$(comm -23 <(grep '^_Z' cmake/symbol_order.txt | sort -u) <(nm "$bin/daymarks" | awk '{ print $NF }' | sort -u) | wc -l)
 strip -o "$work/stripped" "$bin/daymarks"
 strip -o "$work/stripped_empty" "$bin/empty"
 size=$(stat -c %s "$work/stripped")
@@ -145,3 +152,4 @@ printf '| stripped program | %s bytes (empty program %s) | 1000000 |\n' "$size" 
 printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) | |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
 printf '| page faults, full report / common case | %s / %s (empty program %s) | |\n' "$faults" "$common_faults" "$empty_faults"
 printf '| one computeSunEvents call | %s | 500 ns |\n' "$call"
+printf '| own functions of the symbol order missing from the program | %s of %s | 0 |\n' "$stale" "$listed"
