@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     unsigned char* seen = calloc(imageLimit / 8, 1);
     pid_t child = startTracedRun(argv + 1);
     if (seen == NULL || child < 0) return 1;
-    int status = 0x7f; /* stopped at the exec */
-    while (WIFSTOPPED(status)) {
+    for (;;) { /* stopped: at the exec, then after each step */
         struct user_regs_struct regs;
         if (ptrace(PTRACE_GETREGS, child, NULL, &regs) == 0 && regs.rip < imageLimit) {
             unsigned long at = regs.rip;
@@ -31,8 +30,9 @@ int main(int argc, char** argv) {
                 printf("I %lx\n", at);
             }
         }
+        int status;
         if (ptrace(PTRACE_SINGLESTEP, child, NULL, NULL) != 0) break;
-        if (waitpid(child, &status, 0) < 0) break;
+        if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status)) break;
     }
     return 0;
 }
