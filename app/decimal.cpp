@@ -1,11 +1,13 @@
 // Decimal conversion by the rules of the command line: no hexadecimal,
 // infinity or NaN forms, and '.' as the point whatever the locale. The
-// digits are gathered here and decimal_value.cpp rounds them correctly, so
-// every platform reads the same value.
+// extent of the number is found here; std::from_chars, which rounds
+// correctly and ignores the locale, gives its value on every platform.
 #include "app/decimal.h"
 
 #include "app/characters.h"
-#include "app/decimal_value.h"
+
+#include <charconv>
+#include <limits>
 
 namespace {
 
@@ -13,22 +15,41 @@ namespace {
 // the value past either end of the double range.
 constexpr long exponentSaturation = 100000000;
 
-// The significant digits of a number, the first decimalKeptDigits of them.
-struct Significand {
-    char digit[decimalKeptDigits];
-    long count;
-    long dropped;  // digits past the kept ones, before the point
-    bool more;     // a non-zero digit was dropped
-};
+const char* skipDigits(const char* at) {
+    while (isDigit(*at)) ++at;
+    return at;
+}
 
-void takeDigit(Significand& s, char c, bool beforePoint) {
-    if (s.count == 0 && c == '0') return;  // leading zeros
-    if (s.count < decimalKeptDigits) {
-        s.digit[s.count++] = c;
-    } else {
-        if (beforePoint) ++s.dropped;
-        s.more = s.more || c != '0';
+// Whether a number that lies outside the double range lies above it: its
+// first significant digit stands before the point, counting the exponent.
+bool aboveRange(const char* digits, const char* end) {
+    long order = 0;  // the first significant digit's place; 1 is the units
+    bool seenPoint = false;
+    bool seenDigit = false;
+    const char* at = digits;
+    for (; at < end && *at != 'e' && *at != 'E'; ++at) {
+        if (*at == '.') {
+            seenPoint = true;
+        } else if (seenDigit) {
+            if (!seenPoint && order < exponentSaturation) ++order;
+        } else if (*at != '0') {
+            seenDigit = true;
+            if (!seenPoint) order = 1;
+        } else if (seenPoint) {
+            --order;  // a zero between the point and the first digit
+        }
     }
+    long exponent = 0;
+    if (at < end) {  // the exponent, known to be well formed
+        ++at;
+        const bool negative = *at == '-';
+        if (*at == '+' || *at == '-') ++at;
+        for (; at < end; ++at) {
+            if (exponent < exponentSaturation) exponent = exponent * 10 + (*at - '0');
+        }
+        if (negative) exponent = -exponent;
+    }
+    return order + exponent > 0;
 }
 
 }  // namespace
@@ -38,36 +59,29 @@ double readDecimal(const char* text) {
     while (isSpace(*at)) ++at;
     const bool negative = *at == '-';
     if (*at == '+' || *at == '-') ++at;
-    Significand s{};
-    long fractionTaken = 0;  // kept digits after the point, and zeros before them
-    bool anyDigit = false;
-    for (; isDigit(*at); ++at) {
-        anyDigit = true;
-        takeDigit(s, *at, true);
-    }
+    const char* digits = at;
+    at = skipDigits(at);
+    bool anyDigit = at != digits;
     if (*at == '.') {
-        for (++at; isDigit(*at); ++at) {
-            anyDigit = true;
-            const long before = s.count;
-            takeDigit(s, *at, false);
-            if (s.count > before || (s.count == 0)) ++fractionTaken;
-        }
+        const char* fraction = at + 1;
+        at = skipDigits(fraction);
+        anyDigit = anyDigit || at != fraction;
     }
-    const double zero = negative ? -0.0 : 0.0;
     // No digits: no number, a zero of the sign that stood.
+    const double zero = negative ? -0.0 : 0.0;
     if (!anyDigit) return zero;
     // An exponent counts only when digits follow its letter and sign.
-    long exponent = 0;
     if (*at == 'e' || *at == 'E') {
         const char* e = at + 1;
-        const bool exponentNegative = *e == '-';
         if (*e == '+' || *e == '-') ++e;
-        for (; isDigit(*e); ++e) {
-            if (exponent < exponentSaturation) exponent = exponent * 10 + (*e - '0');
-        }
-        if (exponentNegative) exponent = -exponent;
+        if (isDigit(*e)) at = skipDigits(e);
     }
-    if (s.count == 0) return zero;
-    const double value = decimalValue(s.digit, s.count, exponent + s.dropped - fractionTaken, s.more);
+    double value = 0.0;
+    const std::from_chars_result r = std::from_chars(digits, at, value, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        value = aboveRange(digits, at) ? std::numeric_limits<double>::infinity() : 0.0;
+    } else if (r.ec != std::errc{}) {
+        value = 0.0;
+    }
     return negative ? -value : value;
 }

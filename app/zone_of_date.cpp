@@ -5,7 +5,7 @@
 // stand-in answers from the zone database.
 #include "app/zone_of_date.h"
 
-#include "solar/calendar.h"
+#include "calendar/civil_days.h"
 
 namespace {
 

@@ -5,12 +5,34 @@
  * kernel takes its memory back, and read from /proc then. Its standard
  * output goes to /dev/null.
  *   peak_memory COMMAND [ARG...] */
+#include <fcntl.h>
 #include <signal.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "traced_run.h"
+/* Starts the command as a traced child, its standard output on /dev/null;
+ * the child stops at its exec. Returns the child's id, or -1. */
+static pid_t startTracedRun(char** argv) {
+    pid_t child = fork();
+    if (child == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) dup2(null, 1);
+        ptrace(PTRACE_TRACEME, 0, NULL, NULL);
+        execv(argv[0], argv);
+        _exit(127);
+    }
+    if (child > 0) {
+        int status;
+        if (waitpid(child, &status, 0) < 0 || !WIFSTOPPED(status)) return -1;
+    }
+    return child;
+}
 
 static long field(const char* status, const char* name) {
     const char* at = strstr(status, name);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Prints every performance figure of DAYMARKS for the machine it runs on,
-# each beside its baseline measured in the same run, and the goal:
+# each beside its baseline measured in the same run:
 #  - whole-process time against an empty statically linked C program, for
 #    a full report given its zone and date, for the common case (no zone and
 #    no date, so the system's zone and today's date are read) with
@@ -9,10 +9,7 @@
 #    for /precise; under Wine against an empty MinGW-w64 program;
 #  - instructions of a full report, start-up included (callgrind), in both
 #    modes; the stripped program's size; peak and anonymous memory;
-#  - the cost of one computeSunEvents call (Google Benchmark);
-#  - how many of the project's own functions in the linker's symbol order
-#    the program no longer has (a stale order: run
-#    tools/layout/make_symbol_order.sh).
+#  - the cost of one computeSunEvents call (Google Benchmark).
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -125,10 +122,6 @@ instructions() {  # instructions PROGRAM [ARG...]: callgrind's count for one run
 full=$(instructions "$bin/daymarks" "${report[@]}")
 precise=$(instructions "$bin/daymarks" "${report[@]}" /precise)
 none=$(instructions "$bin/empty")
-# The symbol order's own names (C++ ones; the C library's vary with its
-# version) that the program lacks.
-listed=$(grep -c '^_Z' cmake/symbol_order.txt || true)
-stale=$(comm -23 <(grep '^_Z' cmake/symbol_order.txt | sort -u) <(nm "$bin/daymarks" | awk '{ print $NF }' | sort -u) | wc -l)
 strip -o "$work/stripped" "$bin/daymarks"
 strip -o "$work/stripped_empty" "$bin/empty"
 size=$(stat -c %s "$work/stripped")
@@ -139,17 +132,16 @@ read -r empty_peak empty_anon empty_faults < <("$bin/peak_memory" "$bin/empty")
 call=$(build/bench/bench/sun_events_bench --benchmark_min_time=1 --benchmark_format=json 2>/dev/null |
     python3 -c 'import json, sys; b = json.load(sys.stdin)["benchmarks"][0]; print("%.2f %s" % (b["cpu_time"], b["time_unit"]))')
 
-printf '| figure | measured | goal |\n|---|---|---|\n'
-printf '| full report given zone and date, whole process | %s x an empty static C program (%s us) | 1.06 |\n' "$(ratio direct 1)" "$(ratio direct 0)"
-printf '| common case, no zone and no date, TZ=America/New_York | %s x | 1.10 |\n' "$(ratio direct 2)"
-printf '| common case, TZ unset, /etc/localtime New York | %s | 1.10 |\n' "$system_zone"
-printf '| single item captured by the shell, a loop of %d | %s x the same loop around the empty program | 1.10 |\n' "$loop" "$(ratio shell 1)"
-printf '| full report with /precise, whole process | %s x | |\n' "$(ratio direct 3)"
-printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program | 1.04 |\n' "$wine_figure"
-printf '| instructions of a full report, start-up included | %s (empty program %s) | 90000 |\n' "$full" "$none"
-printf '| instructions with /precise | %s (%+d) | +25000 |\n' "$precise" "$((precise - full))"
-printf '| stripped program | %s bytes (empty program %s) | 1000000 |\n' "$size" "$empty_size"
-printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) | |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
-printf '| page faults, full report / common case | %s / %s (empty program %s) | |\n' "$faults" "$common_faults" "$empty_faults"
-printf '| one computeSunEvents call | %s | 500 ns |\n' "$call"
-printf '| own functions of the symbol order missing from the program | %s of %s | 0 |\n' "$stale" "$listed"
+printf '| figure | measured |\n|---|---|\n'
+printf '| full report given zone and date, whole process | %s x an empty static C program (%s us) |\n' "$(ratio direct 1)" "$(ratio direct 0)"
+printf '| common case, no zone and no date, TZ=America/New_York | %s x |\n' "$(ratio direct 2)"
+printf '| common case, TZ unset, /etc/localtime New York | %s |\n' "$system_zone"
+printf '| single item captured by the shell, a loop of %d | %s x the same loop around the empty program |\n' "$loop" "$(ratio shell 1)"
+printf '| full report with /precise, whole process | %s x |\n' "$(ratio direct 3)"
+printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program |\n' "$wine_figure"
+printf '| instructions of a full report, start-up included | %s (empty program %s) |\n' "$full" "$none"
+printf '| instructions with /precise | %s (%+d) |\n' "$precise" "$((precise - full))"
+printf '| stripped program | %s bytes (empty program %s) |\n' "$size" "$empty_size"
+printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
+printf '| page faults, full report / common case | %s / %s (empty program %s) |\n' "$faults" "$common_faults" "$empty_faults"
+printf '| one computeSunEvents call | %s |\n' "$call"

@@ -2,17 +2,15 @@
 // no value, however absurd (1e300 degrees, a zone of 1e308 hours), can write
 // past the 81-byte text buffer, and a cut line keeps its line end.
 //
-// The formats are printf's, and so is the text they give; the digits of a
-// double are worked out here exactly as glibc's printf gives them in the
-// "C" locale (decimal_digits.cpp), so every platform prints the same bytes
-// whatever its C runtime (the Windows one, for one, writes three exponent
-// digits) and a line costs a fraction of what vsnprintf costs.
+// The formats are printf's, and so is the text they give; the digits come
+// from std::to_chars, which rounds exactly as printf does in the "C" locale
+// and is the same on every platform, whatever its C runtime (the Windows
+// one, for one, writes three exponent digits).
 // Only what the report's formats use is understood: the flag 0, a width
 // (digits or *), a precision, and the conversions c, s, u, f and g.
 #include "report/line_format.h"
 
-#include "report/decimal_digits.h"
-
+#include <charconv>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -40,12 +38,7 @@ void put(Output& out, char c) {
 void putRun(Output& out, const char* text, std::size_t length) {
     const std::size_t room = static_cast<std::size_t>(out.room - out.kept);
     const std::size_t kept = length < room ? length : room;
-    char* to = out.text + out.kept;
-    if (kept <= 16) {  // the digits of one number: cheaper than a call
-        for (std::size_t i = 0; i < kept; ++i) to[i] = text[i];
-    } else {
-        std::memcpy(to, text, kept);
-    }
+    std::memcpy(out.text + out.kept, text, kept);
     out.kept += static_cast<int>(kept);
     out.wanted += static_cast<int>(length);
 }
@@ -87,22 +80,21 @@ void putDouble(Output& out, const Conversion& c, double value) {
     }
     const int precision = c.precision < 0 ? defaultPrecision : c.precision;
     char digits[numberRoom];
-    const bool negative = std::signbit(value);
-    if (negative) digits[0] = '-';
-    const int room = static_cast<int>(sizeof digits) - 1;
-    const int length = c.kind == 'f' ? reportFixedDigits(value, precision, digits + negative, room)
-                                     : reportGeneralDigits(value, precision, digits + negative, room);
-    if (length < 0) {
+    const std::to_chars_result r =
+        std::to_chars(digits, digits + sizeof digits, value,
+                      c.kind == 'f' ? std::chars_format::fixed : std::chars_format::general,
+                      precision);
+    if (r.ec != std::errc{}) {
         out.failed = true;  // a precision beyond the room of the digits
         return;
     }
-    putField(out, c, digits, static_cast<std::size_t>(length) + negative, true);
+    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
 }
 
 void putUnsigned(Output& out, const Conversion& c, unsigned value) {
     char digits[20];
-    const int length = reportUnsignedDigits(value, digits);
-    putField(out, c, digits, static_cast<std::size_t>(length), true);
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
 }
 
 int readNumber(const char*& at) {

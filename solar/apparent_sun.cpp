@@ -4,7 +4,7 @@
 // than 0.001 degree.
 #include "solar/apparent_sun.h"
 
-#include "solar/calendar.h"
+#include "calendar/civil_days.h"
 #include "solar/solar_constants.h"
 
 #include <cmath>

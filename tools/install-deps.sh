@@ -6,8 +6,8 @@
 # Runs apt-get through sudo unless it is already root.
 set -euo pipefail
 
-# Building the program; lld lays it out in its symbol order.
-build_packages=(cmake ninja-build g++ lld)
+# Building the program.
+build_packages=(cmake ninja-build g++)
 
 # The tests: GoogleTest, the end-to-end drivers (python3, script from
 # bsdutils), the named zones (tzdata), the manual page and package checks

@@ -1,5 +1,5 @@
-// Local time and the time zone, from the time-zone database (TZ, else the
-// system's local time; zone_rules.cpp reads it). Windows describes a zone by
+// Local time and the time zone, as the C library reads TZ (zone_at.cpp).
+// Windows describes a zone by
 // its standard bias and the extra bias of daylight time; the database gives
 // the offset in force at any instant, so a year is sampled.
 //
@@ -9,7 +9,9 @@
 // summer, and so does this stand-in: of the two offsets a zone uses in a
 // year, daylight time is the one further east, whatever the flag says.
 #include "base.h"
-#include "zone_rules.h"
+#include "zone_at.h"
+
+#include "calendar/civil_days.h"
 
 #include <cstring>
 #include <ctime>
@@ -24,10 +26,6 @@ constexpr long secondsPerHour = 3600;
 constexpr long secondsPerDay = 86400;
 constexpr long daysPerWeek = 7;
 constexpr long thursday = 4;  // 1970-01-01
-// Years whose rules the database gives reliably; a year outside takes the
-// rules of the nearest of them.
-constexpr long firstRuleYear = 1970;
-constexpr long lastRuleYear = 2037;
 
 // One offset a zone uses in a year.
 struct ZoneSample {
@@ -45,16 +43,17 @@ struct ZoneYear {
 
 // A local date and time, from seconds since 1970 on the local clock.
 struct LocalTime {
-    long year, month, day, weekday;
+    long long year, month, day;
+    long weekday;
     long hour, minute, second;
 };
 
 LocalTime localTimeOf(long long localSeconds) {
     LocalTime local{};
-    const long days = static_cast<long>(posixFloorDivide(localSeconds, secondsPerDay));
-    const long seconds = static_cast<long>(localSeconds - static_cast<long long>(days) * secondsPerDay);
-    posixCivilFromDays(days, local.year, local.month, local.day);
-    local.weekday = ((days % daysPerWeek) + daysPerWeek + thursday) % daysPerWeek;
+    const long long days = calendarFloorDivide(localSeconds, secondsPerDay);
+    const long seconds = static_cast<long>(localSeconds - days * secondsPerDay);
+    calendarCivilFromDays(days, local.year, local.month, local.day);
+    local.weekday = static_cast<long>(((days % daysPerWeek) + daysPerWeek + thursday) % daysPerWeek);
     local.hour = seconds / secondsPerHour;
     local.minute = seconds % secondsPerHour / secondsPerMinute;
     local.second = seconds % secondsPerMinute;
@@ -89,12 +88,12 @@ void takeSample(const ZoneAt& at, int month, ZoneYear& year) {
 // Samples a year: the zone `first` (in force in month `firstMonth`) when
 // given, then noon UTC on the 15th of each month, until two offsets have
 // been seen.
-void sampleYear(long year, const ZoneAt* first, int firstMonth, ZoneYear& sampled) {
+void sampleYear(long long year, const ZoneAt* first, int firstMonth, ZoneYear& sampled) {
     sampled = ZoneYear{};
     if (first != nullptr) takeSample(*first, firstMonth, sampled);
     for (int month = 1; month <= monthsPerYear && !sampled.daylight.seen; ++month) {
         const std::time_t when = static_cast<std::time_t>(
-            static_cast<long long>(posixDaysFromCivil(year, month, sampleDay)) * secondsPerDay +
+            calendarDaysFromCivil(year, month, sampleDay) * secondsPerDay +
             sampleHour * secondsPerHour);
         takeSample(posixZoneAt(when), month, sampled);
     }
@@ -129,10 +128,6 @@ bool describeYear(const ZoneYear& year, TIME_ZONE_INFORMATION& zone) {
     zone.StandardDate.wMonth = static_cast<WORD>(standard.month);
     zone.DaylightDate.wMonth = static_cast<WORD>(daylight.month);
     return true;
-}
-
-long ruleYear(long year) {
-    return year < firstRuleYear ? firstRuleYear : year > lastRuleYear ? lastRuleYear : year;
 }
 
 std::time_t nowSeconds(long* nanoseconds) {
@@ -177,15 +172,13 @@ BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION 
         return FALSE;
     }
     ZoneYear year;
-    sampleYear(ruleYear(wYear), nullptr, 0, year);
+    sampleYear(wYear, nullptr, 0, year);
     describeYear(year, *ptzi);
     return TRUE;
 }
 
 // The stand-in converts by the system's zone, the only one it knows: the
-// record must be the one GetTimeZoneInformationForYear gave for it. A year
-// outside the database's reliable span takes the nearest year's offset for
-// the same day and time.
+// record must be the one GetTimeZoneInformationForYear gave for it.
 BOOL TzSpecificLocalTimeToSystemTime(const TIME_ZONE_INFORMATION* lpTimeZoneInformation,
                                      const SYSTEMTIME* lpLocalTime, LPSYSTEMTIME lpUniversalTime) {
     if (lpTimeZoneInformation == nullptr || lpLocalTime == nullptr || lpUniversalTime == nullptr) {
@@ -200,17 +193,13 @@ BOOL TzSpecificLocalTimeToSystemTime(const TIME_ZONE_INFORMATION* lpTimeZoneInfo
     }
     const long long timeOfDay =
         local.wHour * secondsPerHour + local.wMinute * secondsPerMinute + local.wSecond;
-    // The offset in force at that local time in the rules' year: the
-    // instant found from the offset at the wall time read as UTC, then once
-    // more from the offset at that instant.
-    const long long ruled =
-        static_cast<long long>(posixDaysFromCivil(ruleYear(local.wYear), local.wMonth, local.wDay)) *
-            secondsPerDay + timeOfDay;
-    const long guess = posixZoneAt(static_cast<std::time_t>(ruled)).offset;
-    const long offset = posixZoneAt(static_cast<std::time_t>(ruled - guess)).offset;
+    // The offset in force at that local time: the instant found from the
+    // offset at the wall time read as UTC, then once more from the offset
+    // at that instant.
     const long long wall =
-        static_cast<long long>(posixDaysFromCivil(local.wYear, local.wMonth, local.wDay)) *
-            secondsPerDay + timeOfDay;
+        calendarDaysFromCivil(local.wYear, local.wMonth, local.wDay) * secondsPerDay + timeOfDay;
+    const long guess = posixZoneAt(static_cast<std::time_t>(wall)).offset;
+    const long offset = posixZoneAt(static_cast<std::time_t>(wall - guess)).offset;
     toSystemTime(localTimeOf(wall - offset), local.wMilliseconds, *lpUniversalTime);
     return TRUE;
 }

@@ -27,8 +27,11 @@
 # argument "*" expanded as a wildcard would show.
 # The setting PROGRAM=faulty runs the test build with failure injection
 # (daymarks_faulty beside PROGRAM) instead of PROGRAM; ONLY=linux marks a
-# case of the Linux stand-in that Wine does not share; WINE_TZ=ZONE runs the
-# case under Wine with that TZ instead, for a zone Wine misreads.
+# case of the Linux stand-in that Wine does not share, ONLY=windows one of
+# Windows alone; WINE_TZ=ZONE runs the
+# case under Wine with that TZ instead, for a zone Wine misreads;
+# DAMAGED=KIND sets TZ to a copy of America/New_York's zone file damaged by
+# damaged_zone.py in that way.
 # Otherwise the expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err
 # (absent: empty).
 # In them @ZONE@ stands for the name of the case's TZ now (its abbreviation,
@@ -54,10 +57,13 @@ want_status=$2 mode=$3
 shift 3
 settings=(TZ=UTC LC_ALL=C)
 wine_zone=""
+damaged=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     case $1 in
     ONLY=linux) [ "${E2E_PLATFORM:-}" = wine ] && exit 77 ;;
+    ONLY=windows) [ "${E2E_PLATFORM:-}" = wine ] || exit 77 ;;
     WINE_TZ=*) [ "${E2E_PLATFORM:-}" = wine ] && wine_zone=${1#WINE_TZ=} ;;
+    DAMAGED=*) damaged=${1#DAMAGED=} ;;
     PROGRAM=faulty)
         [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # failure injection is a Linux test build
         program="$(dirname "$program")/daymarks_faulty" ;;
@@ -95,12 +101,21 @@ for setting in "${settings[@]}"; do
     esac
 done
 case $mode in gone | pty) command -v python3 >/dev/null || missing python3 ;; esac
+if [ -n "$damaged" ]; then
+    command -v python3 >/dev/null || missing python3
+    [ -f /usr/share/zoneinfo/America/New_York ] || missing tzdata
+fi
 case $mode in pty) command -v script >/dev/null || missing bsdutils ;; esac
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/cwd"
 : >"$work/cwd/40N"
+if [ -n "$damaged" ]; then
+    python3 "$(dirname "$0")/damaged_zone.py" "$damaged" /usr/share/zoneinfo/America/New_York \
+        "$work/zone" || exit 1
+    settings+=("TZ=$work/zone")
+fi
 cd "$work/cwd"
 
 run() {

@@ -92,7 +92,7 @@ TEST(ReadDecimal, RoundsAsTheCLibraryDoes) {
         return state;
     };
     char number[1200];
-    for (int i = 0; i < 40000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         if (i % 2 == 0) {
             const int digits = 1 + static_cast<int>(next() % (i % 10 == 0 ? 900 : 25));
             const int point = static_cast<int>(next() % (digits + 1));

@@ -1,7 +1,6 @@
 // The report's formatter gives the C library's bytes for every format the
 // report uses, cuts long lines at the room given and keeps their line end.
 #include "report/line_format.h"
-#include "report/decimal_digits.h"
 
 #include <gtest/gtest.h>
 
@@ -88,49 +87,4 @@ TEST(ReportFormat, LeavesAnEmptyTextOnAFormattingError) {
     char text[reportLineWidth + 1];
     EXPECT_EQ(reportFormat(text, 80, "a%.500fb", 1.0), 0);
     EXPECT_STREQ(text, "");
-}
-
-// The digits of any double, of any exponent, as glibc's printf gives them:
-// random bit patterns, exact ties, and values beside powers of ten.
-TEST(ReportDigits, MatchTheCLibraryForEveryKindOfDouble) {
-    struct Format {
-        const char* printf;
-        bool fixed;
-        int precision;
-    };
-    const Format formats[] = {{"%.0f", true, 0},  {"%.3f", true, 3},   {"%.6f", true, 6},
-                              {"%.9f", true, 9},  {"%.12f", true, 12}, {"%.1g", false, 1},
-                              {"%.6g", false, 6}, {"%.10g", false, 10}, {"%.17g", false, 17}};
-    char theirs[2048];
-    char ours[2048];
-    std::uint64_t state = 0x2545F4914F6CDD1Dull;
-    auto next = [&] {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        return state;
-    };
-    for (int i = 0; i < 120000; ++i) {
-        double value = 0.0;
-        switch (i % 4) {
-        case 0: {  // any finite double
-            std::uint64_t bits = next() & 0x7FFFFFFFFFFFFFFFull;
-            if ((bits >> 52) == 0x7FF) bits &= ~(1ull << 62);
-            std::memcpy(&value, &bits, sizeof value);
-            break;
-        }
-        case 1: value = static_cast<double>(next() % 2000000) / 4.0; break;  // ties at .5, .25
-        case 2: value = std::ldexp(static_cast<double>(next() % (1ull << 53)), -static_cast<int>(next() % 70)); break;
-        default: value = std::nextafter(std::pow(10.0, static_cast<int>(next() % 40) - 20),
-                                        (next() & 1) ? 0.0 : 1e300);
-        }
-        for (const Format& f : formats) {
-            const int want = std::snprintf(theirs, sizeof theirs, f.printf, value);
-            const int got = f.fixed ? reportFixedDigits(value, f.precision, ours, sizeof ours)
-                                    : reportGeneralDigits(value, f.precision, ours, sizeof ours);
-            ASSERT_EQ(got, want) << f.printf << " of " << value;
-            ASSERT_EQ(std::string(ours, static_cast<std::size_t>(got)), std::string(theirs))
-                << f.printf << " of " << std::hexfloat << value;
-        }
-    }
 }

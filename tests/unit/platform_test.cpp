@@ -2,7 +2,6 @@
 // program relies on them.
 #include "platform/win32.h"
 #include "platform/posix/test_hooks.h"
-#include "platform/posix/zone_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +59,7 @@ TEST(GetTimeZoneInformation, DescribesZonesAsWindowsDoes) {
         {"Europe/Dublin", january2026, TIME_ZONE_ID_STANDARD, 0, -60, u"GMT", u"IST"},
         {"Europe/Dublin", july2026, TIME_ZONE_ID_DAYLIGHT, 0, -60, u"GMT", u"IST"},
         {"Asia/Kolkata", july2026, TIME_ZONE_ID_UNKNOWN, -330, 0, u"IST", u"IST"},
-        {"UTC", january2026, TIME_ZONE_ID_UNKNOWN, 0, 0, u"UTC", u"UTC"},
+        {"Etc/UTC", january2026, TIME_ZONE_ID_UNKNOWN, 0, 0, u"UTC", u"UTC"},
         {"EST5EDT,M3.2.0,M11.1.0", july2026, TIME_ZONE_ID_DAYLIGHT, 300, -60, u"EST", u"EDT"},
     };
     for (const Row& row : rows) {
@@ -98,7 +97,9 @@ TEST(TzSpecificLocalTimeToSystemTime, GivesTheOffsetInForceThatDay) {
         {"Europe/Dublin", 2026, 1, 15, 12, -60},
         {"Europe/Dublin", 2026, 7, 4, 11, -60},
         {"Asia/Kolkata", 2026, 7, 4, 6, 0},
-        {"America/New_York", 1500, 7, 4, 16, -60},   // before the database's span: 1970's rules
+        {"America/New_York", 1950, 7, 4, 16, -60},
+        {"America/New_York", 2100, 7, 4, 16, -60},   // past the zone file's transitions
+        {"America/New_York", 1500, 7, 4, 16, 0},     // before any rule: local mean time, 4:56 west
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.zone) + " " + std::to_string(row.month) + "-" +
@@ -184,36 +185,53 @@ TEST(LocalAlloc, GivesZeroFilledBlocksThatKnowTheirSize) {
     EXPECT_EQ(LocalFree(nullptr), nullptr);
 }
 
-// The stand-in's own reading of the zone database against the C library's:
-// zone files (with their footers' rules past 2037) at instants from 1901 to
-// 2100, and POSIX rules given in TZ, and the empty TZ, from 1970 (before
-// it the C library takes such rules as standard time all year).
-TEST(PosixZoneAt, AgreesWithTheCLibrary) {
-    const char* zones[] = {"America/New_York", "Europe/Dublin",  "Australia/Sydney",
-                           "Asia/Kolkata",     "Pacific/Chatham", "America/Santiago",
-                           "Africa/Casablanca", "Europe/London", "Pacific/Kiritimati",
-                           "America/St_Johns", "Antarctica/Troll", "UTC",
-                           "EST5EDT,M3.2.0,M11.1.0", "<+0330>-3:30<+0430>,J79/24,J263/24",
-                           "AEST-10AEDT,M10.1.0,M4.1.0/3", ""};
-    std::uint64_t state = 88172645463325252ull;
+// Odd TZ values mean to the stand-in what they mean to the C library: at
+// instants of 2026, the offset that the state and biases give is the one
+// localtime_r gives, the state is daylight exactly when localtime_r says so
+// (none of these has a negative saving), standard when the year has
+// daylight time at all, and the name shown is localtime_r's abbreviation.
+TEST(GetTimeZoneInformation, ReadsOddZonesAsTheCLibraryDoes) {
+    const char* zones[] = {
+        ":EST5EDT,M3.2.0,M11.1.0", "ABC5DEF,M3.2.0",  "ABC5DEF",
+        "<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", "AAA-10BBB,M10.1.0,M4.1.0/3", "!!!",
+        "BIG25:30",                "SML-26",          "",
+        "<+0545>-5:45",            "EST5EDT4,M3.2.0/26,M11.1.0/-1", "America/Nowhere",
+        "J1-2J2,J60/0,J300/25",    "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1"};
+    const std::time_t instants[] = {1767268800, january2026, 1773662400, 1777032000,
+                                    july2026,   1792065600,  1798200000};
+    constexpr std::time_t day = 86400;
+    constexpr std::time_t year2026 = 1767225600;
     for (const char* name : zones) {
-        SCOPED_TRACE(name);
-        const bool rules = std::strchr(name, ',') != nullptr || *name == '\0';
-        const long long first = rules ? 0LL : -2145916800LL;  // 1970, or 1902
-        const long long span = 4102444800LL - first;           // to 2100
         withZone(name, [&] {
-            for (int i = 0; i < 3000; ++i) {
-                state ^= state << 13;
-                state ^= state >> 7;
-                state ^= state << 17;
-                const std::time_t t = static_cast<std::time_t>(
-                    first + static_cast<long long>(state % static_cast<std::uint64_t>(span)));
+            bool daylightYear = false;
+            long firstOffset = 0;
+            for (std::time_t t = year2026; t < year2026 + 365 * day; t += day / 4) {
                 std::tm local{};
                 localtime_r(&t, &local);
-                const ZoneAt at = posixZoneAt(t);
-                ASSERT_EQ(at.offset, local.tm_gmtoff) << t;
-                ASSERT_EQ(at.daylight, local.tm_isdst > 0) << t;
-                ASSERT_STREQ(at.name, local.tm_zone) << t;
+                if (t == year2026) firstOffset = local.tm_gmtoff;
+                daylightYear = daylightYear || local.tm_gmtoff != firstOffset;
+            }
+            for (std::time_t now : instants) {
+                SCOPED_TRACE(std::string("TZ=") + name + " at " + std::to_string(now));
+                std::tm local{};
+                localtime_r(&now, &local);
+                testSetClock(&now);
+                TIME_ZONE_INFORMATION zone;
+                const DWORD state = GetTimeZoneInformation(&zone);
+                testSetClock(nullptr);
+                const DWORD expected = local.tm_isdst > 0 ? TIME_ZONE_ID_DAYLIGHT
+                                       : daylightYear     ? TIME_ZONE_ID_STANDARD
+                                                          : TIME_ZONE_ID_UNKNOWN;
+                EXPECT_EQ(state, expected);
+                const std::int32_t bias = zone.Bias + (state == TIME_ZONE_ID_DAYLIGHT
+                                                           ? zone.DaylightBias
+                                                           : zone.StandardBias);
+                EXPECT_EQ(bias * -60L, local.tm_gmtoff);
+                const WCHAR* shown =
+                    state == TIME_ZONE_ID_DAYLIGHT ? zone.DaylightName : zone.StandardName;
+                std::u16string want;
+                for (const char* c = local.tm_zone; c != nullptr && *c != '\0'; ++c) want += *c;
+                EXPECT_EQ(text(shown), want);
             }
         });
     }

@@ -1,4 +1,6 @@
-// Dates of the proleptic Gregorian calendar as counts of days.
+// Dates of the proleptic Gregorian calendar as counts of days: the one
+// calendar of the program, below every layer that needs it (the solar
+// computation, the command line and the Linux stand-in alike).
 #pragma once
 
 // Days from 1970-01-01 to a date (month 1 to 12).
@@ -11,3 +13,6 @@ void calendarCivilFromDays(long long days, long long& year, long long& month, lo
 // month, counting on across months and years: month 13 is January of the
 // next year, day 0 the last day of the month before.
 void calendarNormalize(long long& year, long long& month, long long& day);
+
+// a / b rounded down, for b > 0.
+long long calendarFloorDivide(long long a, long long b);

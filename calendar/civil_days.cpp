@@ -1,7 +1,7 @@
 // Day counts of the proleptic Gregorian calendar, with years counted from
 // March so that the leap day falls last (the era arithmetic of Howard
 // Hinnant's chrono-compatible date algorithms).
-#include "solar/calendar.h"
+#include "calendar/civil_days.h"
 
 namespace {
 
@@ -9,13 +9,11 @@ constexpr long long daysTo1970 = 719468;  // days from 0000-03-01 to 1970-01-01
 constexpr long long daysPerEra = 146097;  // 400 Gregorian years
 constexpr long long monthsPerYear = 12;
 
-long long floorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
-
 }  // namespace
 
 long long calendarDaysFromCivil(long long year, long long month, long long day) {
     if (month <= 2) --year;
-    const long long era = floorDivide(year, 400);
+    const long long era = calendarFloorDivide(year, 400);
     const long long yearOfEra = year - era * 400;
     const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + (day - 1);
     const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
@@ -24,7 +22,7 @@ long long calendarDaysFromCivil(long long year, long long month, long long day) 
 
 void calendarCivilFromDays(long long days, long long& year, long long& month, long long& day) {
     days += daysTo1970;
-    const long long era = floorDivide(days, daysPerEra);
+    const long long era = calendarFloorDivide(days, daysPerEra);
     const long long dayOfEra = days - era * daysPerEra;
     const long long yearOfEra =
         (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
@@ -36,8 +34,10 @@ void calendarCivilFromDays(long long days, long long& year, long long& month, lo
 }
 
 void calendarNormalize(long long& year, long long& month, long long& day) {
-    const long long years = floorDivide(month - 1, monthsPerYear);
+    const long long years = calendarFloorDivide(month - 1, monthsPerYear);
     const long long days = calendarDaysFromCivil(year + years, month - years * monthsPerYear, 1) +
                            (day - 1);
     calendarCivilFromDays(days, year, month, day);
 }
+
+long long calendarFloorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
