@@ -27,40 +27,27 @@ struct Option {
     const char* text;              // matched as a whole word, a-z and A-Z alike
     OptionAction action;
     ItemKind kind;                 // for PrintItem
-    double RunSettings::*setting;  // the item, when it is a setting
-    double SunEvents::*event;      // the item, when it is an event
+    double RunSettings::*setting;  // the item, for PrintItem
 };
 
+// The options beside the day's events, whose print options are the rows
+// of sunEventRows.
 const Option options[] = {
-    {"/lat", PrintItem, Angle, &RunSettings::latitude, nullptr},
-    {"/latitude", PrintItem, Angle, &RunSettings::latitude, nullptr},
-    {"/lon", PrintItem, Angle, &RunSettings::longitude, nullptr},
-    {"/long", PrintItem, Angle, &RunSettings::longitude, nullptr},
-    {"/longitude", PrintItem, Angle, &RunSettings::longitude, nullptr},
-    {"/timezone", PrintItem, ZoneHours, &RunSettings::zoneMinutes, nullptr},
-    {"/declination", PrintItem, Angle, nullptr, &SunEvents::declination},
-    {"/daylength", PrintItem, Time, nullptr, &SunEvents::dayLength},
-    {"/firstlight", PrintItem, Time, nullptr, &SunEvents::firstLight},
-    {"/lastlight", PrintItem, Time, nullptr, &SunEvents::lastLight},
-    {"/astronomicalam", PrintItem, Time, nullptr, &SunEvents::astronomicalAm},
-    {"/astronomicalpm", PrintItem, Time, nullptr, &SunEvents::astronomicalPm},
-    {"/nauticalam", PrintItem, Time, nullptr, &SunEvents::nauticalAm},
-    {"/nauticalpm", PrintItem, Time, nullptr, &SunEvents::nauticalPm},
-    {"/civilam", PrintItem, Time, nullptr, &SunEvents::civilAm},
-    {"/civilpm", PrintItem, Time, nullptr, &SunEvents::civilPm},
-    {"/sunrise", PrintItem, Time, nullptr, &SunEvents::sunrise},
-    {"/sunset", PrintItem, Time, nullptr, &SunEvents::sunset},
-    {"/zenithhour", PrintItem, Time, nullptr, &SunEvents::zenithHour},
-    {"/zenithangle", PrintItem, Angle, nullptr, &SunEvents::zenithAngle},
-    {"/adjust", AdjustZone, None, nullptr, nullptr},
-    {"/dms", WithSeconds, None, nullptr, nullptr},
-    {"/hms", WithSeconds, None, nullptr, nullptr},
-    {"/dm", NoSeconds, None, nullptr, nullptr},
-    {"/hm", NoSeconds, None, nullptr, nullptr},
-    {"/dd", DecimalForm, None, nullptr, nullptr},
-    {"/Symbols", SymbolsOn, None, nullptr, nullptr},
-    {"/NoSymbols", SymbolsOff, None, nullptr, nullptr},
-    {"/precise", PreciseMode, None, nullptr, nullptr},
+    {"/lat", PrintItem, Angle, &RunSettings::latitude},
+    {"/latitude", PrintItem, Angle, &RunSettings::latitude},
+    {"/lon", PrintItem, Angle, &RunSettings::longitude},
+    {"/long", PrintItem, Angle, &RunSettings::longitude},
+    {"/longitude", PrintItem, Angle, &RunSettings::longitude},
+    {"/timezone", PrintItem, ZoneHours, &RunSettings::zoneMinutes},
+    {"/adjust", AdjustZone, None, nullptr},
+    {"/dms", WithSeconds, None, nullptr},
+    {"/hms", WithSeconds, None, nullptr},
+    {"/dm", NoSeconds, None, nullptr},
+    {"/hm", NoSeconds, None, nullptr},
+    {"/dd", DecimalForm, None, nullptr},
+    {"/Symbols", SymbolsOn, None, nullptr},
+    {"/NoSymbols", SymbolsOff, None, nullptr},
+    {"/precise", PreciseMode, None, nullptr},
 };
 
 const char usageRequest[] = "/?";
@@ -97,12 +84,19 @@ const Option* findOption(const char* argument) {
     return nullptr;
 }
 
-void applyOption(const Option& option, RunSettings& settings, SunEvents& events) {
+const SunEventRow* findEventOption(const char* argument) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (sameWord(argument, row.option)) return &row;
+    }
+    return nullptr;
+}
+
+void applyOption(const Option& option, RunSettings& settings) {
     switch (option.action) {
     case PrintItem:
         settings.itemKind = option.kind;
-        settings.item = option.setting != nullptr ? &(settings.*option.setting)
-                                                  : &(events.*option.event);
+        settings.itemSetting = option.setting;
+        settings.itemEvent = runNoEvent;
         break;
     case AdjustZone: settings.adjust = 1; break;
     case WithSeconds: settings.decimal = 0; break;
@@ -115,6 +109,12 @@ void applyOption(const Option& option, RunSettings& settings, SunEvents& events)
     case SymbolsOff: settings.symbols = 0; break;
     case PreciseMode: settings.precise = 1; break;
     }
+}
+
+void selectEvent(const SunEventRow& row, RunSettings& settings) {
+    settings.itemKind = row.kind == SunDegrees ? Angle : Time;
+    settings.itemEvent = row.index;
+    settings.itemSetting = nullptr;
 }
 
 // Each date field keeps the low 16 bits of its number; fields after the
@@ -179,7 +179,7 @@ void readCoordinate(const char* argument, RunSettings& settings) {
 
 }  // namespace
 
-bool readCommandLine(int argc, char** argv, RunSettings& settings, SunEvents& events) {
+bool readCommandLine(int argc, char** argv, RunSettings& settings) {
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument == nullptr) continue;
@@ -188,7 +188,9 @@ bool readCommandLine(int argc, char** argv, RunSettings& settings, SunEvents& ev
             return false;
         }
         if (const Option* option = findOption(argument)) {
-            applyOption(*option, settings, events);
+            applyOption(*option, settings);
+        } else if (const SunEventRow* row = findEventOption(argument)) {
+            selectEvent(*row, settings);
         } else if (!holdsAny(argument, "NSEWnsew")) {
             readFreeForm(argument, settings);
         } else if (holdsAny(argument, "/")) {

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "settings/run_settings.h"
-#include "solar/sun_events.h"
 
 // Reads arguments 1 to argc - 1, first to last; later ones overwrite what
-// earlier ones set. A print option points settings.item at a field of the
-// settings or of `events`. An argument that fits no form is passed over.
+// earlier ones set. A print option names the item in settings.itemEvent or
+// settings.itemSetting. An argument that fits no form is passed over.
 // Returns true when the run goes on, false after "/?" printed the usage text.
-bool readCommandLine(int argc, char** argv, RunSettings& settings, SunEvents& events);
+bool readCommandLine(int argc, char** argv, RunSettings& settings);

@@ -59,7 +59,7 @@ void readToday(RunSettings& settings) {
 
 int runDaymarks(int argc, char** argv) {
     RunSettings settings{};
-    SunEvents events{};
+    SunDay day{};  // every event happens until the solver says otherwise
     initRunSettings(settings);
     consoleOpen();
 
@@ -70,7 +70,7 @@ int runDaymarks(int argc, char** argv) {
     }
 
     readEnvironment(settings);
-    if (argc > 1 && !readCommandLine(argc, argv, settings, events)) {
+    if (argc > 1 && !readCommandLine(argc, argv, settings)) {
         LocalFree(buffer);
         consoleClose();
         return 0;
@@ -78,23 +78,22 @@ int runDaymarks(int argc, char** argv) {
     // Today's date and the system's zone fill in what the arguments left:
     // the same values as taken before them, without the cost when unused.
     readToday(settings);
-    EventStates states{};  // every event happens in the default model
+    const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
     if (settings.precise) {
         readZoneOfDate(settings);
         computePreciseSunEvents(settings.latitude, settings.longitude,
-                                -settings.zoneMinutes / minutesPerHour, settings.date, events,
-                                states);
+                                -settings.zoneMinutes / minutesPerHour, date, day);
     } else {
         readTimeZone(settings);
         applyZoneAdjustment(settings);
         computeSunEvents(settings.latitude, settings.longitude,
-                         -settings.zoneMinutes / minutesPerHour, settings.date, events);
+                         -settings.zoneMinutes / minutesPerHour, date, day.events);
     }
 
     if (settings.itemKind != None) {
-        printSingleItem(settings, events, states, buffer);
+        printSingleItem(settings, day, buffer);
     } else {
-        printFullReport(settings, events, states, buffer);
+        printFullReport(settings, day, buffer);
     }
 
     LocalFree(buffer);

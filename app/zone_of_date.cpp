@@ -6,6 +6,7 @@
 #include "app/zone_of_date.h"
 
 #include "calendar/civil_days.h"
+#include "calendar/time_units.h"
 
 namespace {
 
@@ -13,8 +14,6 @@ namespace {
 constexpr long long firstYear = 1601;
 constexpr long long lastYear = 30827;
 constexpr WORD noonHour = 12;
-constexpr long long minutesPerDay = 1440;
-constexpr long long minutesPerHourWhole = 60;
 
 // 12:00 of the date, brought into the calendar and the years the system's
 // calls take: month 13 is January of the next year, and a year outside
@@ -43,7 +42,7 @@ SYSTEMTIME noonOfDate(const SYSTEMTIME& date) {
 
 long long minuteOf(const SYSTEMTIME& t) {
     return calendarDaysFromCivil(t.wYear, t.wMonth, t.wDay) * minutesPerDay +
-           t.wHour * minutesPerHourWhole + t.wMinute;
+           t.wHour * minutesPerHour + t.wMinute;
 }
 
 }  // namespace

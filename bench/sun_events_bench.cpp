@@ -8,7 +8,7 @@ namespace {
 
 struct Place {
     double latitude, longitude, zone;
-    WORD year, month, day;
+    int year, month, day;
 };
 
 const Place places[] = {
@@ -24,10 +24,7 @@ void computeSunEventsCall(benchmark::State& state) {
     for (auto _ : state) {
         const Place& p = places[next];
         next = (next + 1) % (sizeof places / sizeof places[0]);
-        SYSTEMTIME date{};
-        date.wYear = p.year;
-        date.wMonth = p.month;
-        date.wDay = p.day;
+        const CivilDate date = {p.year, p.month, p.day};
         benchmark::DoNotOptimize(computeSunEvents(p.latitude, p.longitude, p.zone, date, events));
         benchmark::ClobberMemory();
     }

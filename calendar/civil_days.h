@@ -3,6 +3,14 @@
 // computation, the command line and the Linux stand-in alike).
 #pragma once
 
+// A date of the calendar as the command line gives it: nothing is checked,
+// so month 13 or day 0 may stand here (calendarNormalize brings them in).
+struct CivilDate {
+    int year;
+    int month;  // 1 to 12 in a real date
+    int day;    // 1 to 31 in a real date
+};
+
 // Days from 1970-01-01 to a date (month 1 to 12).
 long long calendarDaysFromCivil(long long year, long long month, long long day);
 

@@ -11,7 +11,6 @@ struct ConsoleState {
     HANDLE inputHandle;
     HANDLE outputHandle;
     HANDLE errorHandle;
-    void* workBlock;                         // 512 zero-filled bytes held while open
     WCHAR* savedTitle;                       // the console title found at open, 260 characters
     CONSOLE_SCREEN_BUFFER_INFO screenInfo;   // read, then repaired, at open
     WORD savedAttribute;                     // text attribute found at open
@@ -23,14 +22,14 @@ struct ConsoleState {
 
 extern ConsoleState consoleState;
 
-constexpr SIZE_T consoleWorkBlockSize = 512;  // bytes
 // The title is kept in wide characters, so that characters outside the
 // console's code page come back as they were.
 constexpr DWORD consoleTitleSize = 260;       // characters, terminator included
 
 // Takes the standard handles, records title, code pages and screen-buffer
-// state, and repairs a degenerate buffer size or window. Returns 1 when the
-// layer is open, 0 when its work block cannot be had (it is then closed).
+// state, and repairs a degenerate buffer size or window. Returns 1: the
+// layer is open, also when the block for the title cannot be had (the
+// title is then neither kept nor set back).
 int consoleOpen();
 
 // The repair consoleOpen makes: a buffer dimension below 1 becomes 1; a

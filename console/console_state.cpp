@@ -61,37 +61,32 @@ int consoleOpen() {
     state.outputHandle = GetStdHandle(STD_OUTPUT_HANDLE);
     state.errorHandle = GetStdHandle(STD_ERROR_HANDLE);
 
-    state.workBlock = takeBlock(consoleWorkBlockSize);
-    if (state.workBlock != nullptr) {
-        state.statusSave = nullptr;
-        state.savedTitle = static_cast<WCHAR*>(takeBlock(consoleTitleSize * sizeof(WCHAR)));
-        if (state.savedTitle != nullptr) GetConsoleTitleW(state.savedTitle, consoleTitleSize);
+    state.statusSave = nullptr;
+    state.savedTitle = static_cast<WCHAR*>(takeBlock(consoleTitleSize * sizeof(WCHAR)));
+    if (state.savedTitle != nullptr) GetConsoleTitleW(state.savedTitle, consoleTitleSize);
 
-        // Redirected standard output has no screen buffer; standard error
-        // may still be the console.
-        if (!GetConsoleScreenBufferInfo(state.outputHandle, &state.screenInfo) &&
-            !GetConsoleScreenBufferInfo(state.errorHandle, &state.screenInfo)) {
-            state.screenInfo.wAttributes = plainAttribute;
-        }
-
-        // On a healthy console both calls hand it its own size and window
-        // back; only a degenerate one changes.
-        consoleRepairScreen(state.screenInfo);
-        SetConsoleScreenBufferSize(state.outputHandle, state.screenInfo.dwSize);
-        SetConsoleWindowInfo(state.outputHandle, TRUE, &state.screenInfo.srWindow);
-
-        state.savedAttribute = state.screenInfo.wAttributes;
-        state.opened = 1;
-        state.savedInputCodePage = GetConsoleCP();
-        state.savedOutputCodePage = GetConsoleOutputCP();
+    // Redirected standard output has no screen buffer; standard error
+    // may still be the console.
+    if (!GetConsoleScreenBufferInfo(state.outputHandle, &state.screenInfo) &&
+        !GetConsoleScreenBufferInfo(state.errorHandle, &state.screenInfo)) {
+        state.screenInfo.wAttributes = plainAttribute;
     }
-    if (state.opened == 0) consoleClose();
+
+    // On a healthy console both calls hand it its own size and window
+    // back; only a degenerate one changes.
+    consoleRepairScreen(state.screenInfo);
+    SetConsoleScreenBufferSize(state.outputHandle, state.screenInfo.dwSize);
+    SetConsoleWindowInfo(state.outputHandle, TRUE, &state.screenInfo.srWindow);
+
+    state.savedAttribute = state.screenInfo.wAttributes;
+    state.opened = 1;
+    state.savedInputCodePage = GetConsoleCP();
+    state.savedOutputCodePage = GetConsoleOutputCP();
     return state.opened;
 }
 
 int consoleClose() {
     ConsoleState& state = consoleState;
-    releaseBlock(state.workBlock);
     void* cells = state.statusSave;
     releaseBlock(cells);
     state.statusSave = nullptr;

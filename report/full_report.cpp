@@ -20,36 +20,12 @@ const char zoneRow[] = "Time zone:              %g(%c) ";
 const char declinationRow[] = "Declination:            %.f%c %02.f' %02g\" %c (%f%c)\r\n";
 const char zenithAngleTail[] = " %.f%c %02.f' %02g\" %c (%f%c%c)\r\n";
 
-// The time rows, in the order they are printed: a 24-character label and
-// the time. The zenith row alone has no line end, since the zenith angle
-// continues it.
-struct TimeRow {
-    const char* label;
-    double SunEvents::*value;
-};
-
+// The time rows: a 24-character label and the time. The zenith row alone
+// has no line end, since the zenith angle continues it.
 const char timeRow[] = "%s%02.f:%02.f:%02.f (%fh)\r\n";
 const char zenithRow[] = "%s%02.f:%02.f:%02.f (%fh)";
 // An event that does not happen that day (precise mode only).
 const char missingEventRow[] = "%s--:--:-- (Sun stays %s)\r\n";
-
-const TimeRow rowsToNoon[] = {
-    {"Daylength:              ", &SunEvents::dayLength},
-    {"First light:            ", &SunEvents::firstLight},
-    {" Astronomical twilight: ", &SunEvents::astronomicalAm},
-    {"  Nautical twilight:    ", &SunEvents::nauticalAm},
-    {"   Civil twilight:      ", &SunEvents::civilAm},
-    {"    Sunrise:            ", &SunEvents::sunrise},
-};
-const TimeRow zenithHourRow = {"     Zenith (noon):     ", &SunEvents::zenithHour};
-
-const TimeRow rowsAfterNoon[] = {
-    {"    Sunset:             ", &SunEvents::sunset},
-    {"   Civil twilight:      ", &SunEvents::civilPm},
-    {"  Nautical twilight:    ", &SunEvents::nauticalPm},
-    {" Astronomical twilight: ", &SunEvents::astronomicalPm},
-    {"Last light:             ", &SunEvents::lastLight},
-};
 
 constexpr char unknownZoneLetter = 'J';
 constexpr int greenwichIndex = 12;     // Z
@@ -72,14 +48,13 @@ void printAngleRow(char* buffer, const char* format, double value, char positive
 // Time rows show the clock fields of the magnitude, so a negative time's
 // sign shows only in the decimal hours. An event that does not happen says
 // which side of its altitude the Sun stays on.
-void printTimeRow(char* buffer, const TimeRow& row, const SunEvents& events,
-                  const EventStates& states, const char* format = timeRow) {
-    const double& value = events.*row.value;
-    const EventState state = eventStateOf(events, states, &value);
+void printTimeRow(char* buffer, const SunEventRow& row, const SunDay& day, const char* format) {
+    const EventState state = day.state[row.index];
     if (state != Happens) {
         reportFormat(buffer, reportLineWidth, missingEventRow, row.label,
                      state == StaysAbove ? "above" : "below");
     } else {
+        const double value = day.events.*row.field;
         SexagesimalParts parts;
         splitSexagesimal(value, parts);
         reportFormat(buffer, reportLineWidth, format, row.label, std::floor(parts.whole),
@@ -115,7 +90,7 @@ char reportZoneLetter(const RunSettings& settings) {
     if (!(std::fabs(minutes) < zoneMinutesSpan)) return unknownZoneLetter;
     const int index = static_cast<int>(minutes) / 60 + greenwichIndex;
     if (index < 0 || index >= runZoneLetterCount) return unknownZoneLetter;
-    return settings.zoneLetters[index];
+    return runZoneLetters[index];
 }
 
 void printZoneRow(const RunSettings& settings, char* buffer) {
@@ -143,8 +118,8 @@ void printZenithAngle(const RunSettings& settings, const SunEvents& events, char
 
 }  // namespace
 
-void printFullReport(const RunSettings& settings, const SunEvents& events,
-                     const EventStates& states, char* buffer) {
+void printFullReport(const RunSettings& settings, const SunDay& day, char* buffer) {
+    const SunEvents& events = day.events;
     consoleWriteOutput(title);
     printAngleRow(buffer, latitudeRow, settings.latitude, 'N', 'S');
     printAngleRow(buffer, longitudeRow, settings.longitude, 'E', 'W');
@@ -154,8 +129,15 @@ void printFullReport(const RunSettings& settings, const SunEvents& events,
     consoleWriteOutput(buffer);
     printZoneRow(settings, buffer);
     printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
-    for (const TimeRow& row : rowsToNoon) printTimeRow(buffer, row, events, states);
-    printTimeRow(buffer, zenithHourRow, events, states, zenithRow);
-    printZenithAngle(settings, events, buffer);
-    for (const TimeRow& row : rowsAfterNoon) printTimeRow(buffer, row, events, states);
+    // The labelled rows in the table's order, the transit's continued by
+    // its altitude.
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.label == nullptr) continue;
+        if (row.index == EventZenithHour) {
+            printTimeRow(buffer, row, day, zenithRow);
+            printZenithAngle(settings, events, buffer);
+        } else {
+            printTimeRow(buffer, row, day, timeRow);
+        }
+    }
 }

@@ -31,20 +31,21 @@ const char noEvent[] = "none";
 
 // The hemisphere letter of a latitude or longitude, or none.
 const char* hemisphere(const RunSettings& settings, int negative) {
-    if (settings.item == &settings.latitude) return negative ? " S" : " N";
-    if (settings.item == &settings.longitude) return negative ? " W" : " E";
+    if (settings.itemSetting == &RunSettings::latitude) return negative ? " S" : " N";
+    if (settings.itemSetting == &RunSettings::longitude) return negative ? " W" : " E";
     return "";
 }
 
 }  // namespace
 
-void printSingleItem(const RunSettings& settings, const SunEvents& events,
-                     const EventStates& states, char* buffer) {
-    if (eventStateOf(events, states, settings.item) != Happens) {
+void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer) {
+    const bool isEvent = settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
+    if (isEvent && day.state[settings.itemEvent] != Happens) {
         consoleWriteOutput(noEvent);
         return;
     }
-    double value = *settings.item;
+    double value = isEvent ? sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent))
+                           : settings.*settings.itemSetting;
     if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
         if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
         reportFormat(buffer, reportLineWidth, "%g", value);

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "settings/run_settings.h"
-#include "solar/precise_events.h"
-#include "solar/sun_events.h"
+#include "solar/sun_day.h"
 
-// Writes the value settings.item refers to, to standard output: in decimal
+// Writes the selected item (settings.itemEvent or itemSetting) to standard output: in decimal
 // for the zone (in hours) or with "/dd", else as hours or degrees, minutes
 // and (unless "/dm" or "/hm") seconds, with or without symbols; a latitude
 // or longitude carries its hemisphere letter. The whole text stays within
 // one line of the text buffer's 80 characters. An event whose state is not
 // Happens prints "none", in every format.
-void printSingleItem(const RunSettings& settings, const SunEvents& events,
-                     const EventStates& states, char* buffer);
+void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer);

@@ -11,8 +11,9 @@ void initRunSettings(RunSettings& settings) {
     settings.showSeconds = 1;
     settings.adjust = 0;
     settings.symbols = 1;
-    settings.zoneLetters = runZoneLetters;
     settings.itemKind = None;
+    settings.itemEvent = runNoEvent;
+    settings.itemSetting = nullptr;
     settings.zoneGiven = 0;
     settings.dateGiven = 0;
     settings.precise = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/win32.h"
+#include "solar/sun_day.h"
 
 // Where the zone offset stands: the time-zone query's result, or
 // TIME_ZONE_ID_UNKNOWN when the command line gave the zone.
@@ -28,8 +29,11 @@ struct RunSettings {
     int showSeconds;              // print the seconds of the sexagesimal form
     int symbols;                  // print degree, minute, second and colon symbols
     ItemKind itemKind;
-    double* item;                 // the live value to print alone, when itemKind is not None
-    const char* zoneLetters;      // military zone letters, 12 hours east first
+    // The value to print alone, when itemKind is not None: one of the day's
+    // events (itemEvent), else the setting itemSetting. It is read when
+    // printing, after the zone adjustment and the computation.
+    int itemEvent;                      // a SunEventIndex, or runNoEvent
+    double RunSettings::*itemSetting;   // latitude, longitude or zoneMinutes
     // What the command line gave, so that the system is asked only for the
     // rest: the time-zone query and today's date cost a read of the zone
     // database, which a run given its zone and whole date does not need.
@@ -39,6 +43,8 @@ struct RunSettings {
     // and the zone of the requested date rather than today's.
     int precise;
 };
+
+constexpr int runNoEvent = -1;
 
 constexpr int runDateYear = 1;
 constexpr int runDateMonth = 2;

@@ -2,10 +2,11 @@
 // truncate toward zero (the short form of the almanac's day count).
 #include "solar/day_number.h"
 
+#include "calendar/time_units.h"
+
 namespace {
 
 constexpr double epochOffset = 730531.5;  // the count at 2000-01-01 12:00 is 0
-constexpr float hoursPerDay = 24.0f;
 
 }  // namespace
 

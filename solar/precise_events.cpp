@@ -14,7 +14,6 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double hoursPerDay = 24.0;
 constexpr double degreesPerHour = 15.0;
 constexpr double siderealRate = 360.98564736629;  // degrees of sidereal time per day
 constexpr double halfDay = 0.5;                   // days
@@ -26,10 +25,6 @@ constexpr double halfDay = 0.5;                   // days
 constexpr double refraction = 34.0 / 60.0;     // degrees at the horizon
 constexpr double semiDiameter = 0.26645;       // degrees at 1 AU
 constexpr double parallax = 8.794 / 3600.0;    // degrees at 1 AU
-constexpr double civilAltitude = -6.0;
-constexpr double nauticalAltitude = -12.0;
-constexpr double astronomicalAltitude = -18.0;
-constexpr double lightAltitude = -24.0;       // first and last light, as the default model
 
 // When the time of an event has settled, days (about 0.01 s), and how many
 // steps it may take before bisection takes over.
@@ -54,7 +49,7 @@ double interpolate(double middle, double a, double b, double n) {
     return middle + n / 2.0 * (a + b + n * (b - a));
 }
 
-// Right ascension, declination and local hour angle at n days from noon.
+// The Sun's declination and local hour angle at n days from noon.
 struct Place {
     double delta;      // degrees
     double hourAngle;  // degrees, [-180, 180)
@@ -139,26 +134,6 @@ double solveEvent(const Track& track, double transit, double target, double side
                     : bisectAltitude(track, target, transit + halfDay, transit);
 }
 
-struct EventRow {
-    double SunEvents::*field;
-    bool horizon;     // sunrise or sunset: the upper limb's, refracted
-    double altitude;  // of the centre, degrees, for the others
-    double side;      // -1 morning, +1 evening
-};
-
-const EventRow eventRows[] = {
-    {&SunEvents::sunrise, true, 0.0, -1.0},
-    {&SunEvents::sunset, true, 0.0, +1.0},
-    {&SunEvents::civilAm, false, civilAltitude, -1.0},
-    {&SunEvents::civilPm, false, civilAltitude, +1.0},
-    {&SunEvents::nauticalAm, false, nauticalAltitude, -1.0},
-    {&SunEvents::nauticalPm, false, nauticalAltitude, +1.0},
-    {&SunEvents::astronomicalAm, false, astronomicalAltitude, -1.0},
-    {&SunEvents::astronomicalPm, false, astronomicalAltitude, +1.0},
-    {&SunEvents::firstLight, false, lightAltitude, -1.0},
-    {&SunEvents::lastLight, false, lightAltitude, +1.0},
-};
-
 // Local hours of n days from noon, reduced to one day. Each term is
 // reduced first, so that no absurd longitude or zone can overflow the sum.
 double localHours(double longitude, double zoneHours, double n) {
@@ -166,9 +141,9 @@ double localHours(double longitude, double zoneHours, double n) {
                             solarReduceHours(hoursPerDay * n) + solarReduceHours(zoneHours));
 }
 
-Track makeTrack(double latitude, double longitude, const SYSTEMTIME& date) {
+Track makeTrack(double latitude, double longitude, const CivilDate& date) {
     Track track;
-    track.meanNoon = julianDayOfDate(date.wYear, date.wMonth, date.wDay) +
+    track.meanNoon = julianDayOfDate(date.year, date.month, date.day) +
                      (12.0 - longitude / degreesPerHour) / hoursPerDay;
     const ApparentSun before = apparentSun(track.meanNoon - 1.0);
     const ApparentSun noon = apparentSun(track.meanNoon);
@@ -189,16 +164,8 @@ Track makeTrack(double latitude, double longitude, const SYSTEMTIME& date) {
 
 }  // namespace
 
-EventState eventStateOf(const SunEvents& events, const EventStates& states, const double* field) {
-    const double* first = &events.declination;
-    for (int i = 0; i < sunEventFieldCount; ++i) {
-        if (field == first + i) return states.of[i];
-    }
-    return Happens;
-}
-
 int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
-                            const SYSTEMTIME& date, SunEvents& events, EventStates& states) {
+                            const CivilDate& date, SunDay& day) {
     const Track track = makeTrack(latitude, longitude, date);
     const double transit = findTransit(track);
     const double transitDelta = placeAt(track, transit).delta;
@@ -209,25 +176,30 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                               lowerCulmination(track, transit + halfDay)};
     const double horizon = -(refraction + semiDiameter / track.distance);
 
-    for (EventState& state : states.of) state = Happens;
+    SunEvents& events = day.events;
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
-    for (const EventRow& row : eventRows) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.rule == PreciseOwn) {
+            day.state[row.index] = Happens;
+            continue;
+        }
         double& time = events.*row.field;
-        const double seen = row.horizon ? horizon : row.altitude;
+        const bool atHorizon = row.rule == PreciseHorizon;
+        const double seen = atHorizon ? horizon : row.altitude;
         const double target = seen + parallax / track.distance * std::cos(seen * k);
         const int half = row.side < 0 ? 0 : 1;
         EventState state = Happens;
         if (target > highest) state = StaysBelow;
         if (target < lowest[half]) state = StaysAbove;
-        states.of[&time - &events.declination] = state;
+        day.state[row.index] = state;
         if (state != Happens) {
             time = 0.0;
-            if (row.horizon && state == StaysAbove) risen[half] = hoursPerDay / 2.0;
+            if (atHorizon && state == StaysAbove) risen[half] = hoursPerDay / 2.0;
             continue;
         }
         const double n = solveEvent(track, transit, target, row.side);
         time = localHours(longitude, zoneHours, n);
-        if (row.horizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
+        if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 
     events.declination = transitDelta;

@@ -2,30 +2,10 @@
 // altitude at the event itself, from the apparent place of apparent_sun.h.
 #pragma once
 
-#include "platform/win32.h"
-#include "solar/sun_events.h"
+#include "calendar/civil_days.h"
+#include "solar/sun_day.h"
 
-// Whether an event happens on the day, or on which side of its altitude
-// the Sun stays.
-enum EventState : int {
-    Happens = 0,
-    StaysAbove = 1,
-    StaysBelow = 2,
-};
-
-// One state for each field of SunEvents, in the record's order. The
-// declination, the day length, the transit and its altitude always happen.
-constexpr int sunEventFieldCount = 14;
-struct EventStates {
-    EventState of[sunEventFieldCount];
-};
-static_assert(sizeof(SunEvents) == sunEventFieldCount * sizeof(double), "fourteen doubles");
-
-// The state of the value that `field` points at: a field of `events`, or
-// anything else, which always happens.
-EventState eventStateOf(const SunEvents& events, const EventStates& states, const double* field);
-
-// Fills `events` and `states` for a latitude and longitude in degrees
+// Fills `day`, its events and their states, for a latitude and longitude in degrees
 // (north and east positive), the zone in hours east of Greenwich and the
 // year, month and day of `date`, read as a date of the proleptic Gregorian
 // calendar. The day is that of the transit nearest 12:00 local mean time:
@@ -38,5 +18,6 @@ EventState eventStateOf(const SunEvents& events, const EventStates& states, cons
 // horizon in that day (24 or 0 when it neither rises nor sets). Times are
 // reduced as computeSunEvents reduces them. The declination and the
 // altitude are those at the transit. Finite for any finite input. Returns 1.
+// Each event's altitude is that of its row in sunEventRows.
 int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
-                            const SYSTEMTIME& date, SunEvents& events, EventStates& states);
+                            const CivilDate& date, SunDay& day);

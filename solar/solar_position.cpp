@@ -10,14 +10,10 @@
 #include <cmath>
 #include <cstdint>
 
-double lastMeanLongitude = 0.0;
-double lastMeanAnomaly = 0.0;
-
 namespace {
 
 constexpr double k = degreesToRadians;
 constexpr float noonHour = 12.0f;
-constexpr double minutesPerDay = 1440.0;
 
 // Mean longitude and mean anomaly at the epoch and their daily motions.
 constexpr double meanLongitudeAtEpoch = 280.461 * k;
@@ -35,14 +31,13 @@ constexpr double obliquityPerDay = 3.563e-7 * k;
 // a 16-bit year comes near it (about 6.4e4 turns).
 constexpr double turnsLimit = 2147483648.0;
 
-// The Sun's ecliptic longitude (radians) for a day number; leaves the mean
-// longitude and anomaly in lastMeanLongitude and lastMeanAnomaly.
-double sunLongitude(double days) {
-    const double l = wrapAngle(meanLongitudeAtEpoch + meanLongitudePerDay * days);
-    lastMeanLongitude = l;
-    const double g = wrapAngle(meanAnomalyAtEpoch + meanAnomalyPerDay * days);
-    lastMeanAnomaly = g;
-    return wrapAngle((l + std::sin(g) * centreFirst) + std::sin(2.0 * g) * centreSecond);
+// The Sun's mean longitude, mean anomaly and ecliptic longitude (radians)
+// for a day number, into the position.
+void sunLongitude(double days, SolarPosition& p) {
+    p.meanLongitude = wrapAngle(meanLongitudeAtEpoch + meanLongitudePerDay * days);
+    p.meanAnomaly = wrapAngle(meanAnomalyAtEpoch + meanAnomalyPerDay * days);
+    p.eclipticLongitude = wrapAngle((p.meanLongitude + std::sin(p.meanAnomaly) * centreFirst) +
+                                    std::sin(2.0 * p.meanAnomaly) * centreSecond);
 }
 
 }  // namespace
@@ -63,9 +58,7 @@ double wrapAngle(double angle) {
 SolarPosition solarPosition(int year, int month, int day) {
     SolarPosition p;
     p.days = dayNumber(year, month, day, noonHour);
-    p.eclipticLongitude = sunLongitude(p.days);
-    p.meanLongitude = lastMeanLongitude;
-    p.meanAnomaly = lastMeanAnomaly;
+    sunLongitude(p.days, p);
     p.obliquity = obliquityAtEpoch - obliquityPerDay * p.days;
     const double lambda = p.eclipticLongitude;
     p.rightAscension = std::atan2(std::sin(lambda) * std::cos(p.obliquity), std::cos(lambda));

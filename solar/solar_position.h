@@ -13,15 +13,9 @@ struct SolarPosition {
     double noonOffset;         // minutes from 12:00 mean solar time to the transit
 };
 
-// Mean longitude and mean anomaly of the latest position's longitude; 0
-// before the first. solarPosition reads the mean longitude from here.
-extern double lastMeanLongitude;
-extern double lastMeanAnomaly;
-
 // The angle reduced to one turn, [0, 2pi]: 2pi itself only when a negative
 // remainder is too small to change 2pi + r.
 double wrapAngle(double angle);
 
-// The whole position for 12:00 of the date. Not reentrant: it goes through
-// lastMeanLongitude.
+// The whole position for 12:00 of the date.
 SolarPosition solarPosition(int year, int month, int day);

@@ -14,6 +14,8 @@ constexpr double k = degreesToRadians;
 
 // Half of a 0.53 degree solar disc plus 34 minutes of refraction, degrees.
 constexpr double horizonAngle = 0.5 * 0.53 + 34.0 / 60.0;
+// The twilight angles are (180/pi) sin d for d = 6, 12 and 18 degrees: the
+// sine of each depression taken as an angle in radians.
 constexpr double civilAngle = 5.9891278325;          // degrees
 constexpr double nauticalAngle = 11.9123655186;      // degrees
 constexpr double astronomicalAngle = 17.7055417851;  // degrees
@@ -24,7 +26,6 @@ constexpr double fullArcThreshold = 0.99999;
 constexpr double shortestDay = 0.0001;  // hours; anything shorter counts as none
 
 constexpr double hoursPerHalfTurn = 12.0;
-constexpr double hoursPerDay = 24.0;
 constexpr double degreesPerHour = 15.0;
 
 // The half-day arc for an angle in radians; `latitudeTangent` is
@@ -60,18 +61,10 @@ double solarReduceHours(double x) {
     return std::fmod(x, hoursPerDay);
 }
 
-double horizonHalfArc(double latitude, double declination) {
-    return halfArc(latitude, std::tan(latitude * k), declination, horizonAngle * k);
-}
-
-double depressionHalfArc(double latitude, double declination, double angle) {
-    return halfArc(latitude, std::tan(latitude * k), declination, k * angle);
-}
-
-int computeSunEvents(double latitude, double longitude, double zoneHours, const SYSTEMTIME& date,
+int computeSunEvents(double latitude, double longitude, double zoneHours, const CivilDate& date,
                      SunEvents& events) {
     const double phi = latitude;  // degrees
-    const SolarPosition p = solarPosition(date.wYear, date.wMonth, date.wDay);
+    const SolarPosition p = solarPosition(date.year, date.month, date.day);
     const double delta = p.declination;  // radians
     const double q = p.noonOffset;       // minutes from 12:00 mean solar time to the transit
 

@@ -2,7 +2,7 @@
 // placed around the Sun's transit by a half-day arc.
 #pragma once
 
-#include "platform/win32.h"
+#include "calendar/civil_days.h"
 
 // Event times are local clock hours of the caller's zone, reduced modulo 24
 // with their sign kept: normally [0, 24), negative when the unreduced time
@@ -24,25 +24,20 @@ struct SunEvents {
     double lastLight;
 };
 
-// Half-day arcs in radians, [0, pi], from a latitude in degrees and a
-// declination in radians: the horizon's, and that of an event angle in
-// degrees. The declination is moved by the angle toward the observer's pole
-// and cos H = -tan(latitude) tan(declination') is solved.
-// A product above 0.99999 gives pi: the Sun stays above the angle all day.
-// A product below -1 (the Sun stays below the angle all day: for the
-// horizon, polar night) counts as -1 and gives 0, as does a product that is
-// not a number, which only an absurd latitude makes.
-double horizonHalfArc(double latitude, double declination);
-double depressionHalfArc(double latitude, double declination, double angle);
-
 // Hours reduced to one day: the remainder of a division by 24 with the
 // sign of the hours (25.5 gives 1.5, -0.637 stays -0.637, 24 gives 0).
 double solarReduceHours(double hours);
 
 // Fills every field of `events`, in record order, for a latitude and
 // longitude in degrees (north and east positive), the zone in hours east of
-// Greenwich and the year, month and day of `date`. On a day whose horizon
-// arc vanishes the day length is 0 and sunrise, sunset and the transit fall
+// Greenwich and the year, month and day of `date`. Every pair of events
+// lies around the transit by a half-day arc H in [0, pi], from
+// cos H = -tan(latitude) tan(declination'), the declination moved by the
+// event's angle toward the observer's pole. A product above 0.99999 gives
+// pi: the Sun stays above the angle all day. A product below -1 (for the
+// horizon, polar night) counts as -1 and gives 0, as does one that is not
+// a number, which only an absurd latitude makes: on a day whose horizon arc
+// vanishes the day length is 0 and sunrise, sunset and the transit fall
 // together, as does every twilight whose arc vanishes too. Returns 1.
-int computeSunEvents(double latitude, double longitude, double zoneHours, const SYSTEMTIME& date,
+int computeSunEvents(double latitude, double longitude, double zoneHours, const CivilDate& date,
                      SunEvents& events);

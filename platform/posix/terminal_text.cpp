@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <strings.h>
 
 namespace {
 
@@ -35,12 +36,10 @@ constexpr std::size_t longestChar = 3;   // UTF-8 bytes of a code point below 0x
 
 int wantsUtf8 = -1;  // -1 not yet asked
 
-char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 bool namesUtf8(const char* locale) {
     // "UTF-8", "utf8" and the like, in any case, anywhere in the name.
     for (const char* at = locale; *at != '\0'; ++at) {
-        if (lowerAscii(at[0]) != 'u' || lowerAscii(at[1]) != 't' || lowerAscii(at[2]) != 'f') continue;
+        if (strncasecmp(at, "utf", 3) != 0) continue;  // the program never sets a locale: "C" rules
         const char* rest = at + 3;
         if (*rest == '-') ++rest;
         if (*rest == '8') return true;

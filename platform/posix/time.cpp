@@ -12,6 +12,7 @@
 #include "zone_at.h"
 
 #include "calendar/civil_days.h"
+#include "calendar/time_units.h"
 
 #include <cstring>
 #include <ctime>
@@ -21,9 +22,6 @@ namespace {
 constexpr int monthsPerYear = 12;
 constexpr int sampleDay = 15;    // mid-month: far from any month's change of rule
 constexpr long sampleHour = 12;  // UTC
-constexpr long secondsPerMinute = 60;
-constexpr long secondsPerHour = 3600;
-constexpr long secondsPerDay = 86400;
 constexpr long daysPerWeek = 7;
 constexpr long thursday = 4;  // 1970-01-01
 

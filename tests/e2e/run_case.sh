@@ -97,6 +97,7 @@ missing() {
 }
 for setting in "${settings[@]}"; do
     case $setting in
+    TZ=/*) ;;  # a zone file by its path, there or not on purpose
     TZ=*/*) [ -f "/usr/share/zoneinfo/${setting#TZ=}" ] || missing tzdata ;;
     esac
 done

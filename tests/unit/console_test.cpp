@@ -93,7 +93,6 @@ TEST(ConsoleClose, SetsTitleAndCodePagesBackOnceOpen) {
     EXPECT_EQ(std::u16string(title), u"before the run \u2713");
     EXPECT_EQ(GetConsoleCP(), 850u);
     EXPECT_EQ(GetConsoleOutputCP(), 1252u);
-    EXPECT_EQ(consoleState.workBlock, nullptr);
     EXPECT_EQ(consoleState.savedTitle, nullptr);
     EXPECT_EQ(consoleClose(), 1);  // a second close holds nothing and is harmless
 

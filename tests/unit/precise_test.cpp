@@ -17,16 +17,16 @@ namespace {
 
 struct Column {
     const char* name;
-    double SunEvents::*field;
+    SunEventIndex event;
 };
 
 // The table's event columns, in its order.
 const Column columns[] = {
-    {"sunrise", &SunEvents::sunrise},         {"civil dawn", &SunEvents::civilAm},
-    {"nautical dawn", &SunEvents::nauticalAm}, {"astronomical dawn", &SunEvents::astronomicalAm},
-    {"first light", &SunEvents::firstLight},   {"sunset", &SunEvents::sunset},
-    {"civil dusk", &SunEvents::civilPm},       {"nautical dusk", &SunEvents::nauticalPm},
-    {"astronomical dusk", &SunEvents::astronomicalPm}, {"last light", &SunEvents::lastLight},
+    {"sunrise", EventSunrise},         {"civil dawn", EventCivilAm},
+    {"nautical dawn", EventNauticalAm}, {"astronomical dawn", EventAstronomicalAm},
+    {"first light", EventFirstLight},   {"sunset", EventSunset},
+    {"civil dusk", EventCivilPm},       {"nautical dusk", EventNauticalPm},
+    {"astronomical dusk", EventAstronomicalPm}, {"last light", EventLastLight},
 };
 
 std::vector<std::string> split(const std::string& line) {
@@ -56,20 +56,17 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
         ASSERT_EQ(f.size(), 16u) << line;
         ++rows;
         const double latitude = std::stod(f[0]);
-        SYSTEMTIME date{};
-        date.wYear = static_cast<WORD>(std::stoi(f[2]));
-        date.wMonth = static_cast<WORD>(std::stoi(f[3]));
-        date.wDay = static_cast<WORD>(std::stoi(f[4]));
-        SunEvents events{};
-        EventStates states{};
-        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, events, states);
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        SunDay day{};
+        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, day);
+        const SunEvents& events = day.events;
         SCOPED_TRACE(line);
         const bool polar = std::fabs(latitude) > 66.0;
         EXPECT_LE(minutesApart(events.zenithHour, std::stod(f[5])), 0.5);
         for (int i = 0; i < 10; ++i) {
             const std::string& want = f[6 + i];
             SCOPED_TRACE(columns[i].name);
-            const EventState state = eventStateOf(events, states, &(events.*columns[i].field));
+            const EventState state = day.state[columns[i].event];
             if (want == "above" || want == "below") {
                 EXPECT_EQ(state, want == "above" ? StaysAbove : StaysBelow);
                 continue;
@@ -77,7 +74,7 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
             ASSERT_EQ(state, Happens);
             const bool grazes = want.back() == '~';
             const double limit = polar ? 3.0 : grazes ? 1.0 : 0.5;
-            const double apart = minutesApart(events.*columns[i].field, std::stod(want));
+            const double apart = minutesApart(sunEventValue(events, columns[i].event), std::stod(want));
             if (!polar && !grazes) worst = std::fmax(worst, apart);
             EXPECT_LE(apart, limit);
         }

@@ -19,8 +19,7 @@ namespace {
 // The worked example: 40N 75W on 2001-06-21, on Eastern Standard Time.
 struct Example {
     RunSettings settings;
-    SunEvents events;
-    EventStates states;  // all happen unless a test says otherwise
+    SunDay day;  // every event happens unless a test says otherwise
 };
 
 Example workedExample() {
@@ -37,7 +36,7 @@ Example workedExample() {
     for (std::size_t i = 0; i < sizeof name / sizeof name[0]; ++i) {
         e.settings.timeZone.StandardName[i] = name[i];
     }
-    e.events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
+    e.day.events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
                 12.0296623146, 73.4389830667, 4.1461935969, 19.9131310324,
                 3.5943205875,  20.4650040418, 2.8862970954, 21.1730275339,
                 1.6276368787,  22.4316877506};
@@ -48,7 +47,7 @@ std::string report(const Example& e) {
     consoleState = ConsoleState{};
     consoleOpen();
     char buffer[runTextBufferSize] = {};
-    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.events, e.states, buffer); });
+    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.day, buffer); });
     consoleClose();
     return out;
 }
@@ -57,7 +56,7 @@ std::string item(const Example& e) {
     consoleState = ConsoleState{};
     consoleOpen();
     char buffer[runTextBufferSize] = {};
-    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.events, e.states, buffer); });
+    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.day, buffer); });
     consoleClose();
     return out;
 }
@@ -124,20 +123,20 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
          "Latitude:                89\xF8 59' 59.9996\" N (90.000000\xF8)\r\n"},
         {"sixty seconds", [](Example& e) { e.settings.latitude = 40.99999999; }, 3,
          "Latitude:                40\xF8 59' 60\" N (41.000000\xF8)\r\n"},
-        {"time just under a day", [](Example& e) { e.events.firstLight = 23.9999999; }, 9,
+        {"time just under a day", [](Example& e) { e.day.events.firstLight = 23.9999999; }, 9,
          "First light:            23:59:59 (24.000000h)\r\n"},
-        {"negative time", [](Example& e) { e.events.firstLight = -0.25; }, 9,
+        {"negative time", [](Example& e) { e.day.events.firstLight = -0.25; }, 9,
          "First light:            00:15:00 (-0.250000h)\r\n"},
-        {"whole day", [](Example& e) { e.events.dayLength = 24; }, 8,
+        {"whole day", [](Example& e) { e.day.events.dayLength = 24; }, 8,
          "Daylength:              24:00:00 (24.000000h)\r\n"},
         {"sun north of the zenith",
          [](Example& e) {
              e.settings.latitude = 10;
-             e.events.zenithAngle = 76.5;
+             e.day.events.zenithAngle = 76.5;
          },
          14, "     Zenith (noon):     12:01:46 (12.029662h) 76\xF8 30' 00\" N (76.500000\xF8N)\r\n"},
         {"latitude on the declination",
-         [](Example& e) { e.settings.latitude = e.events.declination; }, 14,
+         [](Example& e) { e.settings.latitude = e.day.events.declination; }, 14,
          "     Zenith (noon):     12:01:46 (12.029662h) 73\xF8 26' 20.339\" S (73.438983\xF8S)\r\n"},
         {"daylight name", [](Example& e) {
              e.settings.zoneState = TIME_ZONE_ID_DAYLIGHT;
@@ -186,14 +185,14 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
 
 TEST(PrintFullReport, BoundsEachRowOfTheZenithLineByTheBuffer) {
     Example e = workedExample();
-    e.events.zenithHour = -23.999999;
+    e.day.events.zenithHour = -23.999999;
     const std::string transit = "     Zenith (noon):     23:59:59 (-23.999999h)";
     // An ordinary altitude is printed whole, closing parenthesis and all,
     // however long the transit row before it.
-    e.events.zenithAngle = -11.655253;
+    e.day.events.zenithAngle = -11.655253;
     EXPECT_EQ(line(report(e), 14), transit + " 11\xF8 39' 18.9108\" S (-11.655253\xF8S)\r\n");
     // An absurd one is cut at the buffer's 80 characters, its line end kept.
-    e.events.zenithAngle = -1e300;
+    e.day.events.zenithAngle = -1e300;
     const std::string zenith = line(report(e), 14);
     ASSERT_EQ(zenith.substr(0, transit.size()), transit);
     EXPECT_EQ(zenith.size() - transit.size(), 80u);
@@ -218,35 +217,35 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
         const char* want;
     };
     const Row rows[] = {
-        {"sunrise", [](Example& e) { e.settings.itemKind = Time; e.settings.item = &e.events.sunrise; },
+        {"sunrise", [](Example& e) { e.settings.itemKind = Time; e.settings.itemEvent = EventSunrise; },
          "04:32:51"},
         {"declination south has no sign",
          [](Example& e) {
              e.settings.itemKind = Angle;
-             e.events.declination = -20.5;
-             e.settings.item = &e.events.declination;
+             e.day.events.declination = -20.5;
+             e.settings.itemEvent = EventDeclination;
          },
          "020\xF8 30' 00\""},
         {"longitude 180",
          [](Example& e) {
              e.settings.itemKind = Angle;
              e.settings.longitude = 180;
-             e.settings.item = &e.settings.longitude;
+             e.settings.itemSetting = &RunSettings::longitude;
          },
          "180\xF8 00' 00\" E"},
         {"negative time",
          [](Example& e) {
              e.settings.itemKind = Time;
-             e.events.sunset = -0.25;
-             e.settings.item = &e.events.sunset;
+             e.day.events.sunset = -0.25;
+             e.settings.itemEvent = EventSunset;
          },
          "00:15:00"},
         {"negative time decimal",
          [](Example& e) {
              e.settings.itemKind = Time;
              e.settings.decimal = 1;
-             e.events.sunset = -0.25;
-             e.settings.item = &e.events.sunset;
+             e.day.events.sunset = -0.25;
+             e.settings.itemEvent = EventSunset;
          },
          "-0.25"},
         {"zone after adjustment",
@@ -254,7 +253,7 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
              e.settings.itemKind = ZoneHours;
              e.settings.zoneMinutes = -330;
              e.settings.decimal = 0;
-             e.settings.item = &e.settings.zoneMinutes;
+             e.settings.itemSetting = &RunSettings::zoneMinutes;
          },
          "-5.5"},
         {"huge latitude without seconds is cut, its letter with it",
@@ -262,7 +261,7 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
              e.settings.itemKind = Angle;
              e.settings.showSeconds = 0;
              e.settings.latitude = -1e300;
-             e.settings.item = &e.settings.latitude;
+             e.settings.itemSetting = &RunSettings::latitude;
          },
          nullptr},
     };
@@ -280,7 +279,7 @@ TEST(PrintSingleItem, StaysOnOneLineForHugeValues) {
     Example e = workedExample();
     e.settings.itemKind = Angle;
     e.settings.latitude = 1e300;
-    e.settings.item = &e.settings.latitude;
+    e.settings.itemSetting = &RunSettings::latitude;
     EXPECT_EQ(item(e).size(), 80u);
     e.settings.latitude = 1e40;
     const std::string text = item(e);
@@ -292,8 +291,8 @@ TEST(PrintSingleItem, StaysOnOneLineForHugeValues) {
 // stays on in the report, "none" alone as an item, in every format.
 TEST(PrintFullReport, ShowsEventsThatDoNotHappen) {
     Example e = workedExample();
-    e.states.of[2] = StaysAbove;   // sunrise
-    e.states.of[13] = StaysBelow;  // last light
+    e.day.state[EventSunrise] = StaysAbove;
+    e.day.state[EventLastLight] = StaysBelow;
     const std::string out = report(e);
     EXPECT_EQ(line(out, 12), "   Civil twilight:      04:08:46 (4.146194h)\r\n");
     EXPECT_EQ(line(out, 13), "    Sunrise:            --:--:-- (Sun stays above)\r\n");
@@ -302,9 +301,9 @@ TEST(PrintFullReport, ShowsEventsThatDoNotHappen) {
 
 TEST(PrintSingleItem, PrintsNoneForAnEventThatDoesNotHappen) {
     Example e = workedExample();
-    e.states.of[2] = StaysBelow;
+    e.day.state[EventSunrise] = StaysBelow;
     e.settings.itemKind = Time;
-    e.settings.item = &e.events.sunrise;
+    e.settings.itemEvent = EventSunrise;
     for (const char* format : {"", "dd", "hm", "plain"}) {
         SCOPED_TRACE(format);
         e.settings.decimal = std::string(format) == "dd";
@@ -312,6 +311,6 @@ TEST(PrintSingleItem, PrintsNoneForAnEventThatDoesNotHappen) {
         e.settings.symbols = std::string(format) != "plain";
         EXPECT_EQ(item(e), "none");
     }
-    e.settings.item = &e.events.sunset;  // the others print as ever
+    e.settings.itemEvent = EventSunset;  // the others print as ever
     EXPECT_EQ(item(e), "193042");
 }

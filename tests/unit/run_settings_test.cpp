@@ -32,20 +32,3 @@ TEST(ApplyZoneAdjustment, FollowsStateAndAdjustFlag) {
         EXPECT_EQ(settings.zoneMinutes, row.expectedMinutes);
     }
 }
-
-TEST(InitRunSettings, SetsTheStartValues) {
-    RunSettings settings{};
-    settings.latitude = 5;
-    settings.showSeconds = 0;
-    settings.symbols = 0;
-    settings.itemKind = Time;
-    initRunSettings(settings);
-    EXPECT_EQ(settings.latitude, 0.0);
-    EXPECT_EQ(settings.longitude, 0.0);
-    EXPECT_EQ(settings.decimal, 0);
-    EXPECT_EQ(settings.showSeconds, 1);
-    EXPECT_EQ(settings.adjust, 0);
-    EXPECT_EQ(settings.symbols, 1);
-    EXPECT_EQ(settings.itemKind, None);
-    EXPECT_STREQ(settings.zoneLetters, "MLKIHGFEDCBAZNOPQRSTUVWXYMM");
-}

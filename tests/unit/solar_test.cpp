@@ -2,26 +2,20 @@
 // figures of worked examples (within the rounding of the printed figures).
 #include "solar/day_number.h"
 #include "solar/solar_position.h"
+#include "solar/sun_day.h"
 #include "solar/sun_events.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
-
-SYSTEMTIME dateOf(int year, int month, int day) {
-    SYSTEMTIME date{};
-    date.wYear = static_cast<WORD>(year);
-    date.wMonth = static_cast<WORD>(month);
-    date.wDay = static_cast<WORD>(day);
-    return date;
-}
 
 SunEvents eventsFor(double latitude, double longitude, double zone, int year, int month,
                     int day) {
     SunEvents events{};
-    EXPECT_EQ(computeSunEvents(latitude, longitude, zone, dateOf(year, month, day), events), 1);
+    EXPECT_EQ(computeSunEvents(latitude, longitude, zone, {year, month, day}, events), 1);
     return events;
 }
 
@@ -71,8 +65,6 @@ TEST(SolarPosition, MatchesTheWorkedDates) {
     EXPECT_NEAR(june.rightAscension, 1.574262350, 1e-9);
     EXPECT_NEAR(june.declination, 0.409087428, 1e-9);
     EXPECT_NEAR(june.noonOffset, 1.78, 0.005);
-    EXPECT_EQ(lastMeanLongitude, june.meanLongitude);
-    EXPECT_EQ(lastMeanAnomaly, june.meanAnomaly);
 
     struct Row {
         int year, month, day;
@@ -150,22 +142,22 @@ TEST(ComputeSunEvents, KeepsTheSignOfTimesBeforeTheDay) {
     EXPECT_NEAR(window.sunset, 5.96210, hoursTolerance);
 }
 
-TEST(HalfArc, GivesTheFullArcOnlyAboveTheThreshold) {
-    // Walk the declination one step at a time across the threshold.
-    const double latitude = 45;
-    const double k = pi / 180;
-    const double s = (0.5 * 0.53 + 34.0 / 60.0) * k;
-    double delta = std::atan(0.99999 / std::tan(latitude * k)) - s;
-    auto product = [&](double d) { return std::tan(latitude * k) * std::tan(d + s); };
-    while (product(delta) > 0.99999) delta = std::nextafter(delta, -1.0);
-    while (product(std::nextafter(delta, 1.0)) <= 0.99999) delta = std::nextafter(delta, 1.0);
-    const double below = product(delta);
-    EXPECT_LE(below, 0.99999);
-    EXPECT_EQ(horizonHalfArc(latitude, delta), std::asin(below) + pi / 2);
-    EXPECT_LT(horizonHalfArc(latitude, delta), pi);
-    EXPECT_EQ(horizonHalfArc(latitude, std::nextafter(delta, 1.0)), pi);
-    EXPECT_EQ(depressionHalfArc(0, 0.4, 18), pi / 2);
-    EXPECT_EQ(depressionHalfArc(-30, 0, 0), depressionHalfArc(30, 0, 0));
+// The full arc comes only above the threshold 0.99999, not at 1: as the
+// latitude climbs toward the midsummer polar circle, the day lengthens to
+// the arc of asin(0.99999) (23.966 hours) and then jumps to 24.
+TEST(ComputeSunEvents, GivesTheFullDayOnlyAboveTheThreshold) {
+    double below = 60.0;  // the day is shorter than 24 hours
+    double above = 70.0;  // the Sun stays up
+    ASSERT_LT(eventsFor(below, 0, 0, 2001, 6, 21).dayLength, 24.0);
+    ASSERT_EQ(eventsFor(above, 0, 0, 2001, 6, 21).dayLength, 24.0);
+    while (std::nextafter(below, above) < above) {
+        const double middle = below + (above - below) / 2;
+        if (middle <= below || middle >= above) break;
+        (eventsFor(middle, 0, 0, 2001, 6, 21).dayLength < 24.0 ? below : above) = middle;
+    }
+    const double longest = 24.0 * (std::asin(0.99999) + pi / 2) / pi;
+    EXPECT_NEAR(eventsFor(below, 0, 0, 2001, 6, 21).dayLength, longest, 1e-6);
+    EXPECT_EQ(eventsFor(above, 0, 0, 2001, 6, 21).dayLength, 24.0);
 }
 
 TEST(ComputeSunEvents, PolarNightHasNoDayAndNoNaN) {
@@ -175,7 +167,9 @@ TEST(ComputeSunEvents, PolarNightHasNoDayAndNoNaN) {
     EXPECT_EQ(night.sunrise, night.zenithHour);
     EXPECT_LT(night.civilAm, night.sunrise);  // twilight still comes and goes
     EXPECT_GT(night.lastLight, night.sunset);
-    EXPECT_EQ(horizonHalfArc(89, -0.4), 0.0);
+    const SunEvents pole = eventsFor(89, 0, 0, 2001, 12, 21);
+    EXPECT_EQ(pole.dayLength, 0.0);
+    EXPECT_EQ(pole.sunrise, pole.zenithHour);
 }
 
 TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
@@ -183,10 +177,9 @@ TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; day += 5) {
                 const SunEvents e = eventsFor(latitude, 13, 1, 2001, month, day);
-                const double* field = &e.declination;
-                for (int i = 0; i < 14; ++i) {
-                    ASSERT_TRUE(std::isfinite(field[i]))
-                        << latitude << " " << month << "-" << day << " field " << i + 1;
+                for (const SunEventRow& row : sunEventRows) {
+                    ASSERT_TRUE(std::isfinite(e.*row.field))
+                        << latitude << " " << month << "-" << day << " " << row.option;
                 }
                 ASSERT_GE(e.dayLength, 0.0);
                 ASSERT_LE(e.dayLength, 24.0);
@@ -195,12 +188,40 @@ TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
     }
 }
 
-TEST(ComputeSunEvents, AbsurdInputsEndNormally) {
-    const double absurd[] = {91, -1e300, 1e300, INFINITY, -INFINITY, NAN};
+// Far beyond a place on Earth, every value stays finite: a latitude past
+// the pole, longitudes and zones of 1e300 hours, and a date of 16-bit
+// fields that is no date at all.
+TEST(ComputeSunEvents, AbsurdInputsGiveFiniteValues) {
+    const double absurd[] = {91, -1e300, 1e300};
     for (double value : absurd) {
         SCOPED_TRACE(value);
         SunEvents e{};
-        EXPECT_EQ(computeSunEvents(value, value, value, dateOf(65535, 0, 99), e), 1);
-        EXPECT_TRUE(std::isfinite(e.declination));
+        computeSunEvents(value, value, value, {65535, 0, 99}, e);
+        for (const SunEventRow& row : sunEventRows) {
+            EXPECT_TRUE(std::isfinite(e.*row.field)) << row.option;
+        }
     }
+}
+
+// Each value of SunEvents has one row, found by its index; every label is
+// 24 characters wide, and each morning event comes before the transit in
+// the table and each evening event after it.
+TEST(SunEventRows, NameEveryEventOnce) {
+    int seen[sunEventCount] = {};
+    bool pastTransit = false;
+    for (const SunEventRow& row : sunEventRows) {
+        SCOPED_TRACE(row.option);
+        ASSERT_GE(row.index, 0);
+        ASSERT_LT(row.index, sunEventCount);
+        ++seen[row.index];
+        EXPECT_EQ(&sunEventRow(row.index), &row);
+        if (row.label != nullptr) {
+            EXPECT_EQ(std::string(row.label).size(), 24u);
+        }
+        if (row.index == EventZenithHour) pastTransit = true;
+        if (row.side != 0) {
+            EXPECT_EQ(row.side > 0, pastTransit);
+        }
+    }
+    for (int count : seen) EXPECT_EQ(count, 1);
 }

@@ -1,0 +1,37 @@
+// The table of the day's events.
+#include "solar/sun_day.h"
+
+namespace {
+
+// Altitudes of the Sun's centre, degrees: civil, nautical and astronomical
+// twilight, and first and last light as the default model has them.
+constexpr double civilAltitude = -6.0;
+constexpr double nauticalAltitude = -12.0;
+constexpr double astronomicalAltitude = -18.0;
+constexpr double lightAltitude = -24.0;
+
+}  // namespace
+
+const SunEventRow sunEventRows[sunEventCount] = {
+    {EventDeclination, &SunEvents::declination, SunDegrees, "/declination", nullptr, PreciseOwn, 0.0, 0},
+    {EventDayLength, &SunEvents::dayLength, SunHours, "/daylength", "Daylength:              ", PreciseOwn, 0.0, 0},
+    {EventFirstLight, &SunEvents::firstLight, SunHours, "/firstlight", "First light:            ", PreciseCentre, lightAltitude, -1},
+    {EventAstronomicalAm, &SunEvents::astronomicalAm, SunHours, "/astronomicalam", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, -1},
+    {EventNauticalAm, &SunEvents::nauticalAm, SunHours, "/nauticalam", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, -1},
+    {EventCivilAm, &SunEvents::civilAm, SunHours, "/civilam", "   Civil twilight:      ", PreciseCentre, civilAltitude, -1},
+    {EventSunrise, &SunEvents::sunrise, SunHours, "/sunrise", "    Sunrise:            ", PreciseHorizon, 0.0, -1},
+    {EventZenithHour, &SunEvents::zenithHour, SunHours, "/zenithhour", "     Zenith (noon):     ", PreciseOwn, 0.0, 0},
+    {EventSunset, &SunEvents::sunset, SunHours, "/sunset", "    Sunset:             ", PreciseHorizon, 0.0, +1},
+    {EventCivilPm, &SunEvents::civilPm, SunHours, "/civilpm", "   Civil twilight:      ", PreciseCentre, civilAltitude, +1},
+    {EventNauticalPm, &SunEvents::nauticalPm, SunHours, "/nauticalpm", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, +1},
+    {EventAstronomicalPm, &SunEvents::astronomicalPm, SunHours, "/astronomicalpm", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, +1},
+    {EventLastLight, &SunEvents::lastLight, SunHours, "/lastlight", "Last light:             ", PreciseCentre, lightAltitude, +1},
+    {EventZenithAngle, &SunEvents::zenithAngle, SunDegrees, "/zenithangle", nullptr, PreciseOwn, 0.0, 0},
+};
+
+const SunEventRow& sunEventRow(SunEventIndex index) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.index == index) return row;
+    }
+    return sunEventRows[0];  // every index has its row; see the test of the table
+}

@@ -1,0 +1,77 @@
+// The day's events named once: where each stands in SunEvents, how it is
+// asked for alone, how the report labels it and the altitude the precise
+// solver finds it at. The command line, the report and the solver all read
+// this table, so an event is added by adding its row.
+#pragma once
+
+#include "solar/sun_events.h"
+
+// The place of each value in SunEvents, in the record's order.
+enum SunEventIndex : int {
+    EventDeclination = 0,
+    EventDayLength,
+    EventSunrise,
+    EventSunset,
+    EventZenithHour,
+    EventZenithAngle,
+    EventCivilAm,
+    EventCivilPm,
+    EventNauticalAm,
+    EventNauticalPm,
+    EventAstronomicalAm,
+    EventAstronomicalPm,
+    EventFirstLight,
+    EventLastLight,
+};
+constexpr int sunEventCount = 14;
+
+// Whether an event happens on the day, or on which side of its altitude
+// the Sun stays.
+enum EventState : int {
+    Happens = 0,
+    StaysAbove = 1,
+    StaysBelow = 2,
+};
+
+// The day's answer: the values and, beside them, whether each happens.
+// Zero-filled, every event happens.
+struct SunDay {
+    SunEvents events;
+    EventState state[sunEventCount];  // by SunEventIndex
+};
+
+// What a value is, for printing it alone.
+enum SunValueKind : int {
+    SunHours = 0,    // a clock time or a length of time, hours
+    SunDegrees = 1,  // an angle, degrees
+};
+
+// How the precise solver finds a value.
+enum PreciseRule : int {
+    PreciseOwn = 0,      // worked out with the transit: declination, day length, the transit, its altitude
+    PreciseHorizon = 1,  // the upper limb at the horizon, refracted: sunrise and sunset
+    PreciseCentre = 2,   // the centre at `altitude`: the twilights, first and last light
+};
+
+struct SunEventRow {
+    SunEventIndex index;
+    double SunEvents::*field;
+    SunValueKind kind;
+    const char* option;  // the print option that asks for it alone
+    const char* label;   // the report's 24-character label; null for the angles
+    PreciseRule rule;
+    double altitude;     // degrees, the centre's, for PreciseCentre
+    int side;            // -1 before the transit, +1 after it, 0 neither
+};
+
+// Every row, in the order of the report from the declination to last
+// light (the transit's altitude last, since it continues the transit's line).
+extern const SunEventRow sunEventRows[sunEventCount];
+
+// The row of an event.
+const SunEventRow& sunEventRow(SunEventIndex index);
+
+// The value of an event in the record.
+inline double sunEventValue(const SunEvents& events, SunEventIndex index) {
+    return events.*sunEventRow(index).field;
+}
