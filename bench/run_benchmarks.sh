@@ -99,19 +99,20 @@ fi
 
 # Windows under Wine against an empty MinGW-w64 program.
 wine_figure="not measured (needs g++-mingw-w64-x86-64 and wine64)"
-if command -v x86_64-w64-mingw32-gcc >/dev/null && [ -x /usr/lib/wine/wine64 ]; then
+wine=$(cmake -P cmake/wine.cmake)
+if command -v x86_64-w64-mingw32-gcc >/dev/null && [ -x "$wine" ]; then
     cmake --preset mingw -DDAYMARKS_TESTS=OFF >/dev/null
     cmake --build --preset mingw --target daymarks -j "$jobs" >/dev/null
     cp build/mingw/daymarks.exe "$bin/daymarks.exe"
     x86_64-w64-mingw32-gcc -O2 -static -o "$bin/empty.exe" bench/empty.c
     export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
-    /usr/lib/wine/wine64 "$bin/empty.exe" >/dev/null 2>&1 || true  # makes the prefix
+    "$wine" "$bin/empty.exe" >/dev/null 2>&1 || true  # makes the prefix
     saved=$rounds
     rounds=$(( rounds < 10 ? rounds : 10 ))
-    rounds wine "/usr/lib/wine/wine64 $bin/empty.exe" "/usr/lib/wine/wine64 $bin/daymarks.exe ${report[*]}"
+    rounds wine "$wine $bin/empty.exe" "$wine $bin/daymarks.exe ${report[*]}"
     rounds=$saved
     wine_figure="$(ratio wine 1)"
-    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    "$(dirname "$wine")/wineserver" -k 2>/dev/null || true
     cmake --preset mingw -DDAYMARKS_TESTS=ON >/dev/null
 fi
 

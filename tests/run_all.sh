@@ -77,7 +77,28 @@ ctest_step() {  # ctest_step NAME PRESET
         echo "failed tests (details in $log):"
         grep -E '^[[:space:]]+[0-9]+ - .*\(Failed|Timeout|Exception' "$log" | sed 's/^[[:space:]]*/    /'
     fi
+    if [ "${skipped:-0}" != 0 ]; then
+        echo "skipped tests, by reason:"
+        skip_reasons "$junit" | sed 's/^/    /'
+    fi
     record "$name" $((tests - failures - skipped)) "$failures" "$skipped"
+}
+
+# The reason each skipped test gave (its "skipped: ..." line), with how
+# many tests gave it.
+skip_reasons() {  # skip_reasons JUNIT
+    python3 - "$1" <<'PY' 2>/dev/null || echo "(python3 is needed to list the reasons)"
+import collections, sys, xml.etree.ElementTree as tree
+reasons = collections.Counter()
+for case in tree.parse(sys.argv[1]).iter("testcase"):
+    if case.find("skipped") is None:
+        continue
+    out = case.findtext("system-out") or ""
+    lines = [l for l in out.splitlines() if l.startswith("skipped: ")]
+    reasons[lines[-1][len("skipped: "):] if lines else "no reason given"] += 1
+for reason, count in sorted(reasons.items()):
+    print(f"{count:4d}  {reason}")
+PY
 }
 
 heading() { printf '\n== %s ==\n' "$1"; }
@@ -102,7 +123,8 @@ else
 fi
 
 heading "3. Windows under Wine"
-if ! command -v x86_64-w64-mingw32-g++ >/dev/null || [ ! -x /usr/lib/wine/wine64 ]; then
+if ! command -v x86_64-w64-mingw32-g++ >/dev/null || ! command -v cmake >/dev/null ||
+    [ ! -x "$(cmake -P cmake/wine.cmake)" ]; then
     unavailable "Windows under Wine" "g++-mingw-w64-x86-64 and wine64"
 else
     ctest_step "Windows under Wine" mingw

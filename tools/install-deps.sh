@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages DAYMARKS needs, on Debian 12 or Ubuntu 22.04
-# and later: the one list that the README, CI and a new machine share.
+# Installs the Debian packages DAYMARKS needs, on Debian 12 (bookworm) or
+# later: the one list that the README, CI and a new machine share. The
+# build needs CMake 3.25 or later and a C++20 compiler (g++ 12), so Ubuntu
+# 22.04, with CMake 3.22, is too old; Ubuntu 24.04 should do.
 #   install-deps.sh          what the whole test suite needs (the build too)
 #   install-deps.sh --build  only what building the program needs
 # Runs apt-get through sudo unless it is already root.

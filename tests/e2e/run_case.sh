@@ -50,6 +50,9 @@ cases=$1 expected=$2 name=$3 program=$4
 shift 4
 runner=("$@")
 
+# A case that does not apply here says why and is counted as skipped.
+skip() { echo "skipped: $1"; exit 77; }
+
 line=$(awk -v n="$name" '$1 == n { print; exit }' "$cases")
 [ -n "$line" ] || { echo "no case $name in $cases" >&2; exit 2; }
 eval "set -- $line"
@@ -60,12 +63,12 @@ wine_zone=""
 damaged=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     case $1 in
-    ONLY=linux) [ "${E2E_PLATFORM:-}" = wine ] && exit 77 ;;
-    ONLY=windows) [ "${E2E_PLATFORM:-}" = wine ] || exit 77 ;;
+    ONLY=linux) [ "${E2E_PLATFORM:-}" = wine ] && skip "a case of the Linux program only" ;;
+    ONLY=windows) [ "${E2E_PLATFORM:-}" = wine ] || skip "a case of the Windows program only" ;;
     WINE_TZ=*) [ "${E2E_PLATFORM:-}" = wine ] && wine_zone=${1#WINE_TZ=} ;;
     DAMAGED=*) damaged=${1#DAMAGED=} ;;
     PROGRAM=faulty)
-        [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # failure injection is a Linux test build
+        [ "${E2E_PLATFORM:-}" = wine ] && skip "failure injection is a Linux test build"
         program="$(dirname "$program")/daymarks_faulty" ;;
     *) settings+=("$1") ;;
     esac
@@ -144,7 +147,7 @@ sys.exit(status if status >= 0 else 128 - status)
 PY
         ;;
     fsize)
-        [ "${E2E_PLATFORM:-}" = wine ] && exit 77  # Windows has no such limit
+        [ "${E2E_PLATFORM:-}" = wine ] && skip "Windows has no file-size limit"
         { (ulimit -f 0; run "${arguments[@]}" >"$work/out" 2>&3 </dev/null) 3>&1 | cat >"$work/err"; } 2>&1
         return "${PIPESTATUS[0]}"
         ;;
@@ -164,13 +167,13 @@ PY
     pty)
         # Wine draws its own console on a terminal: the Windows console checks
         # are their own test.
-        [ "${E2E_PLATFORM:-}" = wine ] && exit 77
+        [ "${E2E_PLATFORM:-}" = wine ] && skip "Wine draws its own console; the Windows console checks are their own test"
         quoted=$(printf '%q ' env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
             "$program" "${arguments[@]}")
         script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
         ;;
     raw | nul)
-        [ "${E2E_PLATFORM:-}" = wine ] || exit 77
+        [ "${E2E_PLATFORM:-}" = wine ] || skip "a case of the Windows command line only"
         helper="$(dirname "$program")/win_helper.exe"
         windows_program="Z:${program//\//\\}"
         env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" "$helper" "$mode" \

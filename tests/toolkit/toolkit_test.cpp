@@ -4,7 +4,7 @@
 //   toolkit_test REPORT
 // Writes every failed check and a closing count to the file REPORT; exits
 // with 1 when any check failed.
-#include "console/console_screen.h"
+#include "console/screen/console_screen.h"
 
 #include <cstdio>
 #include <cstring>

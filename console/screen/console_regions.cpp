@@ -1,7 +1,7 @@
 // The toolkit's operations with logic of their own over screen cells: the
 // status line, the cell-by-cell region copy with terminal-like scrolling,
 // the text dump, and text in two attributes.
-#include "console/console_screen.h"
+#include "console/screen/console_screen.h"
 
 namespace {
 

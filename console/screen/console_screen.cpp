@@ -1,7 +1,7 @@
 // The toolkit's thin wrappers: queries of the screen-buffer information,
 // buffer size, window, attributes, new buffers and the cursor. A query that
 // fails leaves its record zero, so what is derived from it is 0-based.
-#include "console/console_screen.h"
+#include "console/screen/console_screen.h"
 
 namespace {
 

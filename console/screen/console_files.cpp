@@ -1,6 +1,6 @@
 // Opening files by letter codes. Each letter adds its value with a bitwise
 // or; the tables are the whole of what the letters mean.
-#include "console/console_screen.h"
+#include "console/screen/console_screen.h"
 
 namespace {
 

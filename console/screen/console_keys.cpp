@@ -1,6 +1,6 @@
 // The toolkit's console input: readers in the input mode each needs, the
 // pending-key test, the key wait and the pushed key press.
-#include "console/console_screen.h"
+#include "console/screen/console_screen.h"
 
 #include <cstring>
 
