@@ -5,6 +5,7 @@
 #include "app/characters.h"
 #include "app/decimal.h"
 #include "app/scan.h"
+#include "console/console.h"
 #include "report/usage_text.h"
 #include "solar/solar_constants.h"
 
@@ -21,6 +22,7 @@ enum OptionAction : int {
     SymbolsOn,
     SymbolsOff,
     PreciseMode,   // events to the half minute, on the clock of the date
+    JsonForm,      // the whole answer as one JSON object
 };
 
 struct Option {
@@ -48,7 +50,13 @@ const Option options[] = {
     {"/Symbols", SymbolsOn, None, nullptr},
     {"/NoSymbols", SymbolsOff, None, nullptr},
     {"/precise", PreciseMode, None, nullptr},
+    {"/json", JsonForm, None, nullptr},
 };
+
+// Options that take a value after a colon, matched up to it.
+const char daysOption[] = "/days:";
+const char daysRefusal[] = "DAYMARKS: /days takes a whole number of days from 1 to 36600\r\n";
+constexpr int mostDaysDigits = 5;
 
 const char usageRequest[] = "/?";
 
@@ -108,7 +116,29 @@ void applyOption(const Option& option, RunSettings& settings) {
     case SymbolsOn: settings.symbols = 1; break;
     case SymbolsOff: settings.symbols = 0; break;
     case PreciseMode: settings.precise = 1; break;
+    case JsonForm: settings.json = 1; break;
     }
+}
+
+// The text after an option's colon when `argument` is that option, any
+// case, else null.
+const char* valueOf(const char* argument, const char* option) {
+    for (; *option != '\0'; ++argument, ++option) {
+        if (upperAscii(*argument) != upperAscii(*option)) return nullptr;
+    }
+    return argument;
+}
+
+// A whole number of days, 1 to runMostDays; 0 when it is not one.
+int readDays(const char* value) {
+    int days = 0;
+    int digits = 0;
+    for (; isDigit(*value); ++value) {
+        if (++digits > mostDaysDigits) return 0;
+        days = days * 10 + (*value - '0');
+    }
+    if (*value != '\0' || days > runMostDays) return 0;
+    return days;
 }
 
 void selectEvent(const SunEventRow& row, RunSettings& settings) {
@@ -179,13 +209,21 @@ void readCoordinate(const char* argument, RunSettings& settings) {
 
 }  // namespace
 
-bool readCommandLine(int argc, char** argv, RunSettings& settings) {
+CommandLineOutcome readCommandLine(int argc, char** argv, RunSettings& settings) {
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument == nullptr) continue;
         if (std::strcmp(argument, usageRequest) == 0) {
             printUsage();
-            return false;
+            return UsagePrinted;
+        }
+        if (const char* value = valueOf(argument, daysOption)) {
+            settings.days = readDays(value);
+            if (settings.days == 0) {
+                consoleWriteText(consoleState.errorHandle, daysRefusal);
+                return ArgumentRefused;
+            }
+            continue;
         }
         if (const Option* option = findOption(argument)) {
             applyOption(*option, settings);
@@ -199,5 +237,5 @@ bool readCommandLine(int argc, char** argv, RunSettings& settings) {
             readCoordinate(argument, settings);
         }
     }
-    return true;
+    return RunGoesOn;
 }

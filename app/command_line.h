@@ -6,5 +6,11 @@
 // Reads arguments 1 to argc - 1, first to last; later ones overwrite what
 // earlier ones set. A print option names the item in settings.itemEvent or
 // settings.itemSetting. An argument that fits no form is passed over.
-// Returns true when the run goes on, false after "/?" printed the usage text.
-bool readCommandLine(int argc, char** argv, RunSettings& settings);
+// A bad value of an option that takes one ("/days:0") is refused: one line
+// on standard error, and the run ends with status 2 before any output.
+enum CommandLineOutcome : int {
+    RunGoesOn = 0,
+    UsagePrinted = 1,     // "/?" printed the usage text; the run ends with 0
+    ArgumentRefused = 2,  // the refusal is written; the run ends with 2
+};
+CommandLineOutcome readCommandLine(int argc, char** argv, RunSettings& settings);

@@ -8,13 +8,18 @@
 #include "app/zone_of_date.h"
 #include "settings/run_settings.h"
 #include "console/console.h"
+#include "report/day_table.h"
 #include "report/full_report.h"
+#include "report/json_output.h"
 #include "report/single_item.h"
 #include "solar/precise_events.h"
 #include "solar/solar_constants.h"
 #include "solar/sun_events.h"
 
 namespace {
+
+// The exit status of a run whose arguments were refused.
+constexpr int runRefusedStatus = 2;
 
 // A value of 1 to 79 characters replaces the field; unset, empty, or 80
 // characters or more (the platform then reports the size it would need)
@@ -55,11 +60,52 @@ void readToday(RunSettings& settings) {
     if (!(settings.dateGiven & runDateDay)) date.wDay = today.wDay;
 }
 
+// The day's events for the date in the settings: under "/precise" on that
+// date's own clock, else on the zone already in the settings.
+void computeDay(RunSettings& settings, SunDay& day) {
+    const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
+    if (settings.precise) {
+        readZoneOfDate(settings);
+        computePreciseSunEvents(settings.latitude, settings.longitude,
+                                -settings.zoneMinutes / minutesPerHour, date, day);
+    } else {
+        computeSunEvents(settings.latitude, settings.longitude,
+                         -settings.zoneMinutes / minutesPerHour, date, day.events);
+    }
+}
+
+void printJson(const RunSettings& settings, const SunDay& day) {
+    static TextBlock out;  // 8 KB: kept off the stack
+    const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
+    printJsonDay(settings, date, day, out);
+    blockFlush(out);
+}
+
+// "/days:N": N days from the requested one, as JSON Lines or a table.
+void printDays(RunSettings& settings) {
+    static TextBlock out;
+    const CivilDate first = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
+    if (!settings.json) printTableHeader(settings, out);
+    for (int i = 0; i < settings.days; ++i) {
+        const CivilDate date = reportDateAfter(first, i);
+        settings.date.wYear = static_cast<WORD>(date.year);
+        settings.date.wMonth = static_cast<WORD>(date.month);
+        settings.date.wDay = static_cast<WORD>(date.day);
+        SunDay day{};
+        computeDay(settings, day);
+        if (settings.json) {
+            printJsonDay(settings, date, day, out);
+        } else {
+            printTableRow(settings, date, day, out);
+        }
+    }
+    blockFlush(out);
+}
+
 }  // namespace
 
 int runDaymarks(int argc, char** argv) {
     RunSettings settings{};
-    SunDay day{};  // every event happens until the solver says otherwise
     initRunSettings(settings);
     consoleOpen();
 
@@ -70,30 +116,33 @@ int runDaymarks(int argc, char** argv) {
     }
 
     readEnvironment(settings);
-    if (argc > 1 && !readCommandLine(argc, argv, settings)) {
+    const CommandLineOutcome outcome =
+        argc > 1 ? readCommandLine(argc, argv, settings) : RunGoesOn;
+    if (outcome != RunGoesOn) {
         LocalFree(buffer);
         consoleClose();
-        return 0;
+        return outcome == ArgumentRefused ? runRefusedStatus : 0;
     }
     // Today's date and the system's zone fill in what the arguments left:
     // the same values as taken before them, without the cost when unused.
     readToday(settings);
-    const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
-    if (settings.precise) {
-        readZoneOfDate(settings);
-        computePreciseSunEvents(settings.latitude, settings.longitude,
-                                -settings.zoneMinutes / minutesPerHour, date, day);
-    } else {
+    if (!settings.precise) {
         readTimeZone(settings);
         applyZoneAdjustment(settings);
-        computeSunEvents(settings.latitude, settings.longitude,
-                         -settings.zoneMinutes / minutesPerHour, date, day.events);
     }
 
-    if (settings.itemKind != None) {
-        printSingleItem(settings, day, buffer);
+    if (settings.days > 0) {
+        printDays(settings);
     } else {
-        printFullReport(settings, day, buffer);
+        SunDay day{};  // every event happens until the solver says otherwise
+        computeDay(settings, day);
+        if (settings.json) {
+            printJson(settings, day);
+        } else if (settings.itemKind != None) {
+            printSingleItem(settings, day, buffer);
+        } else {
+            printFullReport(settings, day, buffer);
+        }
     }
 
     LocalFree(buffer);

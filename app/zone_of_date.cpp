@@ -45,13 +45,32 @@ long long minuteOf(const SYSTEMTIME& t) {
            t.wHour * minutesPerHour + t.wMinute;
 }
 
+// The rules of the year last asked for: a table of days asks the system
+// once a year, not once a day (on Windows they come from the registry).
+struct YearRules {
+    bool known;
+    WORD year;
+    TIME_ZONE_INFORMATION zone;
+};
+YearRules lastRules;
+
+const TIME_ZONE_INFORMATION& rulesOfYear(WORD year) {
+    if (!lastRules.known || lastRules.year != year) {
+        lastRules.known = true;
+        lastRules.year = year;
+        if (!GetTimeZoneInformationForYear(year, nullptr, &lastRules.zone)) {
+            lastRules.zone = TIME_ZONE_INFORMATION{};
+        }
+    }
+    return lastRules.zone;
+}
+
 }  // namespace
 
 void readZoneOfDate(RunSettings& settings) {
     if (settings.zoneGiven) return;
     const SYSTEMTIME noon = noonOfDate(settings.date);
-    TIME_ZONE_INFORMATION zone{};
-    if (!GetTimeZoneInformationForYear(noon.wYear, nullptr, &zone)) zone = TIME_ZONE_INFORMATION{};
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(noon.wYear);
     settings.timeZone = zone;
     const bool daylightRules = zone.DaylightDate.wMonth != 0 && zone.DaylightBias != 0;
     const long long standardBias = static_cast<long long>(zone.Bias) + zone.StandardBias;

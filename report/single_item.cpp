@@ -38,6 +38,31 @@ const char* hemisphere(const RunSettings& settings, int negative) {
 
 }  // namespace
 
+int reportItemText(const RunSettings& settings, double value, char* text) {
+    if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
+        if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
+        return reportFormat(text, reportLineWidth, "%g", value);
+    }
+    const Pieces& pieces =
+        (settings.itemKind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
+    SexagesimalParts parts;
+    splitSexagesimal(value, parts);
+    int length = reportFormat(text, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
+                              std::floor(parts.whole), pieces.afterWhole,
+                              std::floor(parts.minutes), pieces.afterMinutes);
+    if (settings.showSeconds != 0) {
+        length += reportFormat(text + length, reportLineWidth - length, "%s%02.f%s",
+                               pieces.beforeSeconds, std::floor(parts.seconds), pieces.afterSeconds);
+    }
+    const char* suffix = hemisphere(settings, parts.negative);
+    std::size_t suffixLength = std::strlen(suffix);
+    const std::size_t room = static_cast<std::size_t>(reportLineWidth - length);
+    if (suffixLength > room) suffixLength = room;
+    std::memcpy(text + length, suffix, suffixLength);
+    text[static_cast<std::size_t>(length) + suffixLength] = '\0';
+    return length + static_cast<int>(suffixLength);
+}
+
 void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer) {
     const bool isEvent = settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
     if (isEvent && day.state[settings.itemEvent] != Happens) {

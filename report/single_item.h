@@ -11,3 +11,8 @@
 // one line of the text buffer's 80 characters. An event whose state is not
 // Happens prints "none", in every format.
 void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer);
+
+// The text printSingleItem writes for `value` of the selected kind, in one
+// piece, into `text` (reportLineWidth characters and a terminator).
+// Returns its length.
+int reportItemText(const RunSettings& settings, double value, char* text);

@@ -17,6 +17,8 @@ void initRunSettings(RunSettings& settings) {
     settings.zoneGiven = 0;
     settings.dateGiven = 0;
     settings.precise = 0;
+    settings.json = 0;
+    settings.days = 0;
 }
 
 void applyZoneAdjustment(RunSettings& settings) {

@@ -42,7 +42,11 @@ struct RunSettings {
     // "/precise": every event solved for the Sun's place at its own time,
     // and the zone of the requested date rather than today's.
     int precise;
+    int json;                     // "/json": the whole answer as JSON
+    int days;                     // "/days:N": N days from the date; 0 for the one day
 };
+
+constexpr int runMostDays = 36600;  // a century
 
 constexpr int runNoEvent = -1;
 

@@ -141,6 +141,16 @@ double localHours(double longitude, double zoneHours, double n) {
                             solarReduceHours(hoursPerDay * n) + solarReduceHours(zoneHours));
 }
 
+// The whole days between an event's reduced hours and its hours from the
+// start of the date (n days from noon). Absurd longitudes and zones, whose
+// hours no calendar day can hold, give 0.
+int dayShiftOf(double longitude, double zoneHours, double n, double reduced) {
+    constexpr double mostHours = 1e6;
+    const double hours = (12.0 - longitude / degreesPerHour) + hoursPerDay * n + zoneHours;
+    if (!(std::fabs(hours) < mostHours)) return 0;
+    return static_cast<int>(std::lround((hours - reduced) / hoursPerDay));
+}
+
 Track makeTrack(double latitude, double longitude, const CivilDate& date) {
     Track track;
     track.meanNoon = julianDayOfDate(date.year, date.month, date.day) +
@@ -179,6 +189,7 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
     SunEvents& events = day.events;
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
     for (const SunEventRow& row : sunEventRows) {
+        day.dayShift[row.index] = 0;
         if (row.rule == PreciseOwn) {
             day.state[row.index] = Happens;
             continue;
@@ -199,12 +210,14 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
         }
         const double n = solveEvent(track, transit, target, row.side);
         time = localHours(longitude, zoneHours, n);
+        day.dayShift[row.index] = dayShiftOf(longitude, zoneHours, n, time);
         if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 
     events.declination = transitDelta;
     events.dayLength = risen[0] + risen[1];
     events.zenithHour = localHours(longitude, zoneHours, transit);
+    day.dayShift[EventZenithHour] = dayShiftOf(longitude, zoneHours, transit, events.zenithHour);
     events.zenithAngle = transitDelta > latitude ? (90.0 + latitude) - transitDelta
                                                  : transitDelta + 90.0 - latitude;
     return 1;

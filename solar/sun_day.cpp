@@ -13,20 +13,20 @@ constexpr double lightAltitude = -24.0;
 }  // namespace
 
 const SunEventRow sunEventRows[sunEventCount] = {
-    {EventDeclination, &SunEvents::declination, SunDegrees, "/declination", nullptr, PreciseOwn, 0.0, 0},
-    {EventDayLength, &SunEvents::dayLength, SunHours, "/daylength", "Daylength:              ", PreciseOwn, 0.0, 0},
-    {EventFirstLight, &SunEvents::firstLight, SunHours, "/firstlight", "First light:            ", PreciseCentre, lightAltitude, -1},
-    {EventAstronomicalAm, &SunEvents::astronomicalAm, SunHours, "/astronomicalam", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, -1},
-    {EventNauticalAm, &SunEvents::nauticalAm, SunHours, "/nauticalam", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, -1},
-    {EventCivilAm, &SunEvents::civilAm, SunHours, "/civilam", "   Civil twilight:      ", PreciseCentre, civilAltitude, -1},
-    {EventSunrise, &SunEvents::sunrise, SunHours, "/sunrise", "    Sunrise:            ", PreciseHorizon, 0.0, -1},
-    {EventZenithHour, &SunEvents::zenithHour, SunHours, "/zenithhour", "     Zenith (noon):     ", PreciseOwn, 0.0, 0},
-    {EventSunset, &SunEvents::sunset, SunHours, "/sunset", "    Sunset:             ", PreciseHorizon, 0.0, +1},
-    {EventCivilPm, &SunEvents::civilPm, SunHours, "/civilpm", "   Civil twilight:      ", PreciseCentre, civilAltitude, +1},
-    {EventNauticalPm, &SunEvents::nauticalPm, SunHours, "/nauticalpm", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, +1},
-    {EventAstronomicalPm, &SunEvents::astronomicalPm, SunHours, "/astronomicalpm", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, +1},
-    {EventLastLight, &SunEvents::lastLight, SunHours, "/lastlight", "Last light:             ", PreciseCentre, lightAltitude, +1},
-    {EventZenithAngle, &SunEvents::zenithAngle, SunDegrees, "/zenithangle", nullptr, PreciseOwn, 0.0, 0},
+    {EventDeclination, &SunEvents::declination, SunDegrees, "/declination", "declination", nullptr, PreciseOwn, 0.0, 0},
+    {EventDayLength, &SunEvents::dayLength, SunHours, "/daylength", "day_length", "Daylength:              ", PreciseOwn, 0.0, 0},
+    {EventFirstLight, &SunEvents::firstLight, SunHours, "/firstlight", "first_light", "First light:            ", PreciseCentre, lightAltitude, -1},
+    {EventAstronomicalAm, &SunEvents::astronomicalAm, SunHours, "/astronomicalam", "astronomical_am", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, -1},
+    {EventNauticalAm, &SunEvents::nauticalAm, SunHours, "/nauticalam", "nautical_am", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, -1},
+    {EventCivilAm, &SunEvents::civilAm, SunHours, "/civilam", "civil_am", "   Civil twilight:      ", PreciseCentre, civilAltitude, -1},
+    {EventSunrise, &SunEvents::sunrise, SunHours, "/sunrise", "sunrise", "    Sunrise:            ", PreciseHorizon, 0.0, -1},
+    {EventZenithHour, &SunEvents::zenithHour, SunHours, "/zenithhour", "transit", "     Zenith (noon):     ", PreciseOwn, 0.0, 0},
+    {EventSunset, &SunEvents::sunset, SunHours, "/sunset", "sunset", "    Sunset:             ", PreciseHorizon, 0.0, +1},
+    {EventCivilPm, &SunEvents::civilPm, SunHours, "/civilpm", "civil_pm", "   Civil twilight:      ", PreciseCentre, civilAltitude, +1},
+    {EventNauticalPm, &SunEvents::nauticalPm, SunHours, "/nauticalpm", "nautical_pm", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, +1},
+    {EventAstronomicalPm, &SunEvents::astronomicalPm, SunHours, "/astronomicalpm", "astronomical_pm", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, +1},
+    {EventLastLight, &SunEvents::lastLight, SunHours, "/lastlight", "last_light", "Last light:             ", PreciseCentre, lightAltitude, +1},
+    {EventZenithAngle, &SunEvents::zenithAngle, SunDegrees, "/zenithangle", "transit_altitude", nullptr, PreciseOwn, 0.0, 0},
 };
 
 const SunEventRow& sunEventRow(SunEventIndex index) {

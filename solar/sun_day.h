@@ -38,6 +38,11 @@ enum EventState : int {
 struct SunDay {
     SunEvents events;
     EventState state[sunEventCount];  // by SunEventIndex
+    // Whole days to add to an event's hours to place it on the clock
+    // counted from the start of the requested date: the precise solver's
+    // evening events after midnight are +1. The default model's reduced
+    // hours are already that clock's (negative before the day began): 0.
+    int dayShift[sunEventCount];
 };
 
 // What a value is, for printing it alone.
@@ -58,6 +63,7 @@ struct SunEventRow {
     double SunEvents::*field;
     SunValueKind kind;
     const char* option;  // the print option that asks for it alone
+    const char* key;     // its name in JSON and in the tables of days
     const char* label;   // the report's 24-character label; null for the angles
     PreciseRule rule;
     double altitude;     // degrees, the centre's, for PreciseCentre

@@ -143,12 +143,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testFailAllocation(0);
     testFailWrite(0);
 
-    if (status != 0 && status != -1) fail("an exit status other than 0 and -1", output);
+    // A refused value of "/days:" ends the run with 2, one line on standard
+    // error and nothing on standard output.
+    bool daysOption = false;
+    for (const std::string& argument : arguments) {
+        std::string start = argument.substr(0, 6);
+        for (char& c : start) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        daysOption = daysOption || start == "/days:";
+    }
+    if (status == 2) {
+        if (!daysOption) fail("status 2 without a /days option", error);
+        if (!output.empty()) fail("output before a refusal", output);
+        if (failingWrite == 0 && (error.empty() || error.find("\r\n") != error.size() - 2)) {
+            fail("a refusal that is not one line", error);
+        }
+        return 0;
+    }
+    if (status != 0 && status != -1) fail("an exit status other than 0, 2 and -1", output);
     if (status == -1 && (flags >> 4) == 0) fail("-1 without a failed allocation", output);
     if (status == -1 && !output.empty()) fail("output before the -1 exit", output);
     if (failingWrite != 0) return 0;  // a failed write leaves partial output and error lines
     if (!error.empty()) fail("standard error without a failed write", error);
     if (status == -1) return 0;
+    if (output.rfind("{", 0) == 0 || output.rfind("date,", 0) == 0) {
+        // JSON Lines or a table of days: whole lines, each ended by CR LF.
+        if (output.size() < 2 || output.compare(output.size() - 2, 2, "\r\n") != 0) {
+            fail("an answer for programs without its last line end", output);
+        }
+        return 0;
+    }
     if (output.rfind("\r\nDaymarks\r\n", 0) == 0 || output.rfind("Prints the Daymarks", 0) == 0) {
         checkLines(output);
         if (precise && output.find("nan") != std::string::npos && !placeNotFinite(output)) {

@@ -1,0 +1,24 @@
+// The day's whole answer for programs: one JSON object (RFC 8259) on one
+// line, in ASCII.
+#pragma once
+
+#include "calendar/civil_days.h"
+#include "report/text_block.h"
+#include "settings/run_settings.h"
+#include "solar/sun_day.h"
+
+// Appends the object for `date` and the line end (CR LF) to `out`. Numbers
+// carry the report's decimals; an event that does not happen has a null
+// time and hours; each time is an ISO 8601 local date-time with the zone's
+// offset, on the calendar day on which the event falls on that clock. A
+// value that is not finite (only absurd input makes one) is null.
+void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunDay& day,
+                  TextBlock& out);
+
+// The date `date` brought into the calendar (month 13 is January of the
+// next year) and moved by `days`.
+CivilDate reportDateAfter(const CivilDate& date, long long days);
+
+// Whole seconds of a time or a length in hours, as the report's clock
+// fields show them: floored from the magnitude, with the sign kept.
+long long reportWholeSeconds(double hours);

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Checks the answers for programs against the report, as a user's script
+would read them:
+  - every JSON output of the end-to-end table parses (Python's json), and
+    its values agree with the report of the same command line without
+    /json, event by event: the same decimal hours, a local time within a
+    second of them on the right calendar day, and the same states;
+  - a year of days in New York under /precise changes its offset on
+    8 March and on 1 November 2026;
+  - a table of days parses with Python's csv module.
+
+    check_answers.py CASES PROGRAM [RUNNER...]
+"""
+import csv
+import datetime
+import io
+import json
+import os
+import re
+import shlex
+import subprocess
+import sys
+
+ROWS = {  # report labels, in order from first light to last light
+    "first_light": "First light:", "astronomical_am": " Astronomical twilight:",
+    "nautical_am": "  Nautical twilight:", "civil_am": "   Civil twilight:",
+    "sunrise": "    Sunrise:", "transit": "     Zenith (noon):", "sunset": "    Sunset:",
+    "civil_pm": "   Civil twilight:", "nautical_pm": "  Nautical twilight:",
+    "astronomical_pm": " Astronomical twilight:", "last_light": "Last light:",
+}
+
+
+def run(program, settings, arguments):
+    env = {k: v for k, v in os.environ.items() if k not in ("LATITUDE", "LONGITUDE")}
+    env.update({"TZ": "UTC", "LC_ALL": "C"})
+    env.update(settings)
+    done = subprocess.run(program + arguments, env=env, capture_output=True, check=True)
+    return done.stdout.decode("latin-1")
+
+
+def json_cases(cases):
+    for line in open(cases):
+        if not line[:1].isalpha() or "/json" not in line.lower():
+            continue
+        words = shlex.split(line)
+        if words[1] != "0" or "--" not in words:
+            continue
+        at = words.index("--")
+        settings = dict(w.split("=", 1) for w in words[3:at] if "=" in w and not w.startswith("ONLY"))
+        arguments = words[at + 1:]
+        if "==" in arguments:
+            continue
+        if any(a.lower() == "/json" for a in arguments) and "PROGRAM" not in settings:
+            yield words[0], settings, arguments
+
+
+def report_rows(report):
+    """Decimal hours or the state, by key, in the report's order."""
+    rows = report.split("\r\n")[9:20]
+    found = {}
+    for key, line in zip(ROWS, rows):
+        assert line.startswith(ROWS[key]), (key, line)
+        m = re.search(r"\((-?[0-9.]+)h\)", line)
+        found[key] = float(m.group(1)) if m else ("stays_above" if "above" in line else "stays_below")
+    return found
+
+
+def check_json(name, program, settings, arguments):
+    text = run(program, settings, arguments)
+    assert text.endswith("\r\n") and text.isascii(), name
+    objects = [json.loads(line) for line in text.split("\r\n")[:-1]]
+    if len(objects) > 1:
+        return
+    day = objects[0]
+    # The report of the same command line: without /json and print options.
+    kept = [a for a in arguments if not a.startswith("/") or a.lower() in ("/precise", "/adjust")]
+    report = report_rows(run(program, settings, kept))
+    base = datetime.date.fromisoformat(day["date"])
+    for key, want in report.items():
+        got = day[key]
+        if isinstance(want, str):
+            assert got["state"] == want and got["time"] is None and got["hours"] is None, (name, key, got)
+            continue
+        assert got["state"] == "happens" and got["hours"] == want, (name, key, got, want)
+        clock = datetime.datetime.fromisoformat(got["time"]).replace(tzinfo=None)
+        start = datetime.datetime.combine(base, datetime.time())
+        apart = (clock - start).total_seconds() / 3600 - want
+        assert abs(apart - 24 * round(apart / 24)) < 1.5 / 3600, (name, key, got, want)
+
+
+def check_daylight_year(program):
+    text = run(program, {"TZ": "America/New_York"},
+               ["40.7128N", "74.006W", "2026-01-01", "/precise", "/days:365", "/json"])
+    days = [json.loads(line) for line in text.split("\r\n")[:-1]]
+    assert len(days) == 365
+    changes = [(b["date"], b["zone"]["offset"]) for a, b in zip(days, days[1:])
+               if a["zone"]["offset"] != b["zone"]["offset"]]
+    assert changes == [("2026-03-08", "-04:00"), ("2026-11-01", "-05:00")], changes
+    for d in days:
+        assert d["sunrise"]["time"].endswith(d["zone"]["offset"]), d["date"]
+
+
+def check_table(program):
+    text = run(program, {}, ["40.7128N", "74.006W", "2026-12-30", "5", "/days:40", "/hm"])
+    rows = list(csv.reader(io.StringIO(text, newline="")))
+    assert rows[0][:2] == ["date", "first_light"] and rows[0][-1] == "transit_altitude", rows[0]
+    assert len(rows) == 41 and all(len(r) == 15 for r in rows), len(rows)
+    assert rows[3][0] == "2027-01-01" and re.fullmatch(r"\d\d:\d\d", rows[3][5]), rows[3]
+    assert all(line.endswith("\r") for line in text.split("\n")[:-1])
+
+
+def main():
+    cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
+    runner_then_program = runner + [program]
+    checked = 0
+    for name, settings, arguments in json_cases(cases):
+        check_json(name, runner_then_program, settings, arguments)
+        checked += 1
+    assert checked >= 5, checked
+    check_daylight_year(runner_then_program)
+    check_table(runner_then_program)
+    print(f"{checked} JSON cases agree with their reports; the year and the table read back")
+
+
+if __name__ == "__main__":
+    main()
