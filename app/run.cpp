@@ -74,8 +74,11 @@ void computeDay(RunSettings& settings, SunDay& day) {
     }
 }
 
+// The block that gathers the answers for programs: 8 KB, kept off the stack.
+TextBlock answers;
+
 void printJson(const RunSettings& settings, const SunDay& day) {
-    static TextBlock out;  // 8 KB: kept off the stack
+    TextBlock& out = answers;
     const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
     printJsonDay(settings, date, day, out);
     blockFlush(out);
@@ -83,11 +86,11 @@ void printJson(const RunSettings& settings, const SunDay& day) {
 
 // "/days:N": N days from the requested one, as JSON Lines or a table.
 void printDays(RunSettings& settings) {
-    static TextBlock out;
+    TextBlock& out = answers;
     const CivilDate first = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
     if (!settings.json) printTableHeader(settings, out);
     for (int i = 0; i < settings.days; ++i) {
-        const CivilDate date = reportDateAfter(first, i);
+        const CivilDate date = calendarDateAfter(first, i);
         settings.date.wYear = static_cast<WORD>(date.year);
         settings.date.wMonth = static_cast<WORD>(date.month);
         settings.date.wDay = static_cast<WORD>(date.day);

@@ -41,3 +41,12 @@ void calendarNormalize(long long& year, long long& month, long long& day) {
 }
 
 long long calendarFloorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
+
+CivilDate calendarDateAfter(const CivilDate& date, long long days) {
+    long long year = date.year;
+    long long month = date.month;
+    long long day = date.day;
+    calendarNormalize(year, month, day);
+    calendarCivilFromDays(calendarDaysFromCivil(year, month, day) + days, year, month, day);
+    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
+}

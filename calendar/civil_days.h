@@ -22,5 +22,9 @@ void calendarCivilFromDays(long long days, long long& year, long long& month, lo
 // next year, day 0 the last day of the month before.
 void calendarNormalize(long long& year, long long& month, long long& day);
 
+// The date brought into the calendar as calendarNormalize brings it, then
+// moved by `days`.
+CivilDate calendarDateAfter(const CivilDate& date, long long days);
+
 // a / b rounded down, for b > 0.
 long long calendarFloorDivide(long long a, long long b);

@@ -56,16 +56,27 @@ bool offsetText(const RunSettings& settings, char* text) {
     return true;
 }
 
+// Whole seconds of a time or a length in hours, as the report's clock
+// fields show them: floored from the magnitude, with the sign kept.
+long long wholeSeconds(double hours) {
+    SexagesimalParts parts;
+    splitSexagesimal(hours, parts);
+    const long long seconds = static_cast<long long>(std::floor(parts.whole)) * secondsPerHour +
+                              static_cast<long long>(std::floor(parts.minutes)) * secondsPerMinute +
+                              static_cast<long long>(std::floor(parts.seconds));
+    return parts.negative ? -seconds : seconds;
+}
+
 // An event at `hours` from the start of `date`, as a local date-time.
 void putTime(TextBlock& out, const CivilDate& date, double hours, const char* offset) {
     if (!(std::fabs(hours) < mostHours)) {
         blockPutText(out, "null");
         return;
     }
-    const long long seconds = reportWholeSeconds(hours);
+    const long long seconds = wholeSeconds(hours);
     const long long days = calendarFloorDivide(seconds, secondsPerDay);
     const long long ofDay = seconds - days * secondsPerDay;
-    const CivilDate on = reportDateAfter(date, days);
+    const CivilDate on = calendarDateAfter(date, days);
     char text[reportLineWidth + 1];
     blockPutText(out, "\"");
     blockPutDate(out, on);
@@ -118,24 +129,6 @@ void putZone(TextBlock& out, const RunSettings& settings, const char* offset, bo
 
 }  // namespace
 
-CivilDate reportDateAfter(const CivilDate& date, long long days) {
-    long long year = date.year;
-    long long month = date.month;
-    long long day = date.day;
-    calendarNormalize(year, month, day);
-    calendarCivilFromDays(calendarDaysFromCivil(year, month, day) + days, year, month, day);
-    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
-}
-
-long long reportWholeSeconds(double hours) {
-    SexagesimalParts parts;
-    splitSexagesimal(hours, parts);
-    const long long seconds = static_cast<long long>(std::floor(parts.whole)) * secondsPerHour +
-                              static_cast<long long>(std::floor(parts.minutes)) * secondsPerMinute +
-                              static_cast<long long>(std::floor(parts.seconds));
-    return parts.negative ? -seconds : seconds;
-}
-
 void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunDay& day,
                   TextBlock& out) {
     const SunEvents& events = day.events;
@@ -165,7 +158,7 @@ void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunD
     blockPutText(out, ",");
     putKey(out, "seconds");
     blockPutNumber(out, "%.f", std::isfinite(events.dayLength)
-                                   ? static_cast<double>(reportWholeSeconds(events.dayLength))
+                                   ? static_cast<double>(wholeSeconds(events.dayLength))
                                    : events.dayLength);
     blockPutText(out, "}");
     // The transit and the ten rise and set events, in the report's order.

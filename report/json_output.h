@@ -14,11 +14,3 @@
 // value that is not finite (only absurd input makes one) is null.
 void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunDay& day,
                   TextBlock& out);
-
-// The date `date` brought into the calendar (month 13 is January of the
-// next year) and moved by `days`.
-CivilDate reportDateAfter(const CivilDate& date, long long days);
-
-// Whole seconds of a time or a length in hours, as the report's clock
-// fields show them: floored from the magnitude, with the sign kept.
-long long reportWholeSeconds(double hours);

@@ -36,9 +36,11 @@ const char* hemisphere(const RunSettings& settings, int negative) {
     return "";
 }
 
-}  // namespace
-
-int reportItemText(const RunSettings& settings, double value, char* text) {
+// The item's text of `value` into `text`. With `writeFirst`, the whole
+// units and minutes are written out as soon as they are formatted and the
+// seconds take their place in `text`, in what is left of the line; the
+// caller writes what `text` then holds. Returns the length in `text`.
+int formatItem(const RunSettings& settings, double value, char* text, bool writeFirst) {
     if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
         if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
         return reportFormat(text, reportLineWidth, "%g", value);
@@ -50,17 +52,30 @@ int reportItemText(const RunSettings& settings, double value, char* text) {
     int length = reportFormat(text, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
                               std::floor(parts.whole), pieces.afterWhole,
                               std::floor(parts.minutes), pieces.afterMinutes);
+    int written = 0;  // characters of the line already written
     if (settings.showSeconds != 0) {
-        length += reportFormat(text + length, reportLineWidth - length, "%s%02.f%s",
+        if (writeFirst) {
+            consoleWriteOutput(text);
+            written = length;
+            length = 0;
+        }
+        length += reportFormat(text + length, reportLineWidth - written - length, "%s%02.f%s",
                                pieces.beforeSeconds, std::floor(parts.seconds), pieces.afterSeconds);
     }
+    // The letter joins the text, cut where the line ends.
     const char* suffix = hemisphere(settings, parts.negative);
     std::size_t suffixLength = std::strlen(suffix);
-    const std::size_t room = static_cast<std::size_t>(reportLineWidth - length);
+    const std::size_t room = static_cast<std::size_t>(reportLineWidth - written - length);
     if (suffixLength > room) suffixLength = room;
     std::memcpy(text + length, suffix, suffixLength);
     text[static_cast<std::size_t>(length) + suffixLength] = '\0';
     return length + static_cast<int>(suffixLength);
+}
+
+}  // namespace
+
+int reportItemText(const RunSettings& settings, double value, char* text) {
+    return formatItem(settings, value, text, false);
 }
 
 void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer) {
@@ -69,35 +84,10 @@ void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffe
         consoleWriteOutput(noEvent);
         return;
     }
-    double value = isEvent ? sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent))
-                           : settings.*settings.itemSetting;
-    if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
-        if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
-        reportFormat(buffer, reportLineWidth, "%g", value);
-        consoleWriteOutput(buffer);
-        return;
-    }
-    const Pieces& pieces =
-        (settings.itemKind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
-    SexagesimalParts parts;
-    splitSexagesimal(value, parts);
-    int length = reportFormat(buffer, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
-                              std::floor(parts.whole), pieces.afterWhole,
-                              std::floor(parts.minutes), pieces.afterMinutes);
-    // The seconds go out as a second write, into what is left of the line.
-    int written = 0;  // characters of the line already written
-    if (settings.showSeconds != 0) {
-        consoleWriteOutput(buffer);
-        written = length;
-        length = reportFormat(buffer, reportLineWidth - written, "%s%02.f%s", pieces.beforeSeconds,
-                              std::floor(parts.seconds), pieces.afterSeconds);
-    }
-    // The letter joins the text now in the buffer, cut where the line ends.
-    const char* suffix = hemisphere(settings, parts.negative);
-    std::size_t suffixLength = std::strlen(suffix);
-    const std::size_t room = static_cast<std::size_t>(reportLineWidth - written - length);
-    if (suffixLength > room) suffixLength = room;
-    std::memcpy(buffer + length, suffix, suffixLength);
-    buffer[static_cast<std::size_t>(length) + suffixLength] = '\0';
+    const double value = isEvent
+                             ? sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent))
+                             : settings.*settings.itemSetting;
+    // The seconds go out as a second write.
+    formatItem(settings, value, buffer, true);
     consoleWriteOutput(buffer);
 }
