@@ -52,16 +52,16 @@ bool aboveRange(const char* digits, const char* end) {
     return order + exponent > 0;
 }
 
-}  // namespace
-
-double readDecimal(const char* text) {
+// The number at the start of `text`; `end` is set past it, and `anyDigit`
+// says whether there was one.
+double scanDecimal(const char* text, const char*& end, bool& anyDigit) {
     const char* at = text;
     while (isSpace(*at)) ++at;
     const bool negative = *at == '-';
     if (*at == '+' || *at == '-') ++at;
     const char* digits = at;
     at = skipDigits(at);
-    bool anyDigit = at != digits;
+    anyDigit = at != digits;
     if (*at == '.') {
         const char* fraction = at + 1;
         at = skipDigits(fraction);
@@ -69,6 +69,7 @@ double readDecimal(const char* text) {
     }
     // No digits: no number, a zero of the sign that stood.
     const double zero = negative ? -0.0 : 0.0;
+    end = at;
     if (!anyDigit) return zero;
     // An exponent counts only when digits follow its letter and sign.
     if (*at == 'e' || *at == 'E') {
@@ -76,6 +77,7 @@ double readDecimal(const char* text) {
         if (*e == '+' || *e == '-') ++e;
         if (isDigit(*e)) at = skipDigits(e);
     }
+    end = at;
     double value = 0.0;
     const std::from_chars_result r = std::from_chars(digits, at, value, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
@@ -84,4 +86,20 @@ double readDecimal(const char* text) {
         value = 0.0;
     }
     return negative ? -value : value;
+}
+
+}  // namespace
+
+double readDecimal(const char* text) {
+    const char* end = text;
+    bool anyDigit = false;
+    return scanDecimal(text, end, anyDigit);
+}
+
+bool readWholeDecimal(const char* text, double& value) {
+    if (isSpace(*text)) return false;
+    const char* end = text;
+    bool anyDigit = false;
+    value = scanDecimal(text, end, anyDigit);
+    return anyDigit && *end == '\0';
 }

@@ -11,3 +11,7 @@
 // infinity of its sign, one below it a zero of its sign; the rest round
 // correctly.
 double readDecimal(const char* text);
+
+// Reads `text` as one decimal number of the same form, with nothing before
+// or after it; false, and `value` unspecified, when it is not one.
+bool readWholeDecimal(const char* text, double& value);

@@ -16,6 +16,8 @@
 #include "solar/solar_constants.h"
 #include "solar/sun_events.h"
 
+#include <cmath>
+
 namespace {
 
 // The exit status of a run whose arguments were refused.
@@ -60,14 +62,46 @@ void readToday(RunSettings& settings) {
     if (!(settings.dateGiven & runDateDay)) date.wDay = today.wDay;
 }
 
+// The time of day now, for a question about the Sun at a moment that names
+// none: the system's local time, or UTC on the zone the command line gave.
+void readNow(RunSettings& settings) {
+    const bool asksMoment = settings.itemEvent >= 0 && settings.itemEvent < sunEventCount &&
+                            sunEventRow(static_cast<SunEventIndex>(settings.itemEvent)).rule ==
+                                PreciseMoment;
+    if (settings.momentGiven || !asksMoment) return;
+    SYSTEMTIME now;
+    if (settings.zoneGiven) {
+        GetSystemTime(&now);
+    } else {
+        GetLocalTime(&now);
+    }
+    double hours = now.wHour + static_cast<double>(now.wMinute) / minutesPerHour +
+                   static_cast<double>(now.wSecond) / secondsPerHour;
+    if (settings.zoneGiven) {
+        // Hours east of UTC, brought into the day; an absurd zone gives
+        // some hour of it.
+        const double east = -settings.zoneMinutes / minutesPerHour;
+        hours = std::fmod(hours + std::fmod(east, hoursPerDay) + hoursPerDay, hoursPerDay);
+        if (!(hours >= 0.0 && hours < hoursPerDay)) hours = 0.0;
+    }
+    settings.momentGiven = 1;
+    settings.momentHours = hours;
+}
+
 // The day's events for the date in the settings: under "/precise" on that
 // date's own clock, else on the zone already in the settings.
 void computeDay(RunSettings& settings, SunDay& day) {
     const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
     if (settings.precise) {
         readZoneOfDate(settings);
+        PreciseAsk ask{};
+        ask.customGiven = settings.customGiven;
+        ask.customAltitude = settings.customAltitude;
+        ask.horizonDip = preciseHorizonDip(settings.elevation);
+        ask.momentGiven = settings.momentGiven;
+        ask.momentHours = settings.momentHours;
         computePreciseSunEvents(settings.latitude, settings.longitude,
-                                -settings.zoneMinutes / minutesPerHour, date, day);
+                                -settings.zoneMinutes / minutesPerHour, date, ask, day);
     } else {
         computeSunEvents(settings.latitude, settings.longitude,
                          -settings.zoneMinutes / minutesPerHour, date, day.events);
@@ -129,6 +163,7 @@ int runDaymarks(int argc, char** argv) {
     // Today's date and the system's zone fill in what the arguments left:
     // the same values as taken before them, without the cost when unused.
     readToday(settings);
+    readNow(settings);
     if (!settings.precise) {
         readTimeZone(settings);
         applyZoneAdjustment(settings);

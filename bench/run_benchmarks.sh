@@ -9,7 +9,10 @@
 #    for /precise; under Wine against an empty MinGW-w64 program;
 #  - instructions of a full report, start-up included (callgrind), in both
 #    modes; the stripped program's size; peak and anonymous memory;
-#  - the cost of one computeSunEvents call (Google Benchmark).
+#  - the cost of one computeSunEvents call (Google Benchmark);
+#  - for a year's table under /precise (/days:366) in each of its shapes,
+#    JSON Lines, the full table and one item's column: instructions per day
+#    beyond a one-day run, and the whole process's time per day.
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -133,6 +136,30 @@ read -r empty_peak empty_anon empty_faults < <("$bin/peak_memory" "$bin/empty")
 call=$(build/bench/bench/sun_events_bench --benchmark_min_time=1 --benchmark_format=json 2>/dev/null |
     python3 -c 'import json, sys; b = json.load(sys.stdin)["benchmarks"][0]; print("%.2f %s" % (b["cpu_time"], b["time_unit"]))')
 
+# A year's table, New York, every day on its own clock.
+year=(40.7128N 74.006W 2026-01-01 /precise)
+days=366
+per_day() {  # per_day SHAPE...: instructions a day beyond a one-day run
+    local one many
+    one=$(instructions "$bin/daymarks" "${year[@]}" "$@")
+    many=$(instructions "$bin/daymarks" "${year[@]}" "$@" /days:$days)
+    echo $(((many - one) / (days - 1)))
+}
+year_time() {  # year_time SHAPE...: microseconds a day of the whole process
+    hyperfine -N --style none --warmup 3 --runs 30 --export-json "$work/year.json" \
+        "$bin/daymarks ${year[*]} $* /days:$days" >/dev/null 2>"$work/hyperfine.log" ||
+        { cat "$work/hyperfine.log" >&2; return 1; }
+    python3 -c 'import json, statistics, sys
+r = json.load(open(sys.argv[1]))["results"][0]
+print("%.1f" % (statistics.median(r["times"]) * 1e6 / int(sys.argv[2])))' "$work/year.json" "$days"
+}
+json_day=$(per_day /json)
+table_day=$(per_day)
+item_day=$(per_day /sunrise)
+json_time=$(year_time /json)
+table_time=$(year_time)
+item_time=$(year_time /sunrise)
+
 printf '| figure | measured |\n|---|---|\n'
 printf '| full report given zone and date, whole process | %s x an empty static C program (%s us) |\n' "$(ratio direct 1)" "$(ratio direct 0)"
 printf '| common case, no zone and no date, TZ=America/New_York | %s x |\n' "$(ratio direct 2)"
@@ -146,3 +173,6 @@ printf '| stripped program | %s bytes (empty program %s) |\n' "$size" "$empty_si
 printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
 printf '| page faults, full report / common case | %s / %s (empty program %s) |\n' "$faults" "$common_faults" "$empty_faults"
 printf '| one computeSunEvents call | %s |\n' "$call"
+printf '| a year under /precise, /json: instructions / time per day | %s / %s us |\n' "$json_day" "$json_time"
+printf '| a year under /precise, full table: instructions / time per day | %s / %s us |\n' "$table_day" "$table_time"
+printf '| a year under /precise, one item: instructions / time per day | %s / %s us |\n' "$item_day" "$item_time"

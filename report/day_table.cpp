@@ -7,12 +7,23 @@
 
 namespace {
 
+
 // The table's columns of events after the date, in their order.
 const SunEventIndex wholeColumns[] = {
     EventFirstLight, EventAstronomicalAm, EventNauticalAm, EventCivilAm,    EventSunrise,
     EventSunset,     EventCivilPm,        EventNauticalPm, EventAstronomicalPm, EventLastLight,
     EventZenithHour, EventDayLength,      EventDeclination, EventZenithAngle,
+    // Only when the run asks: the chosen altitude's pair, then the moment.
+    EventAltitudeAm, EventAltitudePm,     EventSunAltitude, EventSunAzimuth, EventPhase,
 };
+
+// Whether the run asked for a column's value.
+bool asked(const RunSettings& settings, SunEventIndex index) {
+    const PreciseRule rule = sunEventRow(index).rule;
+    if (rule == PreciseCustom) return settings.customGiven != 0;
+    if (rule == PreciseMoment) return settings.momentGiven != 0;
+    return true;
+}
 
 const char* settingKey(const RunSettings& settings) {
     if (settings.itemSetting == &RunSettings::latitude) return "latitude";
@@ -45,15 +56,16 @@ void putEvent(TextBlock& out, const RunSettings& settings, const SunDay& day, Su
     if (day.state[index] != Happens) return;
     const SunEventRow& row = sunEventRow(index);
     const double value = day.events.*row.field;
-    if (row.kind == SunDegrees) {
-        blockPutNumber(out, "%f", value);
+    if (row.kind == SunWord) {
+        blockPutText(out, sunPhaseName(day.phase));
         return;
     }
-    RunSettings asTime = settings;
-    asTime.itemKind = Time;
-    asTime.itemSetting = nullptr;
+    if (row.kind == SunDegrees) {
+        blockPutFixed(out, value, reportDecimals);
+        return;
+    }
     char text[reportLineWidth + 1];
-    reportItemText(asTime, value, text);
+    reportItemText(settings, Time, value, text);
     putField(out, text);
 }
 
@@ -68,6 +80,7 @@ void printTableHeader(const RunSettings& settings, TextBlock& out) {
                               : settingKey(settings));
     } else {
         for (SunEventIndex index : wholeColumns) {
+            if (!asked(settings, index)) continue;
             blockPutText(out, ",");
             blockPutText(out, sunEventRow(index).key);
         }
@@ -80,20 +93,14 @@ void printTableRow(const RunSettings& settings, const CivilDate& date, const Sun
     blockPutDate(out, date);
     if (settings.itemKind != None) {
         blockPutText(out, ",");
-        if (selectsEvent(settings)) {
-            const SunEventIndex index = static_cast<SunEventIndex>(settings.itemEvent);
-            if (day.state[index] == Happens) {
-                char text[reportLineWidth + 1];
-                reportItemText(settings, sunEventValue(day.events, index), text);
-                putField(out, text);
-            }
-        } else {
+        if (reportSelectedHappens(settings, day)) {
             char text[reportLineWidth + 1];
-            reportItemText(settings, settings.*settings.itemSetting, text);
+            reportSelectedText(settings, day, text);
             putField(out, text);
         }
     } else {
         for (SunEventIndex index : wholeColumns) {
+            if (!asked(settings, index)) continue;
             blockPutText(out, ",");
             putEvent(out, settings, day, index);
         }

@@ -27,6 +27,10 @@ const char zenithRow[] = "%s%02.f:%02.f:%02.f (%fh)";
 // An event that does not happen that day (precise mode only).
 const char missingEventRow[] = "%s--:--:-- (Sun stays %s)\r\n";
 
+// The label of a crossing of the chosen altitude: "Altitude 6° morning:".
+const char customLabelText[] = "Altitude %g%c %s:";
+constexpr int labelWidth = 24;
+
 constexpr char unknownZoneLetter = 'J';
 constexpr int greenwichIndex = 12;     // Z
 // Whole minutes outside this span cannot give a quotient within -12..14;
@@ -48,19 +52,31 @@ void printAngleRow(char* buffer, const char* format, double value, char positive
 // Time rows show the clock fields of the magnitude, so a negative time's
 // sign shows only in the decimal hours. An event that does not happen says
 // which side of its altitude the Sun stays on.
-void printTimeRow(char* buffer, const SunEventRow& row, const SunDay& day, const char* format) {
+void printTimeRow(char* buffer, const SunEventRow& row, const char* label, const SunDay& day,
+                  const char* format) {
     const EventState state = day.state[row.index];
     if (state != Happens) {
-        reportFormat(buffer, reportLineWidth, missingEventRow, row.label,
+        reportFormat(buffer, reportLineWidth, missingEventRow, label,
                      state == StaysAbove ? "above" : "below");
     } else {
         const double value = day.events.*row.field;
         SexagesimalParts parts;
         splitSexagesimal(value, parts);
-        reportFormat(buffer, reportLineWidth, format, row.label, std::floor(parts.whole),
+        reportFormat(buffer, reportLineWidth, format, label, std::floor(parts.whole),
                      std::floor(parts.minutes), std::floor(parts.seconds), value);
     }
     consoleWriteOutput(buffer);
+}
+
+// The label of a crossing of the chosen altitude, as wide as the others
+// (or wider, for an altitude of many digits, with one blank after it).
+void customLabel(const RunSettings& settings, const SunEventRow& row, char* label) {
+    int length = reportFormat(label, reportLineWidth - 1, customLabelText, settings.customAltitude,
+                              reportDegreeSign, row.side < 0 ? "morning" : "evening");
+    do {
+        label[length++] = ' ';
+    } while (length < labelWidth);
+    label[length] = '\0';
 }
 
 // The zone name in force, converted to the ANSI code page in a block of its
@@ -132,12 +148,18 @@ void printFullReport(const RunSettings& settings, const SunDay& day, char* buffe
     // The labelled rows in the table's order, the transit's continued by
     // its altitude.
     for (const SunEventRow& row : sunEventRows) {
+        if (row.rule == PreciseCustom && settings.customGiven) {
+            char label[reportLineWidth + 1];
+            customLabel(settings, row, label);
+            printTimeRow(buffer, row, label, day, timeRow);
+            continue;
+        }
         if (row.label == nullptr) continue;
         if (row.index == EventZenithHour) {
-            printTimeRow(buffer, row, day, zenithRow);
+            printTimeRow(buffer, row, row.label, day, zenithRow);
             printZenithAngle(settings, events, buffer);
         } else {
-            printTimeRow(buffer, row, day, timeRow);
+            printTimeRow(buffer, row, row.label, day, timeRow);
         }
     }
 }

@@ -15,13 +15,33 @@ namespace {
 constexpr double mostHours = 1e6;
 // An offset that ISO 8601's hh:mm cannot hold.
 constexpr double mostOffsetMinutes = 100.0 * minutesPerHour;
+// Below this a whole number has no more digits than "%g" shows.
+constexpr double mostWholeGeneral = 1e6;
 constexpr char hexDigits[] = "0123456789abcdef";
 
-void putKey(TextBlock& out, const char* key) {
-    blockPutText(out, "\"");
-    blockPutText(out, key);
-    blockPutText(out, "\":");
+// A key written here as a literal: its length is known where it is put.
+template <int size>
+void putKey(TextBlock& out, const char (&key)[size]) {
+    blockPut(out, "\"", 1);
+    blockPut(out, key, size - 1);
+    blockPut(out, "\":", 2);
 }
+
+// A member holding a number of the report's decimals, and its comma.
+template <int size>
+void putNumber(TextBlock& out, const char (&key)[size], double value) {
+    putKey(out, key);
+    blockPutFixed(out, value, reportDecimals);
+    blockPut(out, ",", 1);
+}
+
+// A key from the event table.
+void putRowKey(TextBlock& out, const char* key) {
+    blockPut(out, "\"", 1);
+    blockPutText(out, key);
+    blockPut(out, "\":", 2);
+}
+
 
 // A text of UTF-16 units as a JSON string in ASCII: quotes, backslashes,
 // controls and every unit from 0x7F up escaped.
@@ -68,23 +88,27 @@ long long wholeSeconds(double hours) {
 }
 
 // An event at `hours` from the start of `date`, as a local date-time.
-void putTime(TextBlock& out, const CivilDate& date, double hours, const char* offset) {
+// `normalized` is `date` brought into the calendar, for the common case of
+// an event on the day itself.
+void putTime(TextBlock& out, const CivilDate& date, const CivilDate& normalized, double hours,
+             const char* offset) {
     if (!(std::fabs(hours) < mostHours)) {
         blockPutText(out, "null");
         return;
     }
+    constexpr int clockDigits = 2;
     const long long seconds = wholeSeconds(hours);
     const long long days = calendarFloorDivide(seconds, secondsPerDay);
     const long long ofDay = seconds - days * secondsPerDay;
-    const CivilDate on = calendarDateAfter(date, days);
-    char text[reportLineWidth + 1];
     blockPutText(out, "\"");
-    blockPutDate(out, on);
-    blockPut(out, text,
-             reportFormat(text, reportLineWidth, "T%02u:%02u:%02u%s",
-                          static_cast<unsigned>(ofDay / secondsPerHour),
-                          static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute),
-                          static_cast<unsigned>(ofDay % secondsPerMinute), offset));
+    blockPutDate(out, days == 0 ? normalized : calendarDateAfter(date, days));
+    blockPutText(out, "T");
+    blockPutDigits(out, static_cast<unsigned>(ofDay / secondsPerHour), clockDigits);
+    blockPutText(out, ":");
+    blockPutDigits(out, static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute), clockDigits);
+    blockPutText(out, ":");
+    blockPutDigits(out, static_cast<unsigned>(ofDay % secondsPerMinute), clockDigits);
+    blockPutText(out, offset);
     blockPutText(out, "\"");
 }
 
@@ -109,7 +133,13 @@ void putZone(TextBlock& out, const RunSettings& settings, const char* offset, bo
     }
     blockPutText(out, ",");
     putKey(out, "minutes_east");
-    blockPutNumber(out, "%g", -settings.zoneMinutes + 0.0);
+    // Whole minutes, as almost every zone has, print as "%g" prints them.
+    const double east = -settings.zoneMinutes + 0.0;
+    if (east == std::floor(east) && std::fabs(east) < mostWholeGeneral) {
+        blockPutFixed(out, east, 0);
+    } else {
+        blockPutGeneral(out, east);
+    }
     blockPutText(out, ",");
     putKey(out, "name");
     if (settings.zoneState == TIME_ZONE_ID_STANDARD) {
@@ -132,15 +162,15 @@ void putZone(TextBlock& out, const RunSettings& settings, const char* offset, bo
 void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunDay& day,
                   TextBlock& out) {
     const SunEvents& events = day.events;
+    const CivilDate normalized = calendarDateAfter(date, 0);
     char offset[reportLineWidth + 1] = "";
     const bool hasOffset = offsetText(settings, offset);
     blockPutText(out, "{");
-    putKey(out, "latitude");
-    blockPutNumber(out, "%f", settings.latitude);
-    blockPutText(out, ",");
-    putKey(out, "longitude");
-    blockPutNumber(out, "%f", settings.longitude);
-    blockPutText(out, ",");
+    putNumber(out, "latitude", settings.latitude);
+    putNumber(out, "longitude", settings.longitude);
+    if (settings.elevationGiven) {
+        putNumber(out, "elevation", settings.elevation);
+    }
     putKey(out, "date");
     blockPutText(out, "\"");
     blockPutDate(out, date);
@@ -148,49 +178,67 @@ void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunD
     putZone(out, settings, offset, hasOffset);
     putKey(out, "model");
     blockPutText(out, settings.precise ? "\"precise\"," : "\"almanac\",");
-    putKey(out, "declination");
-    blockPutNumber(out, "%f", events.declination);
-    blockPutText(out, ",");
+    putNumber(out, "declination", events.declination);
     putKey(out, "day_length");
     blockPutText(out, "{");
     putKey(out, "hours");
-    blockPutNumber(out, "%f", events.dayLength);
+    blockPutFixed(out, events.dayLength, reportDecimals);
     blockPutText(out, ",");
     putKey(out, "seconds");
-    blockPutNumber(out, "%.f", std::isfinite(events.dayLength)
-                                   ? static_cast<double>(wholeSeconds(events.dayLength))
-                                   : events.dayLength);
+    blockPutFixed(out,
+                  std::isfinite(events.dayLength)
+                      ? static_cast<double>(wholeSeconds(events.dayLength))
+                      : events.dayLength,
+                  0);
     blockPutText(out, "}");
-    // The transit and the ten rise and set events, in the report's order.
+    // The transit and the ten rise and set events, in the report's order,
+    // and the chosen altitude's pair when asked for.
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || row.index == EventDayLength) continue;
+        if (row.rule == PreciseCustom && !settings.customGiven) continue;
         const double hours = events.*row.field;
         const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
         blockPutText(out, ",");
-        putKey(out, row.key);
+        putRowKey(out, row.key);
         blockPutText(out, "{");
         putKey(out, "time");
         if (happens) {
-            putTime(out, date, hours + hoursPerDay * day.dayShift[row.index], offset);
+            putTime(out, date, normalized, hours + hoursPerDay * day.dayShift[row.index], offset);
         } else {
             blockPutText(out, "null");
         }
         blockPutText(out, ",");
         putKey(out, "hours");
         if (happens) {
-            blockPutNumber(out, "%f", hours);
+            blockPutFixed(out, hours, reportDecimals);
         } else {
             blockPutText(out, "null");
         }
         blockPutText(out, ",");
-        if (row.index == EventZenithHour) {
+        if (row.index == EventZenithHour || row.rule == PreciseCustom) {
             putKey(out, "altitude");
-            blockPutNumber(out, "%f", events.zenithAngle);
+            blockPutFixed(out,
+                          row.index == EventZenithHour ? events.zenithAngle : settings.customAltitude,
+                          reportDecimals);
             blockPutText(out, ",");
         }
         putKey(out, "state");
         blockPutText(out, "\"");
         blockPutText(out, stateName(day.state[row.index]));
+        blockPutText(out, "\"}");
+    }
+    if (settings.momentGiven) {
+        blockPutText(out, ",");
+        putKey(out, "moment");
+        blockPutText(out, "{");
+        putKey(out, "time");
+        putTime(out, date, normalized, settings.momentHours, offset);
+        blockPutText(out, ",");
+        putNumber(out, "altitude", events.sunAltitude);
+        putNumber(out, "azimuth", events.sunAzimuth);
+        putKey(out, "phase");
+        blockPutText(out, "\"");
+        blockPutText(out, sunPhaseName(day.phase));
         blockPutText(out, "\"}");
     }
     blockPutText(out, "}\r\n");

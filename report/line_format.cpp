@@ -17,10 +17,8 @@
 
 namespace {
 
-// Room for any double in "%f": 309 integer digits, a sign, a point and the
-// largest precision a format here asks for.
-constexpr std::size_t numberRoom = 400;
-constexpr int defaultPrecision = 6;
+constexpr std::size_t numberRoom = reportNumberRoom;
+constexpr int defaultPrecision = reportDecimals;
 
 struct Output {
     char* text;
@@ -80,6 +78,10 @@ void putDouble(Output& out, const Conversion& c, double value) {
     }
     const int precision = c.precision < 0 ? defaultPrecision : c.precision;
     char digits[numberRoom];
+    if (c.kind == 'f' && precision <= reportMostDecimals) {
+        putField(out, c, digits, static_cast<std::size_t>(reportFixed(digits, value, precision)), true);
+        return;
+    }
     const std::to_chars_result r =
         std::to_chars(digits, digits + sizeof digits, value,
                       c.kind == 'f' ? std::chars_format::fixed : std::chars_format::general,

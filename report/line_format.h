@@ -1,6 +1,8 @@
 // Formatting into the run's text buffer without ever passing its end.
 #pragma once
 
+#include "report/fixed_digits.h"
+
 #include <cstddef>
 
 // Characters a printed line may hold before its CR LF; the text buffer has

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/sexagesimal.h"
+#include "calendar/time_units.h"
 #include "solar/solar_constants.h"
 
 #include <cmath>
@@ -30,64 +31,136 @@ const Pieces anglePieces[] = {{3, " ", "", " ", ""}, {3, "\xF8 ", "'", " ", "\""
 const char noEvent[] = "none";
 
 // The hemisphere letter of a latitude or longitude, or none.
-const char* hemisphere(const RunSettings& settings, int negative) {
+const char* hemisphere(const RunSettings& settings, ItemKind kind, int negative) {
+    if (kind != Angle) return "";
     if (settings.itemSetting == &RunSettings::latitude) return negative ? " S" : " N";
     if (settings.itemSetting == &RunSettings::longitude) return negative ? " W" : " E";
     return "";
 }
 
-// The item's text of `value` into `text`. With `writeFirst`, the whole
-// units and minutes are written out as soon as they are formatted and the
-// seconds take their place in `text`, in what is left of the line; the
-// caller writes what `text` then holds. Returns the length in `text`.
-int formatItem(const RunSettings& settings, double value, char* text, bool writeFirst) {
-    if (settings.decimal != 0 || settings.itemKind == ZoneHours) {
-        if (settings.itemKind == ZoneHours) value = value / minutesPerHour;
+// A text bounded by its room, as the report's formatter bounds its lines.
+struct ItemText {
+    char* text;
+    int room;    // characters that may be kept
+    int length;  // characters kept
+};
+
+void itemPut(ItemText& out, const char* piece, int length) {
+    for (int i = 0; i < length && out.length < out.room; ++i) out.text[out.length++] = piece[i];
+}
+
+void itemPutText(ItemText& out, const char* piece) {
+    itemPut(out, piece, static_cast<int>(std::strlen(piece)));
+}
+
+// A floored magnitude as "%0*.f" gives it: zero-filled to `width` after any
+// sign (a -0 keeps its sign), and a NaN or an infinity blank-filled.
+void itemPutWhole(ItemText& out, double floored, int width) {
+    char digits[reportNumberRoom];
+    int length = 0;
+    bool zeros = true;
+    if (std::isnan(floored) || std::isinf(floored)) {
+        std::memcpy(digits, std::isnan(floored) ? "nan" : "inf", 3);
+        length = 3;
+        zeros = false;
+    } else {
+        length = reportFixed(digits, floored, 0);
+    }
+    const bool sign = length > 0 && digits[0] == '-';
+    if (sign && zeros) itemPut(out, digits, 1);
+    for (int padding = width - length; padding > 0; --padding) itemPut(out, zeros ? "0" : " ", 1);
+    itemPut(out, digits + (sign && zeros ? 1 : 0), length - (sign && zeros ? 1 : 0));
+}
+
+// The text of `value` as a value of `kind` into `text`. With `writeFirst`,
+// the whole units and minutes are written out as soon as they are formatted
+// and the seconds take their place in `text`, in what is left of the line;
+// the caller writes what `text` then holds. Returns the length in `text`.
+int formatItem(const RunSettings& settings, ItemKind kind, double value, char* text,
+               bool writeFirst) {
+    if (settings.decimal != 0 || kind == ZoneHours) {
+        if (kind == ZoneHours) value = value / minutesPerHour;
         return reportFormat(text, reportLineWidth, "%g", value);
     }
+    constexpr int fieldDigits = 2;  // of the minutes and the seconds
     const Pieces& pieces =
-        (settings.itemKind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
+        (kind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
-    int length = reportFormat(text, reportLineWidth, "%0*.f%s%02.f%s", pieces.width,
-                              std::floor(parts.whole), pieces.afterWhole,
-                              std::floor(parts.minutes), pieces.afterMinutes);
-    int written = 0;  // characters of the line already written
+    ItemText out = {text, reportLineWidth, 0};
+    itemPutWhole(out, std::floor(parts.whole), pieces.width);
+    itemPutText(out, pieces.afterWhole);
+    itemPutWhole(out, std::floor(parts.minutes), fieldDigits);
+    itemPutText(out, pieces.afterMinutes);
     if (settings.showSeconds != 0) {
         if (writeFirst) {
+            text[out.length] = '\0';
             consoleWriteOutput(text);
-            written = length;
-            length = 0;
+            out.room -= out.length;
+            out.length = 0;
         }
-        length += reportFormat(text + length, reportLineWidth - written - length, "%s%02.f%s",
-                               pieces.beforeSeconds, std::floor(parts.seconds), pieces.afterSeconds);
+        itemPutText(out, pieces.beforeSeconds);
+        itemPutWhole(out, std::floor(parts.seconds), fieldDigits);
+        itemPutText(out, pieces.afterSeconds);
     }
     // The letter joins the text, cut where the line ends.
-    const char* suffix = hemisphere(settings, parts.negative);
-    std::size_t suffixLength = std::strlen(suffix);
-    const std::size_t room = static_cast<std::size_t>(reportLineWidth - written - length);
-    if (suffixLength > room) suffixLength = room;
-    std::memcpy(text + length, suffix, suffixLength);
-    text[static_cast<std::size_t>(length) + suffixLength] = '\0';
-    return length + static_cast<int>(suffixLength);
+    itemPutText(out, hemisphere(settings, kind, parts.negative));
+    text[out.length] = '\0';
+    return out.length;
+}
+
+bool selectsEvent(const RunSettings& settings) {
+    return settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
+}
+
+// A time of day moved by "/offset" is brought into the day's 24 hours: a
+// sunset at 23:50 half an hour later is 00:20. A length moves, no more.
+double withOffset(const RunSettings& settings, double hours) {
+    if (!settings.offsetGiven || !selectsEvent(settings) || settings.itemKind != Time) return hours;
+    const double moved = hours + settings.offsetMinutes / minutesPerHour;
+    if (settings.itemEvent == EventDayLength) return moved;
+    if (!std::isfinite(moved)) return moved;
+    double clock = std::fmod(moved, static_cast<double>(hoursPerDay));
+    if (clock < 0.0) clock += hoursPerDay;
+    return clock < hoursPerDay ? clock : 0.0;
 }
 
 }  // namespace
 
-int reportItemText(const RunSettings& settings, double value, char* text) {
-    return formatItem(settings, value, text, false);
+double reportSelectedValue(const RunSettings& settings, const SunDay& day) {
+    if (!selectsEvent(settings)) return settings.*settings.itemSetting;
+    return withOffset(settings,
+                      sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent)));
+}
+
+bool reportSelectedHappens(const RunSettings& settings, const SunDay& day) {
+    return !selectsEvent(settings) || day.state[settings.itemEvent] == Happens;
+}
+
+int reportSelectedText(const RunSettings& settings, const SunDay& day, char* text) {
+    if (settings.itemKind == Word) {
+        const char* name = sunPhaseName(day.phase);
+        const std::size_t length = std::strlen(name);
+        std::memcpy(text, name, length + 1);
+        return static_cast<int>(length);
+    }
+    return formatItem(settings, settings.itemKind, reportSelectedValue(settings, day), text, false);
+}
+
+int reportItemText(const RunSettings& settings, ItemKind kind, double value, char* text) {
+    return formatItem(settings, kind, value, text, false);
 }
 
 void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer) {
-    const bool isEvent = settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
-    if (isEvent && day.state[settings.itemEvent] != Happens) {
+    if (!reportSelectedHappens(settings, day)) {
         consoleWriteOutput(noEvent);
         return;
     }
-    const double value = isEvent
-                             ? sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent))
-                             : settings.*settings.itemSetting;
+    if (settings.itemKind == Word) {
+        consoleWriteOutput(sunPhaseName(day.phase));
+        return;
+    }
     // The seconds go out as a second write.
-    formatItem(settings, value, buffer, true);
+    formatItem(settings, settings.itemKind, reportSelectedValue(settings, day), buffer, true);
     consoleWriteOutput(buffer);
 }

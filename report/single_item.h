@@ -12,7 +12,21 @@
 // Happens prints "none", in every format.
 void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer);
 
-// The text printSingleItem writes for `value` of the selected kind, in one
-// piece, into `text` (reportLineWidth characters and a terminator).
+// The selected item's value: an event's moved by "/offset" when it is a
+// time, a setting's as it stands.
+double reportSelectedValue(const RunSettings& settings, const SunDay& day);
+
+// Whether the selected item has a value that day (a setting always has).
+bool reportSelectedHappens(const RunSettings& settings, const SunDay& day);
+
+// The text printSingleItem writes for the selected item when it happens,
+// in one piece, into `text` (reportLineWidth characters and a terminator).
 // Returns its length.
-int reportItemText(const RunSettings& settings, double value, char* text);
+int reportSelectedText(const RunSettings& settings, const SunDay& day, char* text);
+
+// The text printSingleItem writes for `value` as a value of `kind` (the
+// selected item's own kind, or Time for any event's hours), in one piece,
+// into `text` (reportLineWidth characters and a terminator). Only an Angle
+// that is the latitude or longitude setting carries a hemisphere letter.
+// Returns its length.
+int reportItemText(const RunSettings& settings, ItemKind kind, double value, char* text);

@@ -19,6 +19,14 @@ void initRunSettings(RunSettings& settings) {
     settings.precise = 0;
     settings.json = 0;
     settings.days = 0;
+    settings.customGiven = 0;
+    settings.customAltitude = 0.0;
+    settings.elevationGiven = 0;
+    settings.elevation = 0.0;
+    settings.offsetGiven = 0;
+    settings.offsetMinutes = 0.0;
+    settings.momentGiven = 0;
+    settings.momentHours = 0.0;
 }
 
 void applyZoneAdjustment(RunSettings& settings) {

@@ -15,6 +15,7 @@ enum ItemKind : int {
     ZoneHours = 1,  // the zone, in hours, always decimal
     Time = 2,       // hours, minutes, seconds
     Angle = 3,      // degrees, minutes, seconds
+    Word = 4,       // the phase's name
 };
 
 struct RunSettings {
@@ -44,9 +45,21 @@ struct RunSettings {
     int precise;
     int json;                     // "/json": the whole answer as JSON
     int days;                     // "/days:N": N days from the date; 0 for the one day
+    // The questions of the options with values; each needs the precise
+    // solver, except the offset.
+    int customGiven;              // "/altitude:DEG"
+    double customAltitude;        // degrees of the Sun's centre
+    int elevationGiven;           // "/elevation:METRES"
+    double elevation;             // metres above the horizon's level
+    int offsetGiven;              // "/offset:MINUTES"
+    double offsetMinutes;         // added to a single time item
+    int momentGiven;              // "/at:HH:MM[:SS]"; else now, when a moment item asks
+    double momentHours;           // hours of the date's clock, [0, 24)
 };
 
 constexpr int runMostDays = 36600;  // a century
+constexpr double runMostElevation = 20000.0;  // metres
+constexpr double runMostOffset = 1440.0;       // minutes, a day either way
 
 constexpr int runNoEvent = -1;
 

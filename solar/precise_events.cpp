@@ -25,6 +25,12 @@ constexpr double halfDay = 0.5;                   // days
 constexpr double refraction = 34.0 / 60.0;     // degrees at the horizon
 constexpr double semiDiameter = 0.26645;       // degrees at 1 AU
 constexpr double parallax = 8.794 / 3600.0;    // degrees at 1 AU
+// The dip of the horizon, minutes of arc per root metre of the eye's height.
+constexpr double dipPerRootMetre = 1.76;
+constexpr double minutesPerDegree = 60.0;
+constexpr double rightAngle = 90.0;
+constexpr double halfTurn = 180.0;
+constexpr double fullTurn = 360.0;
 
 // When the time of an event has settled, days (about 0.01 s), and how many
 // steps it may take before bisection takes over.
@@ -151,6 +157,24 @@ int dayShiftOf(double longitude, double zoneHours, double n, double reduced) {
     return static_cast<int>(std::lround((hours - reduced) / hoursPerDay));
 }
 
+// The parallax's lift at an apparent altitude of `seen` degrees: what a
+// place seen from the Earth's centre adds to one seen from the surface.
+double parallaxAt(const Track& track, double seen) {
+    return parallax / track.distance * std::cos(seen * k);
+}
+
+// The Sun's azimuth at n days from noon, degrees east of north, [0, 360).
+double azimuthAt(const Track& track, double n) {
+    const Place place = placeAt(track, n);
+    const double h = place.hourAngle * k;
+    const double d = place.delta * k;
+    // Measured from the south, westward positive (Meeus 13.5), then turned.
+    const double fromSouth =
+        std::atan2(std::sin(h), std::cos(h) * track.sinPhi - std::tan(d) * track.cosPhi);
+    const double azimuth = fromSouth * radiansToDegrees + halfTurn;  // [0, 360]
+    return azimuth >= fullTurn ? azimuth - fullTurn : azimuth;
+}
+
 Track makeTrack(double latitude, double longitude, const CivilDate& date) {
     Track track;
     track.meanNoon = julianDayOfDate(date.year, date.month, date.day) +
@@ -172,10 +196,39 @@ Track makeTrack(double latitude, double longitude, const CivilDate& date) {
     return track;
 }
 
+// The phase at a geocentric altitude, against the very targets the events
+// are solved for, so that it changes at the times the events are printed.
+SunPhase phaseAt(double altitude, const double targets[4]) {
+    const SunPhase phases[4] = {PhaseDay, PhaseCivil, PhaseNautical, PhaseAstronomical};
+    for (int i = 0; i < 4; ++i) {
+        if (altitude >= targets[i]) return phases[i];
+    }
+    return PhaseNight;
+}
+
+// Days from mean noon of a moment `hours` into the date on the clock of
+// `zoneHours`. Any real place and zone (within 24 hours) gives two days
+// or less either way; absurd ones are held there, so that the
+// interpolation stays finite.
+double daysOfMoment(double longitude, double zoneHours, double hours) {
+    constexpr double mostDays = 2.0;
+    const double n = (hours - zoneHours - (12.0 - longitude / degreesPerHour)) / hoursPerDay;
+    return n > mostDays ? mostDays : n < -mostDays ? -mostDays : n;
+}
+
 }  // namespace
+
+double preciseHorizonDip(double metres) {
+    return metres > 0.0 ? dipPerRootMetre * std::sqrt(metres) / minutesPerDegree : 0.0;
+}
 
 int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, SunDay& day) {
+    return computePreciseSunEvents(latitude, longitude, zoneHours, date, PreciseAsk{}, day);
+}
+
+int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
+                            const CivilDate& date, const PreciseAsk& ask, SunDay& day) {
     const Track track = makeTrack(latitude, longitude, date);
     const double transit = findTransit(track);
     const double transitDelta = placeAt(track, transit).delta;
@@ -184,20 +237,24 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
     const double highest = altitudeAt(track, transit);
     const double lowest[2] = {lowerCulmination(track, transit - halfDay),
                               lowerCulmination(track, transit + halfDay)};
-    const double horizon = -(refraction + semiDiameter / track.distance);
+    const double horizon = -(refraction + semiDiameter / track.distance) - ask.horizonDip;
 
     SunEvents& events = day.events;
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
     for (const SunEventRow& row : sunEventRows) {
         day.dayShift[row.index] = 0;
-        if (row.rule == PreciseOwn) {
+        double& time = events.*row.field;
+        if (row.rule == PreciseOwn || row.rule == PreciseMoment ||
+            (row.rule == PreciseCustom && !ask.customGiven)) {
             day.state[row.index] = Happens;
+            if (row.rule != PreciseOwn) time = 0.0;
             continue;
         }
-        double& time = events.*row.field;
         const bool atHorizon = row.rule == PreciseHorizon;
-        const double seen = atHorizon ? horizon : row.altitude;
-        const double target = seen + parallax / track.distance * std::cos(seen * k);
+        const double seen = atHorizon           ? horizon
+                            : row.rule == PreciseCustom ? ask.customAltitude
+                                                        : row.altitude;
+        const double target = seen + parallaxAt(track, seen);
         const int half = row.side < 0 ? 0 : 1;
         EventState state = Happens;
         if (target > highest) state = StaysBelow;
@@ -218,7 +275,24 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
     events.dayLength = risen[0] + risen[1];
     events.zenithHour = localHours(longitude, zoneHours, transit);
     day.dayShift[EventZenithHour] = dayShiftOf(longitude, zoneHours, transit, events.zenithHour);
-    events.zenithAngle = transitDelta > latitude ? (90.0 + latitude) - transitDelta
-                                                 : transitDelta + 90.0 - latitude;
+    events.zenithAngle = transitDelta > latitude ? (rightAngle + latitude) - transitDelta
+                                                 : transitDelta + rightAngle - latitude;
+
+    day.phase = PhaseDay;
+    if (ask.momentGiven) {
+        const double n = daysOfMoment(longitude, zoneHours, ask.momentHours);
+        const double geocentric = altitudeAt(track, n);
+        const double twilights[3] = {sunEventRow(EventCivilAm).altitude,
+                                     sunEventRow(EventNauticalAm).altitude,
+                                     sunEventRow(EventAstronomicalAm).altitude};
+        const double targets[4] = {horizon + parallaxAt(track, horizon),
+                                   twilights[0] + parallaxAt(track, twilights[0]),
+                                   twilights[1] + parallaxAt(track, twilights[1]),
+                                   twilights[2] + parallaxAt(track, twilights[2])};
+        day.phase = phaseAt(geocentric, targets);
+        // Seen from the surface: the parallax lowers the Sun.
+        events.sunAltitude = geocentric - parallaxAt(track, geocentric);
+        events.sunAzimuth = azimuthAt(track, n);
+    }
     return 1;
 }

@@ -19,5 +19,26 @@
 // reduced as computeSunEvents reduces them. The declination and the
 // altitude are those at the transit. Finite for any finite input. Returns 1.
 // Each event's altitude is that of its row in sunEventRows.
+//
+// `ask` adds what a run may ask beyond that: the crossings of a chosen
+// altitude (the centre's, seen from the surface without refraction, like
+// the twilights); a horizon lowered by the dip of an observer's height,
+// which moves sunrise and sunset alone; and the Sun's altitude, azimuth
+// and phase at a moment of the date's clock. What is not asked for is 0.
+struct PreciseAsk {
+    int customGiven;        // 1: solve the altitude pair at customAltitude
+    double customAltitude;  // degrees
+    double horizonDip;      // degrees the horizon lies below the level
+    int momentGiven;        // 1: place the Sun at momentHours
+    double momentHours;     // hours of the date's clock, [0, 24)
+};
+
 int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, SunDay& day);
+int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
+                            const CivilDate& date, const PreciseAsk& ask, SunDay& day);
+
+// The dip of the horizon, degrees, for an eye `metres` above the level
+// it is seen across: 1.76 minutes of arc times the root of the height (the
+// geometric dip with the usual terrestrial refraction).
+double preciseHorizonDip(double metres);

@@ -26,7 +26,12 @@ const SunEventRow sunEventRows[sunEventCount] = {
     {EventNauticalPm, &SunEvents::nauticalPm, SunHours, "/nauticalpm", "nautical_pm", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, +1},
     {EventAstronomicalPm, &SunEvents::astronomicalPm, SunHours, "/astronomicalpm", "astronomical_pm", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, +1},
     {EventLastLight, &SunEvents::lastLight, SunHours, "/lastlight", "last_light", "Last light:             ", PreciseCentre, lightAltitude, +1},
+    {EventAltitudeAm, &SunEvents::altitudeAm, SunHours, "/altitudeam", "altitude_am", nullptr, PreciseCustom, 0.0, -1},
+    {EventAltitudePm, &SunEvents::altitudePm, SunHours, "/altitudepm", "altitude_pm", nullptr, PreciseCustom, 0.0, +1},
     {EventZenithAngle, &SunEvents::zenithAngle, SunDegrees, "/zenithangle", "transit_altitude", nullptr, PreciseOwn, 0.0, 0},
+    {EventSunAltitude, &SunEvents::sunAltitude, SunDegrees, "/sunaltitude", "sun_altitude", nullptr, PreciseMoment, 0.0, 0},
+    {EventSunAzimuth, &SunEvents::sunAzimuth, SunDegrees, "/sunazimuth", "sun_azimuth", nullptr, PreciseMoment, 0.0, 0},
+    {EventPhase, &SunEvents::sunAltitude, SunWord, "/phase", "phase", nullptr, PreciseMoment, 0.0, 0},
 };
 
 const SunEventRow& sunEventRow(SunEventIndex index) {
@@ -34,4 +39,14 @@ const SunEventRow& sunEventRow(SunEventIndex index) {
         if (row.index == index) return row;
     }
     return sunEventRows[0];  // every index has its row; see the test of the table
+}
+
+const char* sunPhaseName(SunPhase phase) {
+    switch (phase) {
+    case PhaseDay: return "day";
+    case PhaseCivil: return "civil";
+    case PhaseNautical: return "nautical";
+    case PhaseAstronomical: return "astronomical";
+    default: return "night";
+    }
 }

@@ -22,8 +22,13 @@ enum SunEventIndex : int {
     EventAstronomicalPm,
     EventFirstLight,
     EventLastLight,
+    EventAltitudeAm,
+    EventAltitudePm,
+    EventSunAltitude,
+    EventSunAzimuth,
+    EventPhase,
 };
-constexpr int sunEventCount = 14;
+constexpr int sunEventCount = 19;
 
 // Whether an event happens on the day, or on which side of its altitude
 // the Sun stays.
@@ -33,10 +38,20 @@ enum EventState : int {
     StaysBelow = 2,
 };
 
+// The part of the day the Sun's altitude makes, from the brightest down.
+enum SunPhase : int {
+    PhaseDay = 0,           // above the horizon's altitude of sunrise and sunset
+    PhaseCivil = 1,         // down to civil twilight's altitude
+    PhaseNautical = 2,
+    PhaseAstronomical = 3,
+    PhaseNight = 4,         // below astronomical twilight's
+};
+
 // The day's answer: the values and, beside them, whether each happens.
 // Zero-filled, every event happens.
 struct SunDay {
     SunEvents events;
+    SunPhase phase;  // at the moment of sunAltitude
     EventState state[sunEventCount];  // by SunEventIndex
     // Whole days to add to an event's hours to place it on the clock
     // counted from the start of the requested date: the precise solver's
@@ -49,6 +64,7 @@ struct SunDay {
 enum SunValueKind : int {
     SunHours = 0,    // a clock time or a length of time, hours
     SunDegrees = 1,  // an angle, degrees
+    SunWord = 2,     // the phase, printed as its name
 };
 
 // How the precise solver finds a value.
@@ -56,7 +72,15 @@ enum PreciseRule : int {
     PreciseOwn = 0,      // worked out with the transit: declination, day length, the transit, its altitude
     PreciseHorizon = 1,  // the upper limb at the horizon, refracted: sunrise and sunset
     PreciseCentre = 2,   // the centre at `altitude`: the twilights, first and last light
+    PreciseCustom = 3,   // the centre at the altitude the run asks for
+    PreciseMoment = 4,   // the Sun at the moment the run names
 };
+
+// Whether a value needs the precise solver: the default model has none of
+// these.
+inline bool sunRowNeedsSolver(PreciseRule rule) {
+    return rule == PreciseCustom || rule == PreciseMoment;
+}
 
 struct SunEventRow {
     SunEventIndex index;
@@ -71,13 +95,17 @@ struct SunEventRow {
 };
 
 // Every row, in the order of the report from the declination to last
-// light (the transit's altitude last, since it continues the transit's line).
+// light and the chosen altitude's pair (the transit's altitude next, since
+// it continues the transit's line), then the Sun at the moment.
 extern const SunEventRow sunEventRows[sunEventCount];
 
 // The row of an event.
 const SunEventRow& sunEventRow(SunEventIndex index);
 
-// The value of an event in the record.
+// The value of an event in the record (the phase's is the Sun's altitude).
 inline double sunEventValue(const SunEvents& events, SunEventIndex index) {
     return events.*sunEventRow(index).field;
 }
+
+// The phase's name: "day", "civil", "nautical", "astronomical", "night".
+const char* sunPhaseName(SunPhase phase);

@@ -209,3 +209,11 @@ void GetLocalTime(SYSTEMTIME* lpSystemTime) {
     const LocalTime local = localTimeOf(static_cast<long long>(now) + posixZoneAt(now).offset);
     toSystemTime(local, static_cast<WORD>(nanoseconds / 1000000), *lpSystemTime);
 }
+
+void GetSystemTime(SYSTEMTIME* lpSystemTime) {
+    if (lpSystemTime == nullptr) return;
+    long nanoseconds = 0;
+    const std::time_t now = nowSeconds(&nanoseconds);
+    toSystemTime(localTimeOf(static_cast<long long>(now)), static_cast<WORD>(nanoseconds / 1000000),
+                 *lpSystemTime);
+}

@@ -148,6 +148,7 @@ BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION 
 BOOL TzSpecificLocalTimeToSystemTime(const TIME_ZONE_INFORMATION* lpTimeZoneInformation,
                                      const SYSTEMTIME* lpLocalTime, LPSYSTEMTIME lpUniversalTime);
 void GetLocalTime(SYSTEMTIME* lpSystemTime);
+void GetSystemTime(SYSTEMTIME* lpSystemTime);
 
 // Console: title, code pages, screen-buffer size and window.
 struct COORD {

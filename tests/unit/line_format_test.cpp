@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,4 +89,44 @@ TEST(ReportFormat, LeavesAnEmptyTextOnAFormattingError) {
     char text[reportLineWidth + 1];
     EXPECT_EQ(reportFormat(text, 80, "a%.500fb", 1.0), 0);
     EXPECT_STREQ(text, "");
+}
+
+// The short way to fixed digits must give std::to_chars' bytes everywhere,
+// above all at the ties (m / 2^k, whose decimal expansion ends in a 5 just
+// past the last decimal), near the boundary of the short way and for values
+// of every bit pattern.
+TEST(ReportFixed, GivesTheStandardDigitsAtTiesBoundariesAndRandomBits) {
+    std::vector<double> values = {0.0, -0.0, 1e-300, -1e-300, 4.9e-324, 0.5, 1.5, 2.5, -2.5,
+                                  4503599627370495.5, 4503599627370496.0, 9007199254740993.0,
+                                  1e300, -1e300, 0.0000005, 0.0000015, 23.9999995, 1e15, 1e16};
+    for (int k = 1; k <= 30; ++k) {
+        for (std::int64_t m = -300; m <= 300; m += 1) {
+            values.push_back(std::ldexp(static_cast<double>(2 * m + 1), -k));
+        }
+    }
+    std::uint64_t bits = 0x243F6A8885A308D3ull;
+    for (int i = 0; i < 200000; ++i) {
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        values.push_back(value);
+        // The same pattern brought to the report's sizes.
+        int exponent = 0;
+        const double fraction = std::frexp(value, &exponent);
+        values.push_back(std::ldexp(fraction, static_cast<int>(bits % 64) - 30));
+    }
+    char ours[reportNumberRoom];
+    char theirs[reportNumberRoom];
+    for (const double value : values) {
+        for (int decimals = 0; decimals <= reportMostDecimals; ++decimals) {
+            const int length = reportFixed(ours, value, decimals);
+            const std::to_chars_result r = std::to_chars(theirs, theirs + sizeof theirs, value,
+                                                         std::chars_format::fixed, decimals);
+            ASSERT_EQ(std::string(ours, static_cast<std::size_t>(length)), std::string(theirs, r.ptr))
+                << "value " << value << " with " << decimals << " decimals";
+        }
+    }
 }

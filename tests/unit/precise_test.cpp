@@ -1,8 +1,11 @@
-// The precise mode against the ephemeris table of tests/data (made by
-// tools/reference/make_precise_fixture.mjs): every event within half a
-// minute between latitudes -66 and 66, within a minute where the Sun's
-// extreme grazes the event's altitude, within three minutes nearer the
-// poles; and whether each event happens, the same for every one.
+// The precise mode against the ephemeris tables of tests/data (made by
+// tools/reference/make_precise_fixture.mjs and make_ask_fixture.mjs):
+// every event, a chosen altitude's crossings and sunrise and sunset from a
+// height within half a minute between latitudes -66 and 66, within a
+// minute where the Sun's extreme grazes the event's altitude, within three
+// minutes nearer the poles; whether each happens, the same for every one;
+// and the Sun at a moment within 0.01 degrees of altitude and 0.02 of
+// azimuth.
 #include "solar/precise_events.h"
 
 #include <gtest/gtest.h>
@@ -42,43 +45,112 @@ double minutesApart(double hours, double otherHours) {
     return std::fmin(apart, 24.0 - apart) * 60.0;
 }
 
+// The rows of a table of tests/data, the heading left out, each checked to
+// have `width` fields.
+std::vector<std::vector<std::string>> readTable(const char* name, std::size_t width) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream table(std::string(DAYMARKS_TEST_DATA "/") + name);
+    EXPECT_TRUE(table.good()) << name;
+    std::string line;
+    std::getline(table, line);
+    while (std::getline(table, line)) {
+        rows.push_back(split(line));
+        EXPECT_EQ(rows.back().size(), width) << line;
+        if (rows.back().size() != width) rows.pop_back();
+    }
+    return rows;
+}
+
+// The limit in minutes for an event of the tables, and whether it counts
+// toward the worst figure.
+double limitOf(double latitude, const std::string& want) {
+    const bool polar = std::fabs(latitude) > 66.0;
+    const bool grazes = want.back() == '~';
+    return polar ? 3.0 : grazes ? 1.0 : 0.5;
+}
+
+// One event of a table: the same state, and the time within its limit.
+void expectEvent(const SunDay& day, SunEventIndex event, double latitude, const std::string& want,
+                 double& worst) {
+    const EventState state = day.state[event];
+    if (want == "above" || want == "below") {
+        EXPECT_EQ(state, want == "above" ? StaysAbove : StaysBelow);
+        return;
+    }
+    ASSERT_EQ(state, Happens);
+    const double limit = limitOf(latitude, want);
+    const double apart = minutesApart(sunEventValue(day.events, event), std::stod(want));
+    if (limit == 0.5) worst = std::fmax(worst, apart);
+    EXPECT_LE(apart, limit);
+}
+
 }  // namespace
 
 TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
-    std::ifstream table(DAYMARKS_TEST_DATA "/precise_reference.csv");
-    ASSERT_TRUE(table.good());
-    std::string line;
-    std::getline(table, line);  // the heading
-    int rows = 0;
+    const auto rows = readTable("precise_reference.csv", 16);
     double worst = 0.0;
-    while (std::getline(table, line)) {
-        const std::vector<std::string> f = split(line);
-        ASSERT_EQ(f.size(), 16u) << line;
-        ++rows;
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4]);
         const double latitude = std::stod(f[0]);
         const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
         SunDay day{};
         computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, day);
-        const SunEvents& events = day.events;
-        SCOPED_TRACE(line);
-        const bool polar = std::fabs(latitude) > 66.0;
-        EXPECT_LE(minutesApart(events.zenithHour, std::stod(f[5])), 0.5);
+        EXPECT_LE(minutesApart(day.events.zenithHour, std::stod(f[5])), 0.5);
         for (int i = 0; i < 10; ++i) {
-            const std::string& want = f[6 + i];
             SCOPED_TRACE(columns[i].name);
-            const EventState state = day.state[columns[i].event];
-            if (want == "above" || want == "below") {
-                EXPECT_EQ(state, want == "above" ? StaysAbove : StaysBelow);
-                continue;
-            }
-            ASSERT_EQ(state, Happens);
-            const bool grazes = want.back() == '~';
-            const double limit = polar ? 3.0 : grazes ? 1.0 : 0.5;
-            const double apart = minutesApart(sunEventValue(events, columns[i].event), std::stod(want));
-            if (!polar && !grazes) worst = std::fmax(worst, apart);
-            EXPECT_LE(apart, limit);
+            expectEvent(day, columns[i].event, latitude, f[6 + i], worst);
         }
     }
-    EXPECT_GT(rows, 300);
+    EXPECT_GT(rows.size(), 300u);
     RecordProperty("worst_minutes", std::to_string(worst));
+}
+
+TEST(ComputePreciseSunEvents, FindsChosenAltitudesAndTheHorizonFromAHeight) {
+    const auto rows = readTable("altitude_reference.csv", 9);
+    double worst = 0.0;
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4] + " at " + f[5]);
+        const double latitude = std::stod(f[0]);
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        PreciseAsk ask{};
+        const bool horizon = f[5] == "horizon";
+        if (horizon) {
+            ask.horizonDip = preciseHorizonDip(std::stod(f[6]));
+        } else {
+            ask.customGiven = 1;
+            ask.customAltitude = std::stod(f[5]);
+        }
+        SunDay day{};
+        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, ask, day);
+        expectEvent(day, horizon ? EventSunrise : EventAltitudeAm, latitude, f[7], worst);
+        expectEvent(day, horizon ? EventSunset : EventAltitudePm, latitude, f[8], worst);
+    }
+    EXPECT_GT(rows.size(), 600u);
+    RecordProperty("worst_minutes", std::to_string(worst));
+}
+
+TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
+    const auto rows = readTable("moment_reference.csv", 8);
+    double worstAltitude = 0.0;
+    double worstAzimuth = 0.0;
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4] + " " + f[5] + "h");
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        PreciseAsk ask{};
+        ask.momentGiven = 1;
+        ask.momentHours = std::stod(f[5]);
+        SunDay day{};
+        computePreciseSunEvents(std::stod(f[0]), std::stod(f[1]), 0.0, date, ask, day);
+        const double altitude = std::stod(f[6]);
+        EXPECT_NEAR(day.events.sunAltitude, altitude, 0.01);
+        worstAltitude = std::fmax(worstAltitude, std::fabs(day.events.sunAltitude - altitude));
+        if (altitude > -85.0) {
+            const double apart = std::fmod(std::fabs(day.events.sunAzimuth - std::stod(f[7])), 360.0);
+            EXPECT_LE(std::fmin(apart, 360.0 - apart), 0.02);
+            worstAzimuth = std::fmax(worstAzimuth, std::fmin(apart, 360.0 - apart));
+        }
+    }
+    EXPECT_EQ(rows.size(), 200u);
+    RecordProperty("worst_altitude_degrees", std::to_string(worstAltitude));
+    RecordProperty("worst_azimuth_degrees", std::to_string(worstAzimuth));
 }

@@ -219,7 +219,9 @@ TEST(SunEventRows, NameEveryEventOnce) {
             EXPECT_EQ(std::string(row.label).size(), 24u);
         }
         if (row.index == EventZenithHour) pastTransit = true;
-        if (row.side != 0) {
+        // The report's rows run in time order; the chosen altitude's pair
+        // follows them.
+        if (row.side != 0 && row.rule != PreciseCustom) {
             EXPECT_EQ(row.side > 0, pastTransit);
         }
     }

@@ -12,6 +12,7 @@
 // "above" or "below" (the Sun stays above or below its altitude); a time
 // whose altitude the Sun's extreme comes within 0.02 degrees of ends in "~".
 import * as Astronomy from "astronomy-engine";
+import {hoursSince, makeRandom, programDay, sunRadius} from "./sky.mjs";
 
 const refraction = 34 / 60;    // degrees at the horizon
 const grazing = 0.02;          // degrees
@@ -19,14 +20,7 @@ const events = [               // name, altitude of the Sun's centre (null: the 
     ["sunrise", null], ["civil", -6], ["nautical", -12], ["astronomical", -18], ["light", -24],
 ];
 
-// A small linear congruential generator, so that the table is the same on
-// every run.
-let seed = 20261222;
-function random() {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    return seed / 2147483648;
-}
-const between = (low, high) => low + (high - low) * random();
+const between = makeRandom(20261222);
 
 function placeDays() {
     const rows = [];
@@ -46,35 +40,17 @@ function placeDays() {
     return rows;
 }
 
-// Geometric altitude of the Sun's centre, topocentric, without refraction.
-function altitude(time, observer) {
-    const sky = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
-    return Astronomy.Horizon(time, observer, sky.ra, sky.dec).altitude;
-}
-
 // The altitude the Sun's centre has at an event: the upper limb's event
 // counts refraction and the Sun's semi-diameter.
 function centreAltitude(target, time) {
-    if (target !== null) return target;
-    const distance = Astronomy.GeoVector(Astronomy.Body.Sun, time, true).Length();
-    const radius = Math.asin(695700 / (distance * Astronomy.KM_PER_AU)) * 180 / Math.PI;
-    return -(refraction + radius);
+    return target !== null ? target : -(refraction + sunRadius(time));
 }
 
-function hoursSince(day, time) { return (time.ut - day.ut) * 24; }
-
 function row([latitude, longitude, year, month, day]) {
-    const observer = new Astronomy.Observer(latitude, longitude, 0);
-    const midnight = Astronomy.MakeTime(new Date(Date.UTC(year, month - 1, day)));
-    const meanNoon = midnight.AddDays((12 - longitude / 15) / 24);
-    const transit = Astronomy.SearchHourAngle(Astronomy.Body.Sun, observer, 0, meanNoon.AddDays(-0.5), +1).time;
-    const before = Astronomy.SearchHourAngle(Astronomy.Body.Sun, observer, 12, transit.AddDays(-0.75), +1).time;
-    const after = Astronomy.SearchHourAngle(Astronomy.Body.Sun, observer, 12, transit, +1).time;
-    const highest = altitude(transit, observer);
+    const {observer, midnight, transit, highest, lowest: lowestOf} = programDay(latitude, longitude, year, month, day);
     const fields = [latitude.toFixed(4), longitude.toFixed(4), year, month, day,
                     hoursSince(midnight, transit).toFixed(6)];
-    for (const [direction, lowestAt] of [[+1, before], [-1, after]]) {
-        const lowest = altitude(lowestAt, observer);
+    for (const [direction, lowest] of [[+1, lowestOf[0]], [-1, lowestOf[1]]]) {
         for (const [, target] of events) {
             const start = direction > 0 ? transit.AddDays(-0.5) : transit;
             const found = target === null

@@ -1,0 +1,90 @@
+// Writes the reference tables of the questions beyond the day's fixed
+// events, from the astronomy-engine ephemeris (VSOP87 with nutation,
+// aberration and the observer's parallax):
+//   altitudes: the morning and evening crossings of chosen altitudes of the
+//     Sun's centre (-4, +6, +30 and one a degree below the day's highest),
+//     and sunrise and sunset for an eye above the level, with the horizon
+//     lowered by the dip 1.76' * sqrt(metres);
+//   moments: the Sun's altitude (topocentric, unrefracted) and azimuth at
+//     200 moments.
+//
+// Regenerate, from this folder:
+//   npm install && node make_ask_fixture.mjs altitudes > ../../tests/data/altitude_reference.csv
+//   node make_ask_fixture.mjs moments > ../../tests/data/moment_reference.csv
+//
+// Times are hours from 0:00 UT of the date, on the program's day: the
+// transit nearest 12:00 local mean time, each morning crossing in the half
+// day before it and each evening one in the half day after. A crossing that
+// does not happen is "above" or "below"; a time whose altitude the Sun's
+// extreme comes within 0.02 degrees of ends in "~".
+import * as Astronomy from "astronomy-engine";
+import {hoursSince, makeRandom, programDay, sunRadius} from "./sky.mjs";
+
+const refraction = 34 / 60;  // degrees at the horizon
+const grazing = 0.02;        // degrees
+const dipPerRootMetre = 1.76 / 60;  // degrees
+
+const between = makeRandom(20261223);
+const someDate = () => [1900 + Math.floor(between(0, 201)), 1 + Math.floor(between(0, 12)),
+                        1 + Math.floor(between(0, 28))];
+
+// The morning and evening crossings of a centre altitude.
+function crossings(d, target) {
+    const fields = [];
+    for (const [direction, side] of [[+1, 0], [-1, 1]]) {
+        const start = direction > 0 ? d.transit.AddDays(-0.5) : d.transit;
+        const found = Astronomy.SearchAltitude(Astronomy.Body.Sun, d.observer, direction, start, 0.5, target);
+        const grazes = Math.abs(d.highest - target) < grazing || Math.abs(d.lowest[side] - target) < grazing;
+        if (found === null) {
+            fields.push(target > d.highest ? "below" : "above");
+        } else {
+            fields.push(hoursSince(d.midnight, found).toFixed(6) + (grazes ? "~" : ""));
+        }
+    }
+    return fields;
+}
+
+function altitudes() {
+    const lines = ["latitude,longitude,year,month,day,altitude,elevation,am,pm"];
+    const place = (latitude) => [latitude, between(-180, 180), ...someDate()];
+    const placeDays = [];
+    for (let i = 0; i < 120; ++i) placeDays.push(place(between(-66, 66)));
+    for (let i = 0; i < 20; ++i) placeDays.push(place(between(66, 89.9) * (i % 2 === 0 ? 1 : -1)));
+    for (const [latitude, longitude, year, month, day] of placeDays) {
+        const d = programDay(latitude, longitude, year, month, day);
+        const head = [latitude.toFixed(4), longitude.toFixed(4), year, month, day];
+        const near = Math.round((d.highest - 1) * 1e4) / 1e4;
+        for (const target of [-4, 6, 30, near]) {
+            if (!(target > -90 && target < 90)) continue;
+            lines.push([...head, target, 0, ...crossings(d, target)].join(","));
+        }
+        // Sunrise and sunset seen from a height: the upper limb, refracted,
+        // at a horizon lowered by the dip.
+        const metres = [2, 100, 1500, 8848][Math.floor(between(0, 4))];
+        const horizon = -(refraction + sunRadius(d.transit)) - dipPerRootMetre * Math.sqrt(metres);
+        lines.push([...head, "horizon", metres, ...crossings(d, horizon)].join(","));
+    }
+    return lines;
+}
+
+function moments() {
+    const lines = ["latitude,longitude,year,month,day,ut_hours,altitude,azimuth"];
+    for (let i = 0; i < 200; ++i) {
+        const latitude = i < 180 ? between(-66, 66) : between(66, 89.9) * (i % 2 === 0 ? 1 : -1);
+        const longitude = between(-180, 180);
+        const [year, month, day] = someDate();
+        const hours = Math.floor(between(0, 24 * 3600)) / 3600;
+        const observer = new Astronomy.Observer(latitude, longitude, 0);
+        const time = Astronomy.MakeTime(new Date(Date.UTC(year, month - 1, day))).AddDays(hours / 24);
+        const sky = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
+        const seen = Astronomy.Horizon(time, observer, sky.ra, sky.dec);
+        lines.push([latitude.toFixed(4), longitude.toFixed(4), year, month, day, hours.toFixed(9),
+                    seen.altitude.toFixed(6), seen.azimuth.toFixed(6)].join(","));
+    }
+    return lines;
+}
+
+const which = process.argv[2];
+if (which === "altitudes") console.log(altitudes().join("\n"));
+else if (which === "moments") console.log(moments().join("\n"));
+else { console.error("usage: node make_ask_fixture.mjs altitudes|moments"); process.exit(2); }
