@@ -7,7 +7,10 @@ would read them:
     second of them on the right calendar day, and the same states;
   - a year of days in New York under /precise changes its offset on
     8 March and on 1 November 2026;
-  - a table of days parses with Python's csv module.
+  - a table of days parses with Python's csv module;
+  - the phase at a moment changes at the printed times of the events: a
+    second before sunrise it is civil, a second after it day, and so on
+    down to night.
 
     check_answers.py CASES PROGRAM [RUNNER...]
 """
@@ -72,9 +75,18 @@ def check_json(name, program, settings, arguments):
     if len(objects) > 1:
         return
     day = objects[0]
-    # The report of the same command line: without /json and print options.
-    kept = [a for a in arguments if not a.startswith("/") or a.lower() in ("/precise", "/adjust")]
-    report = report_rows(run(program, settings, kept))
+    # The report of the same command line: without /json, /days and print
+    # options, with the options that steer the answer.
+    kept = [a for a in arguments if not a.startswith("/") or a.lower() in ("/precise", "/adjust")
+            or (":" in a and not a.lower().startswith("/days:"))]
+    full = run(program, settings, kept)
+    report = report_rows(full)
+    if "altitude_am" in day:
+        custom = [line for line in full.split("\r\n") if line.startswith("Altitude ")]
+        assert len(custom) == 2, (name, custom)
+        for key, line in zip(("altitude_am", "altitude_pm"), custom):
+            m = re.search(r"\((-?[0-9.]+)h\)", line)
+            assert (day[key]["hours"] == float(m.group(1))) if m else day[key]["time"] is None, (name, key)
     base = datetime.date.fromisoformat(day["date"])
     for key, want in report.items():
         got = day[key]
@@ -109,6 +121,38 @@ def check_table(program):
     assert all(line.endswith("\r") for line in text.split("\n")[:-1])
 
 
+# Each event, with the phases just before and just after it.
+CHANGES = [
+    ("astronomical_am", "night", "astronomical"), ("nautical_am", "astronomical", "nautical"),
+    ("civil_am", "nautical", "civil"), ("sunrise", "civil", "day"),
+    ("sunset", "day", "civil"), ("civil_pm", "civil", "nautical"),
+    ("nautical_pm", "nautical", "astronomical"), ("astronomical_pm", "astronomical", "night"),
+]
+
+
+def check_phase_changes(program):
+    checked = 0
+    for zone, place, date in [("America/New_York", ["40.7128N", "74.006W"], "2026-03-20"),
+                              ("Europe/Oslo", ["59.91N", "10.75E"], "2026-11-02"),
+                              ("Etc/UTC", ["0.5S", "36.8E"], "2026-07-04")]:
+        question = place + [date, "/precise"]
+        day = json.loads(run(program, {"TZ": zone}, question + ["/json"]))
+        for key, before, after in CHANGES:
+            time = day[key]["time"]
+            if time is None or not time.startswith(date):
+                continue
+            clock = datetime.datetime.fromisoformat(time).replace(tzinfo=None)
+            for step, want in ((-1, before), (+1, after)):
+                moment = clock + datetime.timedelta(seconds=step)
+                if moment.date() != clock.date():
+                    continue
+                at = "/at:" + moment.strftime("%H:%M:%S")
+                got = run(program, {"TZ": zone}, question + [at, "/phase"])
+                assert got == want, (zone, key, at, got, want)
+                checked += 1
+    assert checked >= 40, checked
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -119,7 +163,9 @@ def main():
     assert checked >= 5, checked
     check_daylight_year(runner_then_program)
     check_table(runner_then_program)
-    print(f"{checked} JSON cases agree with their reports; the year and the table read back")
+    check_phase_changes(runner_then_program)
+    print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
+          " the phase changes at the events")
 
 
 if __name__ == "__main__":

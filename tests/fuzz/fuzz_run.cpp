@@ -11,7 +11,10 @@
 // the zone (bias, standard bias and daylight bias as the first three bytes,
 // signed, in units of 30 minutes; the result as the fourth, modulo 4; the
 // standard name and then the daylight name as two more fields), each only
-// when its flag is set; then the arguments.
+// when its flag is set; then the arguments. An argument that begins with
+// the byte 1 becomes an option that takes a value, chosen by its second
+// byte, with the rest as the value ("\x01\x03-30" is "/offset:-30"), so that
+// every such option meets random values.
 #include "app/run.h"
 #include "console/console.h"
 #include "platform/posix/test_hooks.h"
@@ -26,6 +29,31 @@
 namespace {
 
 constexpr std::size_t mostArguments = 4096;
+
+// The options that take a value, and their values' mark in the input.
+const char* const valueOptions[] = {"/days:", "/altitude:", "/elevation:", "/offset:", "/utc:", "/at:"};
+constexpr char valueMark = 1;
+
+std::string argumentOf(const std::string& field) {
+    if (field.size() < 2 || field[0] != valueMark) return field;
+    const std::size_t count = sizeof valueOptions / sizeof valueOptions[0];
+    return valueOptions[static_cast<unsigned char>(field[1]) % count] + field.substr(2);
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text;
+}
+
+// Whether an argument may be refused: an option that takes a value, or one
+// of the pair that needs /altitude:.
+bool mayBeRefused(const std::string& argument) {
+    const std::string word = lowered(argument);
+    for (const char* option : valueOptions) {
+        if (word.rfind(option, 0) == 0) return true;
+    }
+    return word == "/altitudeam" || word == "/altitudepm";
+}
 constexpr std::size_t lineWidth = 80;
 
 struct Fields {
@@ -127,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> arguments = {"daymarks"};
     const bool precise = (flags & 8) != 0;
     if (precise) arguments.push_back("/precise");
-    while (fields.more() && arguments.size() < mostArguments) arguments.push_back(fields.next());
+    while (fields.more() && arguments.size() < mostArguments) {
+        arguments.push_back(argumentOf(fields.next()));
+    }
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -143,16 +173,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testFailAllocation(0);
     testFailWrite(0);
 
-    // A refused value of "/days:" ends the run with 2, one line on standard
-    // error and nothing on standard output.
-    bool daysOption = false;
-    for (const std::string& argument : arguments) {
-        std::string start = argument.substr(0, 6);
-        for (char& c : start) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        daysOption = daysOption || start == "/days:";
-    }
+    // A refused value ends the run with 2, one line on standard error and
+    // nothing on standard output.
+    bool refusable = false;
+    for (const std::string& argument : arguments) refusable = refusable || mayBeRefused(argument);
     if (status == 2) {
-        if (!daysOption) fail("status 2 without a /days option", error);
+        if (!refusable) fail("status 2 without an option that may be refused", error);
         if (!output.empty()) fail("output before a refusal", output);
         if (failingWrite == 0 && (error.empty() || error.find("\r\n") != error.size() - 2)) {
             fail("a refusal that is not one line", error);
