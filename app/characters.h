@@ -7,3 +7,22 @@
 inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// Whether `text` holds any of `characters`.
+inline bool holdsAny(const char* text, const char* characters) {
+    for (; *text != '\0'; ++text) {
+        for (const char* c = characters; *c != '\0'; ++c) {
+            if (*text == *c) return true;
+        }
+    }
+    return false;
+}
+
+// The quadrant letters of a coordinate.
+constexpr char quadrantLetters[] = "NSEWnsew";
+inline bool isQuadrantLetter(char c) {
+    for (const char* q = quadrantLetters; *q != '\0'; ++q) {
+        if (c == *q) return true;
+    }
+    return false;
+}

@@ -5,6 +5,7 @@
 #include "app/characters.h"
 #include "app/decimal.h"
 #include "app/scan.h"
+#include "app/strict_check.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
 #include "report/usage_text.h"
@@ -25,6 +26,7 @@ enum OptionAction : int {
     SymbolsOff,
     PreciseMode,   // events to the half minute, on the clock of the date
     JsonForm,      // the whole answer as one JSON object
+    StrictMode,    // every argument must be understood
 };
 
 struct Option {
@@ -53,7 +55,13 @@ const Option options[] = {
     {"/NoSymbols", SymbolsOff, None, nullptr},
     {"/precise", PreciseMode, None, nullptr},
     {"/json", JsonForm, None, nullptr},
+    {"/strict", StrictMode, None, nullptr},
 };
+
+// The other spellings of a request for help, and of one for the version,
+// matched like the options.
+const char* const helpRequests[] = {"/help", "-h", "--help", "-?"};
+const char* const versionRequests[] = {"/version", "--version"};
 
 const char usageRequest[] = "/?";
 
@@ -71,15 +79,6 @@ bool sameWord(const char* a, const char* b) {
         if (upperAscii(*a) != upperAscii(*b)) return false;
     }
     return *a == *b;
-}
-
-bool holdsAny(const char* text, const char* characters) {
-    for (; *text != '\0'; ++text) {
-        for (const char* c = characters; *c != '\0'; ++c) {
-            if (*text == *c) return true;
-        }
-    }
-    return false;
 }
 
 const Option* findOption(const char* argument) {
@@ -114,6 +113,7 @@ void applyOption(const Option& option, RunSettings& settings) {
     case SymbolsOff: settings.symbols = 0; break;
     case PreciseMode: settings.precise = 1; break;
     case JsonForm: settings.json = 1; break;
+    case StrictMode: settings.strict = 1; break;
     }
 }
 
@@ -138,18 +138,24 @@ void readDate(const char* argument, char separator, RunSettings& settings) {
 }
 
 // A zone, a date with dashes or a date with points; anything else is
-// passed over.
-void readFreeForm(const char* argument, RunSettings& settings) {
+// passed over. Returns what "/strict" finds wrong with it, or null.
+const char* readFreeForm(const char* argument, RunSettings& settings) {
     const std::size_t length = std::strlen(argument);
     if (argument[0] == '-' || (isDigit(argument[0]) && length < zoneLengthLimit)) {
         settings.zoneMinutes = readDecimal(argument) * minutesPerHour;
         settings.zoneState = TIME_ZONE_ID_UNKNOWN;
         settings.zoneGiven = 1;
-    } else if (holdsAny(argument, "-") && length >= shortestDashedDate) {
-        readDate(argument, '-', settings);
-    } else if (holdsAny(argument, ".") && length >= shortestPointedDate) {
-        readDate(argument, '.', settings);
+        return strictZoneProblem(argument);
     }
+    if (holdsAny(argument, "-") && length >= shortestDashedDate) {
+        readDate(argument, '-', settings);
+        return strictDateProblem(argument, '-');
+    }
+    if (holdsAny(argument, ".") && length >= shortestPointedDate) {
+        readDate(argument, '.', settings);
+        return strictDateProblem(argument, '.');
+    }
+    return strictFitsNoForm;
 }
 
 // degrees/minutes/seconds/Q. The degrees' sign does not reach the minutes
@@ -328,6 +334,36 @@ bool refuse(const char* refusal) {
     return false;
 }
 
+// The argument as the command line got it, in double quotes, for an error
+// line: bytes that would break the line show as '?', and a long one is cut.
+void refuseArgument(const char* argument, const char* problem) {
+    constexpr std::size_t mostShown = 40;
+    char line[mostShown + 128];
+    std::size_t at = 0;
+    const auto put = [&](const char* text) {
+        for (; *text != '\0' && at < sizeof line - 1; ++text) line[at++] = *text;
+    };
+    put("DAYMARKS: \"");
+    std::size_t shown = 0;
+    for (; argument[shown] != '\0' && shown < mostShown; ++shown) {
+        const unsigned char byte = static_cast<unsigned char>(argument[shown]);
+        line[at++] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    }
+    put(argument[shown] != '\0' ? "...\" " : "\" ");
+    put(problem);
+    put("\r\n");
+    line[at] = '\0';
+    consoleWriteText(consoleState.errorHandle, line);
+}
+
+template <std::size_t count>
+bool isRequest(const char* argument, const char* const (&spellings)[count]) {
+    for (const char* spelling : spellings) {
+        if (sameWord(argument, spelling)) return true;
+    }
+    return false;
+}
+
 // Whether an argument is a value option; `refused` says whether its value
 // was refused (the refusal then written).
 bool readValueOption(const char* argument, RunSettings& settings, bool& refused) {
@@ -343,11 +379,23 @@ bool readValueOption(const char* argument, RunSettings& settings, bool& refused)
 }  // namespace
 
 CommandLineOutcome readCommandLine(int argc, char** argv, RunSettings& settings) {
+    // "/strict" holds for the arguments before it too.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr && sameWord(argv[i], "/strict")) settings.strict = 1;
+    }
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument == nullptr) continue;
         if (std::strcmp(argument, usageRequest) == 0) {
             printUsage();
+            return UsagePrinted;
+        }
+        if (isRequest(argument, helpRequests)) {
+            printHelp();
+            return UsagePrinted;
+        }
+        if (isRequest(argument, versionRequests)) {
+            printVersion();
             return UsagePrinted;
         }
         bool refused = false;
@@ -359,12 +407,21 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunSettings& settings)
             applyOption(*option, settings);
         } else if (const SunEventRow* row = findEventOption(argument)) {
             selectEvent(*row, settings);
-        } else if (!holdsAny(argument, "NSEWnsew")) {
-            readFreeForm(argument, settings);
-        } else if (holdsAny(argument, "/")) {
-            readDegrees(argument, settings);
         } else {
-            readCoordinate(argument, settings);
+            const char* problem = nullptr;
+            if (!holdsAny(argument, quadrantLetters)) {
+                problem = readFreeForm(argument, settings);
+            } else if (holdsAny(argument, "/")) {
+                readDegrees(argument, settings);
+                problem = strictDegreesProblem(argument);
+            } else {
+                readCoordinate(argument, settings);
+                problem = strictCoordinateProblem(argument);
+            }
+            if (problem != nullptr && settings.strict) {
+                refuseArgument(argument, problem);
+                return ArgumentRefused;
+            }
         }
     }
     const bool asksPair =

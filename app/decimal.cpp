@@ -96,6 +96,13 @@ double readDecimal(const char* text) {
     return scanDecimal(text, end, anyDigit);
 }
 
+double readDecimalEnd(const char* text, const char*& end) {
+    bool anyDigit = false;
+    const double value = scanDecimal(text, end, anyDigit);
+    if (!anyDigit) end = nullptr;
+    return value;
+}
+
 bool readWholeDecimal(const char* text, double& value) {
     if (isSpace(*text)) return false;
     const char* end = text;

@@ -12,6 +12,10 @@
 // correctly.
 double readDecimal(const char* text);
 
+// Reads as readDecimal reads and says where the number ended: `end` just
+// past it, or null when `text` does not begin with one.
+double readDecimalEnd(const char* text, const char*& end);
+
 // Reads `text` as one decimal number of the same form, with nothing before
 // or after it; false, and `value` unspecified, when it is not one.
 bool readWholeDecimal(const char* text, double& value);

@@ -6,11 +6,13 @@
 #include "app/command_line.h"
 #include "app/decimal.h"
 #include "app/zone_of_date.h"
+#include "calendar/civil_days.h"
 #include "settings/run_settings.h"
 #include "console/console.h"
 #include "report/day_table.h"
 #include "report/full_report.h"
 #include "report/json_output.h"
+#include "report/line_format.h"
 #include "report/single_item.h"
 #include "solar/precise_events.h"
 #include "solar/solar_constants.h"
@@ -20,8 +22,24 @@
 
 namespace {
 
-// The exit status of a run whose arguments were refused.
+// The exit status of a run whose arguments were refused, and of a strict
+// run in which a write failed.
 constexpr int runRefusedStatus = 2;
+constexpr int runWriteFailedStatus = 1;
+
+// Under "/strict", the date that today's fields completed must exist too
+// ("2026-02" on the 30th does not).
+bool strictDateRefused(const RunSettings& settings) {
+    const SYSTEMTIME& d = settings.date;
+    if (!settings.strict || calendarIsDate(d.wYear, d.wMonth, d.wDay)) return false;
+    char line[runTextBufferSize];
+    reportFormat(line, reportLineWidth,
+                 "DAYMARKS: the date comes to %04u-%02u-%02u, which is not a date of the calendar\r\n",
+                 static_cast<unsigned>(d.wYear), static_cast<unsigned>(d.wMonth),
+                 static_cast<unsigned>(d.wDay));
+    consoleWriteText(consoleState.errorHandle, line);
+    return true;
+}
 
 // A value of 1 to 79 characters replaces the field; unset, empty, or 80
 // characters or more (the platform then reports the size it would need)
@@ -163,6 +181,11 @@ int runDaymarks(int argc, char** argv) {
     // Today's date and the system's zone fill in what the arguments left:
     // the same values as taken before them, without the cost when unused.
     readToday(settings);
+    if (strictDateRefused(settings)) {
+        LocalFree(buffer);
+        consoleClose();
+        return runRefusedStatus;
+    }
     readNow(settings);
     if (!settings.precise) {
         readTimeZone(settings);
@@ -185,5 +208,5 @@ int runDaymarks(int argc, char** argv) {
 
     LocalFree(buffer);
     consoleClose();
-    return 0;
+    return settings.strict && consoleState.writeFailures != 0 ? runWriteFailedStatus : 0;
 }

@@ -40,6 +40,16 @@ void calendarNormalize(long long& year, long long& month, long long& day) {
     calendarCivilFromDays(days, year, month, day);
 }
 
+bool calendarIsDate(long long year, long long month, long long day) {
+    constexpr long long longestMonth = 31;
+    if (month < 1 || month > monthsPerYear || day < 1 || day > longestMonth) return false;
+    long long y = year;
+    long long m = month;
+    long long d = day;
+    calendarNormalize(y, m, d);
+    return m == month;  // a day past the month's end runs into the next
+}
+
 long long calendarFloorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 
 CivilDate calendarDateAfter(const CivilDate& date, long long days) {

@@ -22,6 +22,10 @@ void calendarCivilFromDays(long long days, long long& year, long long& month, lo
 // next year, day 0 the last day of the month before.
 void calendarNormalize(long long& year, long long& month, long long& day);
 
+// Whether a year, month and day name a real date: month 1 to 12, and a day
+// the month has.
+bool calendarIsDate(long long year, long long month, long long day);
+
 // The date brought into the calendar as calendarNormalize brings it, then
 // moved by `days`.
 CivilDate calendarDateAfter(const CivilDate& date, long long days);

@@ -18,6 +18,7 @@ struct ConsoleState {
     UINT savedOutputCodePage;
     CHAR_INFO* statusSave;                   // cells under a shown status line, or null
     int opened;                              // 1 once consoleOpen ran all its steps
+    unsigned writeFailures;                  // writes the platform refused, error lines' own included
 };
 
 extern ConsoleState consoleState;

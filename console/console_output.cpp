@@ -29,7 +29,10 @@ DWORD writeBytes(HANDLE handle, const void* bytes, DWORD count, bool report) {
     DWORD written = 0;
     BOOL ok = isStandardHandle(handle) ? WriteFile(handle, bytes, count, &written, nullptr)
                                        : WriteConsoleA(handle, bytes, count, &written, nullptr);
-    if (!ok && report) consoleReportError(writeFailed, GetLastError());
+    if (!ok) {
+        ++consoleState.writeFailures;
+        if (report) consoleReportError(writeFailed, GetLastError());
+    }
     return written;
 }
 

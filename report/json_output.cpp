@@ -96,18 +96,20 @@ void putTime(TextBlock& out, const CivilDate& date, const CivilDate& normalized,
         blockPutText(out, "null");
         return;
     }
-    constexpr int clockDigits = 2;
     const long long seconds = wholeSeconds(hours);
     const long long days = calendarFloorDivide(seconds, secondsPerDay);
-    const long long ofDay = seconds - days * secondsPerDay;
+    const int ofDay = static_cast<int>(seconds - days * secondsPerDay);
+    const int clock[3] = {ofDay / secondsPerHour, ofDay % secondsPerHour / secondsPerMinute,
+                          ofDay % secondsPerMinute};
+    // "Thh:mm:ss", each field two digits.
+    char text[] = "T00:00:00";
+    for (int i = 0; i < 3; ++i) {
+        text[1 + 3 * i] = static_cast<char>('0' + clock[i] / 10);
+        text[2 + 3 * i] = static_cast<char>('0' + clock[i] % 10);
+    }
     blockPutText(out, "\"");
     blockPutDate(out, days == 0 ? normalized : calendarDateAfter(date, days));
-    blockPutText(out, "T");
-    blockPutDigits(out, static_cast<unsigned>(ofDay / secondsPerHour), clockDigits);
-    blockPutText(out, ":");
-    blockPutDigits(out, static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute), clockDigits);
-    blockPutText(out, ":");
-    blockPutDigits(out, static_cast<unsigned>(ofDay % secondsPerMinute), clockDigits);
+    blockPut(out, text, sizeof text - 1);
     blockPutText(out, offset);
     blockPutText(out, "\"");
 }

@@ -19,6 +19,7 @@ void initRunSettings(RunSettings& settings) {
     settings.precise = 0;
     settings.json = 0;
     settings.days = 0;
+    settings.strict = 0;
     settings.customGiven = 0;
     settings.customAltitude = 0.0;
     settings.elevationGiven = 0;

@@ -45,6 +45,7 @@ struct RunSettings {
     int precise;
     int json;                     // "/json": the whole answer as JSON
     int days;                     // "/days:N": N days from the date; 0 for the one day
+    int strict;                   // "/strict": an argument not understood is refused
     // The questions of the options with values; each needs the precise
     // solver, except the offset.
     int customGiven;              // "/altitude:DEG"

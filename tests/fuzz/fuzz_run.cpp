@@ -52,7 +52,14 @@ bool mayBeRefused(const std::string& argument) {
     for (const char* option : valueOptions) {
         if (word.rfind(option, 0) == 0) return true;
     }
-    return word == "/altitudeam" || word == "/altitudepm";
+    return word == "/altitudeam" || word == "/altitudepm" || word == "/strict";
+}
+
+bool hasStrict(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        if (lowered(argument) == "/strict") return true;
+    }
+    return false;
 }
 constexpr std::size_t lineWidth = 80;
 
@@ -185,7 +192,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (status != 0 && status != -1) fail("an exit status other than 0, 2 and -1", output);
+    // Under /strict a failed write makes the status 1.
+    if (status == 1 && !(hasStrict(arguments) && failingWrite != 0)) {
+        fail("status 1 without /strict and a failed write", output);
+    }
+    if (status != 0 && status != 1 && status != -1) fail("an exit status other than 0, 1, 2 and -1", output);
     if (status == -1 && (flags >> 4) == 0) fail("-1 without a failed allocation", output);
     if (status == -1 && !output.empty()) fail("output before the -1 exit", output);
     if (failingWrite != 0) return 0;  // a failed write leaves partial output and error lines
@@ -196,6 +207,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (output.size() < 2 || output.compare(output.size() - 2, 2, "\r\n") != 0) {
             fail("an answer for programs without its last line end", output);
         }
+        return 0;
+    }
+    if (output.rfind("DAYMARKS ", 0) == 0) {
+        if (output.find("\r\n") != output.size() - 2) fail("a version that is not one line", output);
         return 0;
     }
     if (output.rfind("\r\nDaymarks\r\n", 0) == 0 || output.rfind("Prints the Daymarks", 0) == 0) {
