@@ -78,7 +78,7 @@ const char helpLines[] =
     "/Phase           Prints only day, civil, nautical, astronomical or night.\r\n"
     "/Strict          Refuses, with status 2, an argument it cannot understand.\r\n"
     "/Help            Prints this text; so do -h, --help and -?.\r\n"
-    "/Version         Prints the program's name and version.\r\n";
+    "/Version         Prints the program's name and version; so does --version.\r\n";
 
 #ifndef DAYMARKS_VERSION
 #error "the build gives DAYMARKS_VERSION, the project's version"
