@@ -8,6 +8,17 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Upper-casing changes 'a' to 'z' only.
+inline char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Two words alike but for the case of their letters.
+inline bool sameWord(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        if (upperAscii(*a) != upperAscii(*b)) return false;
+    }
+    return *a == *b;
+}
+
 // Whether `text` holds any of `characters`.
 inline bool holdsAny(const char* text, const char* characters) {
     for (; *text != '\0'; ++text) {
