@@ -83,9 +83,9 @@ void readToday(RunSettings& settings) {
 // The time of day now, for a question about the Sun at a moment that names
 // none: the system's local time, or UTC on the zone the command line gave.
 void readNow(RunSettings& settings) {
-    const bool asksMoment = settings.itemEvent >= 0 && settings.itemEvent < sunEventCount &&
-                            sunEventRow(static_cast<SunEventIndex>(settings.itemEvent)).rule ==
-                                PreciseMoment;
+    const bool asksMoment =
+        runSelectsEvent(settings) &&
+        sunEventRow(static_cast<SunEventIndex>(settings.itemEvent)).rule == PreciseMoment;
     if (settings.momentGiven || !asksMoment) return;
     SYSTEMTIME now;
     if (settings.zoneGiven) {

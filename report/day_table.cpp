@@ -7,7 +7,6 @@
 
 namespace {
 
-
 // The table's columns of events after the date, in their order.
 const SunEventIndex wholeColumns[] = {
     EventFirstLight, EventAstronomicalAm, EventNauticalAm, EventCivilAm,    EventSunrise,
@@ -29,10 +28,6 @@ const char* settingKey(const RunSettings& settings) {
     if (settings.itemSetting == &RunSettings::latitude) return "latitude";
     if (settings.itemSetting == &RunSettings::longitude) return "longitude";
     return "timezone";
-}
-
-bool selectsEvent(const RunSettings& settings) {
-    return settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
 }
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, when it
@@ -75,7 +70,7 @@ void printTableHeader(const RunSettings& settings, TextBlock& out) {
     blockPutText(out, "date");
     if (settings.itemKind != None) {
         blockPutText(out, ",");
-        blockPutText(out, selectsEvent(settings)
+        blockPutText(out, runSelectsEvent(settings)
                               ? sunEventRow(static_cast<SunEventIndex>(settings.itemEvent)).key
                               : settingKey(settings));
     } else {

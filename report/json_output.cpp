@@ -15,8 +15,6 @@ namespace {
 constexpr double mostHours = 1e6;
 // An offset that ISO 8601's hh:mm cannot hold.
 constexpr double mostOffsetMinutes = 100.0 * minutesPerHour;
-// Below this a whole number has no more digits than "%g" shows.
-constexpr double mostWholeGeneral = 1e6;
 constexpr char hexDigits[] = "0123456789abcdef";
 
 // A key written here as a literal: its length is known where it is put.
@@ -41,7 +39,6 @@ void putRowKey(TextBlock& out, const char* key) {
     blockPutText(out, key);
     blockPut(out, "\":", 2);
 }
-
 
 // A text of UTF-16 units as a JSON string in ASCII: quotes, backslashes,
 // controls and every unit from 0x7F up escaped.
@@ -135,13 +132,7 @@ void putZone(TextBlock& out, const RunSettings& settings, const char* offset, bo
     }
     blockPutText(out, ",");
     putKey(out, "minutes_east");
-    // Whole minutes, as almost every zone has, print as "%g" prints them.
-    const double east = -settings.zoneMinutes + 0.0;
-    if (east == std::floor(east) && std::fabs(east) < mostWholeGeneral) {
-        blockPutFixed(out, east, 0);
-    } else {
-        blockPutGeneral(out, east);
-    }
+    blockPutGeneral(out, -settings.zoneMinutes + 0.0);
     blockPutText(out, ",");
     putKey(out, "name");
     if (settings.zoneState == TIME_ZONE_ID_STANDARD) {

@@ -160,6 +160,16 @@ void formatInto(Output& out, const char* format, va_list arguments) {
 
 }  // namespace
 
+int reportZeroFilled(char* buffer, int room, double value, int width) {
+    if (room > reportLineWidth) room = reportLineWidth;
+    if (room < 0) room = 0;
+    Output out = {buffer, room, 0, 0, false};
+    const Conversion whole = {true, width, 0, 'f'};
+    putDouble(out, whole, value);
+    buffer[out.kept] = '\0';
+    return out.kept;
+}
+
 int reportFormat(char* buffer, int room, const char* format, ...) {
     if (room > reportLineWidth) room = reportLineWidth;
     if (room < 0) room = 0;

@@ -22,6 +22,11 @@ int reportFormat(char* buffer, int room, const char* format, ...)
 #endif
     ;
 
+// What reportFormat gives for "%0*.f" with `width` and `value`, without
+// parsing a format: the sexagesimal fields, which a year's table prints by
+// the thousands, take this way.
+int reportZeroFilled(char* buffer, int room, double value, int width);
+
 // The byte that a Windows console in its OEM code page shows as a degree
 // sign; always passed to a "%c" conversion, never written into a format.
 constexpr int reportDegreeSign = 248;

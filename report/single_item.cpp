@@ -53,23 +53,9 @@ void itemPutText(ItemText& out, const char* piece) {
     itemPut(out, piece, static_cast<int>(std::strlen(piece)));
 }
 
-// A floored magnitude as "%0*.f" gives it: zero-filled to `width` after any
-// sign (a -0 keeps its sign), and a NaN or an infinity blank-filled.
+// A floored magnitude as "%0*.f" gives it, in what is left of the line.
 void itemPutWhole(ItemText& out, double floored, int width) {
-    char digits[reportNumberRoom];
-    int length = 0;
-    bool zeros = true;
-    if (std::isnan(floored) || std::isinf(floored)) {
-        std::memcpy(digits, std::isnan(floored) ? "nan" : "inf", 3);
-        length = 3;
-        zeros = false;
-    } else {
-        length = reportFixed(digits, floored, 0);
-    }
-    const bool sign = length > 0 && digits[0] == '-';
-    if (sign && zeros) itemPut(out, digits, 1);
-    for (int padding = width - length; padding > 0; --padding) itemPut(out, zeros ? "0" : " ", 1);
-    itemPut(out, digits + (sign && zeros ? 1 : 0), length - (sign && zeros ? 1 : 0));
+    out.length += reportZeroFilled(out.text + out.length, out.room - out.length, floored, width);
 }
 
 // The text of `value` as a value of `kind` into `text`. With `writeFirst`,
@@ -109,14 +95,10 @@ int formatItem(const RunSettings& settings, ItemKind kind, double value, char* t
     return out.length;
 }
 
-bool selectsEvent(const RunSettings& settings) {
-    return settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
-}
-
 // A time of day moved by "/offset" is brought into the day's 24 hours: a
 // sunset at 23:50 half an hour later is 00:20. A length moves, no more.
 double withOffset(const RunSettings& settings, double hours) {
-    if (!settings.offsetGiven || !selectsEvent(settings) || settings.itemKind != Time) return hours;
+    if (!settings.offsetGiven || !runSelectsEvent(settings) || settings.itemKind != Time) return hours;
     const double moved = hours + settings.offsetMinutes / minutesPerHour;
     if (settings.itemEvent == EventDayLength) return moved;
     if (!std::isfinite(moved)) return moved;
@@ -128,13 +110,13 @@ double withOffset(const RunSettings& settings, double hours) {
 }  // namespace
 
 double reportSelectedValue(const RunSettings& settings, const SunDay& day) {
-    if (!selectsEvent(settings)) return settings.*settings.itemSetting;
+    if (!runSelectsEvent(settings)) return settings.*settings.itemSetting;
     return withOffset(settings,
                       sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent)));
 }
 
 bool reportSelectedHappens(const RunSettings& settings, const SunDay& day) {
-    return !selectsEvent(settings) || day.state[settings.itemEvent] == Happens;
+    return !runSelectsEvent(settings) || day.state[settings.itemEvent] == Happens;
 }
 
 int reportSelectedText(const RunSettings& settings, const SunDay& day, char* text) {

@@ -34,15 +34,25 @@ void blockPutFixed(TextBlock& block, double value, int decimals) {
 }
 
 void blockPutGeneral(TextBlock& block, double value) {
+    // Below this a whole number has no more digits than "%g" shows, so the
+    // fixed digits (without the format's parsing) are the same.
+    constexpr double mostWholeGeneral = 1e6;
     if (!std::isfinite(value)) {
         blockPutText(block, "null");
+        return;
+    }
+    if (value == std::floor(value) && std::fabs(value) < mostWholeGeneral) {
+        blockPutFixed(block, value, 0);
         return;
     }
     char number[reportLineWidth + 1];
     blockPut(block, number, reportFormat(number, reportLineWidth, "%g", value));
 }
 
-void blockPutDigits(TextBlock& block, unsigned value, int width) {
+namespace {
+
+// Appends `value` in decimal, zero-filled to `width` digits.
+void putDigits(TextBlock& block, unsigned value, int width) {
     constexpr int mostDigits = 10;  // of a 32-bit unsigned
     if (width > mostDigits) width = mostDigits;
     char digits[mostDigits];
@@ -59,6 +69,8 @@ void blockPutDigits(TextBlock& block, unsigned value, int width) {
     block.length += length;
 }
 
+}  // namespace
+
 void blockPutDate(TextBlock& block, const CivilDate& date) {
     constexpr int dateLength = 10;  // YYYY-MM-DD
     constexpr int yearDigits = 4;
@@ -68,11 +80,11 @@ void blockPutDate(TextBlock& block, const CivilDate& date) {
                         date.month < 100 && date.day >= 0 && date.day < 100;
     if (!common) {
         // A year before 0 shows as the unsigned value of its bits.
-        blockPutDigits(block, static_cast<unsigned>(date.year), yearDigits);
+        putDigits(block, static_cast<unsigned>(date.year), yearDigits);
         blockPut(block, "-", 1);
-        blockPutDigits(block, static_cast<unsigned>(date.month), monthDigits);
+        putDigits(block, static_cast<unsigned>(date.month), monthDigits);
         blockPut(block, "-", 1);
-        blockPutDigits(block, static_cast<unsigned>(date.day), monthDigits);
+        putDigits(block, static_cast<unsigned>(date.day), monthDigits);
         return;
     }
     if (block.length + dateLength >= textBlockSize) blockFlush(block);

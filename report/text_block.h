@@ -44,8 +44,5 @@ void blockPutFixed(TextBlock& block, double value, int decimals);
 // Appends a number as "%g" writes it, or `null` when it is not finite.
 void blockPutGeneral(TextBlock& block, double value);
 
-// Appends `value` in decimal, zero-filled to `width` digits.
-void blockPutDigits(TextBlock& block, unsigned value, int width);
-
 // Appends a date as YYYY-MM-DD (the year zero-filled to four digits).
 void blockPutDate(TextBlock& block, const CivilDate& date);

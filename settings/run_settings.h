@@ -64,6 +64,11 @@ constexpr double runMostOffset = 1440.0;       // minutes, a day either way
 
 constexpr int runNoEvent = -1;
 
+// Whether the selected item is one of the day's events (else a setting).
+inline bool runSelectsEvent(const RunSettings& settings) {
+    return settings.itemEvent >= 0 && settings.itemEvent < sunEventCount;
+}
+
 constexpr int runDateYear = 1;
 constexpr int runDateMonth = 2;
 constexpr int runDateDay = 4;

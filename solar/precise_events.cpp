@@ -163,6 +163,10 @@ double parallaxAt(const Track& track, double seen) {
     return parallax / track.distance * std::cos(seen * k);
 }
 
+// The geocentric altitude the solver looks for, for one seen from the
+// surface.
+double targetOf(const Track& track, double seen) { return seen + parallaxAt(track, seen); }
+
 // The Sun's azimuth at n days from noon, degrees east of north, [0, 360).
 double azimuthAt(const Track& track, double n) {
     const Place place = placeAt(track, n);
@@ -197,11 +201,15 @@ Track makeTrack(double latitude, double longitude, const CivilDate& date) {
 }
 
 // The phase at a geocentric altitude, against the very targets the events
-// are solved for, so that it changes at the times the events are printed.
-SunPhase phaseAt(double altitude, const double targets[4]) {
-    const SunPhase phases[4] = {PhaseDay, PhaseCivil, PhaseNautical, PhaseAstronomical};
+// are solved for (the horizon of sunrise and sunset, then the twilights'),
+// so that it changes at the times the events are printed.
+SunPhase phaseAt(const Track& track, double horizon, double altitude) {
+    const double seen[] = {horizon, sunEventRow(EventCivilAm).altitude,
+                           sunEventRow(EventNauticalAm).altitude,
+                           sunEventRow(EventAstronomicalAm).altitude};
+    const SunPhase phases[] = {PhaseDay, PhaseCivil, PhaseNautical, PhaseAstronomical};
     for (int i = 0; i < 4; ++i) {
-        if (altitude >= targets[i]) return phases[i];
+        if (altitude >= targetOf(track, seen[i])) return phases[i];
     }
     return PhaseNight;
 }
@@ -254,7 +262,7 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
         const double seen = atHorizon           ? horizon
                             : row.rule == PreciseCustom ? ask.customAltitude
                                                         : row.altitude;
-        const double target = seen + parallaxAt(track, seen);
+        const double target = targetOf(track, seen);
         const int half = row.side < 0 ? 0 : 1;
         EventState state = Happens;
         if (target > highest) state = StaysBelow;
@@ -282,14 +290,7 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
     if (ask.momentGiven) {
         const double n = daysOfMoment(longitude, zoneHours, ask.momentHours);
         const double geocentric = altitudeAt(track, n);
-        const double twilights[3] = {sunEventRow(EventCivilAm).altitude,
-                                     sunEventRow(EventNauticalAm).altitude,
-                                     sunEventRow(EventAstronomicalAm).altitude};
-        const double targets[4] = {horizon + parallaxAt(track, horizon),
-                                   twilights[0] + parallaxAt(track, twilights[0]),
-                                   twilights[1] + parallaxAt(track, twilights[1]),
-                                   twilights[2] + parallaxAt(track, twilights[2])};
-        day.phase = phaseAt(geocentric, targets);
+        day.phase = phaseAt(track, horizon, geocentric);
         // Seen from the surface: the parallax lowers the Sun.
         events.sunAltitude = geocentric - parallaxAt(track, geocentric);
         events.sunAzimuth = azimuthAt(track, n);
