@@ -1,6 +1,8 @@
 // Text output through the standard handles and the layer's error line.
 #include "console/console.h"
 
+#include <charconv>
+
 namespace {
 
 const char errorPrefix[] = "DAYMARKS: ";
@@ -40,18 +42,6 @@ void writeQuietly(const char* text) {
     writeBytes(consoleState.errorHandle, text, static_cast<DWORD>(lstrlenA(text)), false);
 }
 
-// The code in unsigned decimal, no sign and no leading zeros.
-void formatCode(DWORD code, char (&digits)[codeDigitsRoom]) {
-    char reversed[codeDigitsRoom];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + code % 10);
-        code /= 10;
-    } while (code != 0);
-    for (int i = 0; i < count; ++i) digits[i] = reversed[count - 1 - i];
-    digits[count] = '\0';
-}
-
 }  // namespace
 
 unsigned consoleWriteText(HANDLE handle, const char* text) {
@@ -76,8 +66,8 @@ void consoleReportError(const char* message, DWORD code) {
     writeQuietly(errorPrefix);
     writeQuietly(message);
     if (systemText != nullptr) {
-        char digits[codeDigitsRoom];
-        formatCode(code, digits);
+        char digits[codeDigitsRoom] = {};
+        std::to_chars(digits, digits + codeDigitsRoom - 1, code);
         writeQuietly(digits);
         writeQuietly(codeSeparator);
         writeQuietly(systemText);

@@ -1,6 +1,7 @@
 // The rows of a table of days.
 #include "report/day_table.h"
 
+#include "report/line_format.h"
 #include "report/single_item.h"
 
 #include <cstring>

@@ -4,6 +4,7 @@
 #include "report/json_output.h"
 
 #include "calendar/time_units.h"
+#include "report/line_format.h"
 #include "report/sexagesimal.h"
 
 #include <cmath>
@@ -17,27 +18,17 @@ constexpr double mostHours = 1e6;
 constexpr double mostOffsetMinutes = 100.0 * minutesPerHour;
 constexpr char hexDigits[] = "0123456789abcdef";
 
-// A key written here as a literal: its length is known where it is put.
-template <int size>
-void putKey(TextBlock& out, const char (&key)[size]) {
-    blockPut(out, "\"", 1);
-    blockPut(out, key, size - 1);
-    blockPut(out, "\":", 2);
+void putKey(TextBlock& out, const char* key) {
+    blockPutText(out, "\"");
+    blockPutText(out, key);
+    blockPutText(out, "\":");
 }
 
 // A member holding a number of the report's decimals, and its comma.
-template <int size>
-void putNumber(TextBlock& out, const char (&key)[size], double value) {
+void putNumber(TextBlock& out, const char* key, double value) {
     putKey(out, key);
     blockPutFixed(out, value, reportDecimals);
-    blockPut(out, ",", 1);
-}
-
-// A key from the event table.
-void putRowKey(TextBlock& out, const char* key) {
-    blockPut(out, "\"", 1);
-    blockPutText(out, key);
-    blockPut(out, "\":", 2);
+    blockPutText(out, ",");
 }
 
 // A text of UTF-16 units as a JSON string in ASCII: quotes, backslashes,
@@ -96,17 +87,14 @@ void putTime(TextBlock& out, const CivilDate& date, const CivilDate& normalized,
     const long long seconds = wholeSeconds(hours);
     const long long days = calendarFloorDivide(seconds, secondsPerDay);
     const int ofDay = static_cast<int>(seconds - days * secondsPerDay);
-    const int clock[3] = {ofDay / secondsPerHour, ofDay % secondsPerHour / secondsPerMinute,
-                          ofDay % secondsPerMinute};
-    // "Thh:mm:ss", each field two digits.
-    char text[] = "T00:00:00";
-    for (int i = 0; i < 3; ++i) {
-        text[1 + 3 * i] = static_cast<char>('0' + clock[i] / 10);
-        text[2 + 3 * i] = static_cast<char>('0' + clock[i] % 10);
-    }
+    char clock[reportLineWidth + 1];
+    const int length = reportFormat(clock, reportLineWidth, "T%02u:%02u:%02u",
+                                    static_cast<unsigned>(ofDay / secondsPerHour),
+                                    static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute),
+                                    static_cast<unsigned>(ofDay % secondsPerMinute));
     blockPutText(out, "\"");
     blockPutDate(out, days == 0 ? normalized : calendarDateAfter(date, days));
-    blockPut(out, text, sizeof text - 1);
+    blockPut(out, clock, length);
     blockPutText(out, offset);
     blockPutText(out, "\"");
 }
@@ -192,7 +180,7 @@ void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunD
         const double hours = events.*row.field;
         const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
         blockPutText(out, ",");
-        putRowKey(out, row.key);
+        putKey(out, row.key);
         blockPutText(out, "{");
         putKey(out, "time");
         if (happens) {

@@ -77,20 +77,13 @@ void putDouble(Output& out, const Conversion& c, double value) {
         return;
     }
     const int precision = c.precision < 0 ? defaultPrecision : c.precision;
+    if (precision > reportMostDecimals) {
+        out.failed = true;  // more digits than any of our numbers has room for
+        return;
+    }
     char digits[numberRoom];
-    if (c.kind == 'f' && precision <= reportMostDecimals) {
-        putField(out, c, digits, static_cast<std::size_t>(reportFixed(digits, value, precision)), true);
-        return;
-    }
-    const std::to_chars_result r =
-        std::to_chars(digits, digits + sizeof digits, value,
-                      c.kind == 'f' ? std::chars_format::fixed : std::chars_format::general,
-                      precision);
-    if (r.ec != std::errc{}) {
-        out.failed = true;  // a precision beyond the room of the digits
-        return;
-    }
-    putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
+    putField(out, c, digits, static_cast<std::size_t>(reportNumber(digits, value, c.kind, precision)),
+             true);
 }
 
 void putUnsigned(Output& out, const Conversion& c, unsigned value) {
@@ -99,12 +92,12 @@ void putUnsigned(Output& out, const Conversion& c, unsigned value) {
     putField(out, c, digits, static_cast<std::size_t>(r.ptr - digits), true);
 }
 
+// A width or a precision of the format: our own literals, a few digits.
 int readNumber(const char*& at) {
     int value = 0;
-    while (*at >= '0' && *at <= '9') {
-        if (value < 100000) value = value * 10 + (*at - '0');
-        ++at;
-    }
+    const std::from_chars_result r = std::from_chars(at, at + std::strlen(at), value);
+    at = r.ptr;
+    while (*at >= '0' && *at <= '9') ++at;  // too many digits: leave the value at 0
     return value;
 }
 
@@ -160,14 +153,13 @@ void formatInto(Output& out, const char* format, va_list arguments) {
 
 }  // namespace
 
-int reportZeroFilled(char* buffer, int room, double value, int width) {
-    if (room > reportLineWidth) room = reportLineWidth;
-    if (room < 0) room = 0;
-    Output out = {buffer, room, 0, 0, false};
-    const Conversion whole = {true, width, 0, 'f'};
-    putDouble(out, whole, value);
-    buffer[out.kept] = '\0';
-    return out.kept;
+int reportNumber(char* text, double value, char kind, int precision) {
+    if (precision < 0) precision = 0;
+    if (precision > reportMostDecimals) precision = reportMostDecimals;
+    const std::to_chars_result r =
+        std::to_chars(text, text + numberRoom, value,
+                      kind == 'f' ? std::chars_format::fixed : std::chars_format::general, precision);
+    return r.ec == std::errc{} ? static_cast<int>(r.ptr - text) : 0;
 }
 
 int reportFormat(char* buffer, int room, const char* format, ...) {

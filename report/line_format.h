@@ -1,8 +1,6 @@
 // Formatting into the run's text buffer without ever passing its end.
 #pragma once
 
-#include "report/fixed_digits.h"
-
 #include <cstddef>
 
 // Characters a printed line may hold before its CR LF; the text buffer has
@@ -22,10 +20,19 @@ int reportFormat(char* buffer, int room, const char* format, ...)
 #endif
     ;
 
-// What reportFormat gives for "%0*.f" with `width` and `value`, without
-// parsing a format: the sexagesimal fields, which a year's table prints by
-// the thousands, take this way.
-int reportZeroFilled(char* buffer, int room, double value, int width);
+// The decimals of the report's numbers, printf's default.
+constexpr int reportDecimals = 6;
+
+// Room for any finite double in fixed notation with up to reportMostDecimals
+// decimals: 309 integer digits, a sign, a point and the decimals.
+constexpr int reportMostDecimals = 20;
+constexpr int reportNumberRoom = 400;
+
+// The digits printf's "%.*f" (kind 'f') or "%.*g" (kind 'g') gives for a
+// finite `value`, from std::to_chars, uncut and without a terminator, into
+// `text` of reportNumberRoom bytes; a precision beyond reportMostDecimals
+// is taken as that. Returns the length.
+int reportNumber(char* text, double value, char kind, int precision);
 
 // The byte that a Windows console in its OEM code page shows as a degree
 // sign; always passed to a "%c" conversion, never written into a format.

@@ -38,26 +38,6 @@ const char* hemisphere(const RunSettings& settings, ItemKind kind, int negative)
     return "";
 }
 
-// A text bounded by its room, as the report's formatter bounds its lines.
-struct ItemText {
-    char* text;
-    int room;    // characters that may be kept
-    int length;  // characters kept
-};
-
-void itemPut(ItemText& out, const char* piece, int length) {
-    for (int i = 0; i < length && out.length < out.room; ++i) out.text[out.length++] = piece[i];
-}
-
-void itemPutText(ItemText& out, const char* piece) {
-    itemPut(out, piece, static_cast<int>(std::strlen(piece)));
-}
-
-// A floored magnitude as "%0*.f" gives it, in what is left of the line.
-void itemPutWhole(ItemText& out, double floored, int width) {
-    out.length += reportZeroFilled(out.text + out.length, out.room - out.length, floored, width);
-}
-
 // The text of `value` as a value of `kind` into `text`. With `writeFirst`,
 // the whole units and minutes are written out as soon as they are formatted
 // and the seconds take their place in `text`, in what is left of the line;
@@ -73,26 +53,22 @@ int formatItem(const RunSettings& settings, ItemKind kind, double value, char* t
         (kind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
-    ItemText out = {text, reportLineWidth, 0};
-    itemPutWhole(out, std::floor(parts.whole), pieces.width);
-    itemPutText(out, pieces.afterWhole);
-    itemPutWhole(out, std::floor(parts.minutes), fieldDigits);
-    itemPutText(out, pieces.afterMinutes);
+    int room = reportLineWidth;
+    int length = reportFormat(text, room, "%0*.f%s%0*.f%s", pieces.width, std::floor(parts.whole),
+                              pieces.afterWhole, fieldDigits, std::floor(parts.minutes),
+                              pieces.afterMinutes);
     if (settings.showSeconds != 0) {
         if (writeFirst) {
-            text[out.length] = '\0';
             consoleWriteOutput(text);
-            out.room -= out.length;
-            out.length = 0;
+            room -= length;
+            length = 0;
         }
-        itemPutText(out, pieces.beforeSeconds);
-        itemPutWhole(out, std::floor(parts.seconds), fieldDigits);
-        itemPutText(out, pieces.afterSeconds);
+        length += reportFormat(text + length, room - length, "%s%0*.f%s", pieces.beforeSeconds,
+                               fieldDigits, std::floor(parts.seconds), pieces.afterSeconds);
     }
     // The letter joins the text, cut where the line ends.
-    itemPutText(out, hemisphere(settings, kind, parts.negative));
-    text[out.length] = '\0';
-    return out.length;
+    length += reportFormat(text + length, room - length, "%s", hemisphere(settings, kind, parts.negative));
+    return length;
 }
 
 // A time of day moved by "/offset" is brought into the day's 24 hours: a

@@ -46,20 +46,9 @@ double arcHours(double arc) { return hoursPerHalfTurn * arc / solarPi; }
 
 }  // namespace
 
-// Remainder of a division by 24 with the sign of x, exactly as C's fmod
+// Remainder of a division by 24 with the sign of x, exact, as C's fmod
 // gives it: 25.5 gives 1.5, -0.637 stays -0.637, 24 gives 0 and -24 gives -0.
-// Times seldom lie beyond a day either way, and there one subtraction of 24
-// is exact (x and 24 are within a factor of two of each other), so fmod's
-// slower exact division is only needed for the rest.
-double solarReduceHours(double x) {
-    const double magnitude = std::fabs(x);
-    if (magnitude < hoursPerDay) return x;
-    if (magnitude < 2.0 * hoursPerDay) {
-        const double r = x > 0.0 ? x - hoursPerDay : x + hoursPerDay;
-        return r == 0.0 ? std::copysign(0.0, x) : r;
-    }
-    return std::fmod(x, hoursPerDay);
-}
+double solarReduceHours(double x) { return std::fmod(x, hoursPerDay); }
 
 int computeSunEvents(double latitude, double longitude, double zoneHours, const CivilDate& date,
                      SunEvents& events) {
