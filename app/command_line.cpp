@@ -1,68 +1,24 @@
-// The command line: "/?", the option table, and the free forms of place,
-// date and zone, each argument looked at once and by itself.
+// The command line: "/?", the table of options, and the free forms of
+// place, date and zone, each argument looked at once and by itself.
 #include "app/command_line.h"
 
 #include "app/characters.h"
 #include "app/decimal.h"
+#include "app/option_table.h"
+#include "app/refusal.h"
 #include "app/scan.h"
 #include "app/strict_check.h"
-#include "app/value_options.h"
-#include "console/console.h"
+#include "calendar/time_units.h"
+#include "report/line_format.h"
 #include "report/usage_text.h"
-#include "solar/solar_constants.h"
 
 #include <cstring>
 
 namespace {
 
-enum OptionAction : int {
-    PrintItem,     // select the single item to print
-    AdjustZone,    // apply the daylight bias on daylight time
-    WithSeconds,   // sexagesimal form; seconds as they were
-    NoSeconds,     // sexagesimal form without seconds
-    DecimalForm,   // plain decimal number
-    SymbolsOn,
-    SymbolsOff,
-    PreciseMode,   // events to the half minute, on the clock of the date
-    JsonForm,      // the whole answer as one JSON object
-    StrictMode,    // every argument must be understood
-};
-
-struct Option {
-    const char* text;              // matched as a whole word, a-z and A-Z alike
-    OptionAction action;
-    ItemKind kind;                 // for PrintItem
-    double RunSettings::*setting;  // the item, for PrintItem
-};
-
-// The options beside the day's events, whose print options are the rows
-// of sunEventRows.
-const Option options[] = {
-    {"/lat", PrintItem, Angle, &RunSettings::latitude},
-    {"/latitude", PrintItem, Angle, &RunSettings::latitude},
-    {"/lon", PrintItem, Angle, &RunSettings::longitude},
-    {"/long", PrintItem, Angle, &RunSettings::longitude},
-    {"/longitude", PrintItem, Angle, &RunSettings::longitude},
-    {"/timezone", PrintItem, ZoneHours, &RunSettings::zoneMinutes},
-    {"/adjust", AdjustZone, None, nullptr},
-    {"/dms", WithSeconds, None, nullptr},
-    {"/hms", WithSeconds, None, nullptr},
-    {"/dm", NoSeconds, None, nullptr},
-    {"/hm", NoSeconds, None, nullptr},
-    {"/dd", DecimalForm, None, nullptr},
-    {"/Symbols", SymbolsOn, None, nullptr},
-    {"/NoSymbols", SymbolsOff, None, nullptr},
-    {"/precise", PreciseMode, None, nullptr},
-    {"/json", JsonForm, None, nullptr},
-    {"/strict", StrictMode, None, nullptr},
-};
-
-// The other spellings of a request for help, and of one for the version,
-// matched like the options.
-const char* const helpRequests[] = {"/help", "-h", "--help", "-?"};
-const char* const versionRequests[] = {"/version", "--version"};
-
 const char usageRequest[] = "/?";
+// The spellings of the help request with one dash, beside /help and --help.
+const char* const shortHelpRequests[] = {"-h", "-?"};
 
 // Longest zone written as a bare number, in bytes: "10.75" is a zone,
 // "10.750" is not.
@@ -70,79 +26,179 @@ constexpr std::size_t zoneLengthLimit = 6;
 constexpr std::size_t shortestDashedDate = 4;   // more than 3 bytes
 constexpr std::size_t shortestPointedDate = 8;  // more than 7 bytes
 constexpr double oneSixtieth = 1.0 / 60.0;
+// Of an argument shown in a refusal, in bytes.
+constexpr std::size_t mostShown = 40;
 
-const Option* findOption(const char* argument) {
-    for (const Option& option : options) {
-        if (sameWord(argument, option.text)) return &option;
+// How an argument names an option: "/name", "/name:value", "--name" or
+// "--name=value".
+struct Spelling {
+    bool dashed;          // after two dashes
+    const OptionRow* row;  // null when no option has the name
+    const char* value;    // after the colon or '=', else null
+};
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// Whether `argument` is spelt as an option, and which; false for every
+// other argument (a place, a date, a zone, or nothing at all).
+bool spellingOf(const char* argument, Spelling& spelling) {
+    spelling = Spelling{false, nullptr, nullptr};
+    const char* name = nullptr;
+    char separator = ':';
+    if (argument[0] == '-' && argument[1] == '-' && isLetter(argument[2])) {
+        spelling.dashed = true;
+        name = argument + 2;
+        separator = '=';
+    } else if (argument[0] == '/') {
+        name = argument + 1;
+    } else {
+        return false;
     }
-    return nullptr;
+    const char* end = name;
+    while (*end != '\0' && *end != separator) ++end;
+    spelling.row = optionNamed(name, static_cast<int>(end - name));
+    if (*end == separator) spelling.value = end + 1;
+    if (spelling.dashed) return true;
+    // After a slash, an option that takes a value has its colon and the
+    // others have none; anything else is read as a place, date or zone.
+    return spelling.row != nullptr &&
+           (spelling.row->kind == OptionKind::Value) == (spelling.value != nullptr);
 }
 
-const SunEventRow* findEventOption(const char* argument) {
-    for (const SunEventRow& row : sunEventRows) {
-        if (sameWord(argument, row.option)) return &row;
+// The option as the argument spells it, in lower case, for a refusal:
+// "/days" or "--days".
+void optionAsSpelt(const Spelling& spelling, char (&text)[runTextBufferSize]) {
+    reportFormat(text, reportLineWidth, "%s%s", spelling.dashed ? "--" : "/", spelling.row->name);
+    for (char* at = text; *at != '\0'; ++at) {
+        if (*at >= 'A' && *at <= 'Z') *at = static_cast<char>(*at - 'A' + 'a');
     }
-    return nullptr;
 }
 
-void applyOption(const Option& option, RunSettings& settings) {
-    switch (option.action) {
-    case PrintItem:
-        settings.itemKind = option.kind;
-        settings.itemSetting = option.setting;
-        settings.itemEvent = runNoEvent;
+// The argument as the command line got it, in double quotes, for a
+// refusal: bytes that would break the line show as '?', and a long one is
+// cut.
+void refuseArgument(const char* argument, const char* problem) {
+    char shown[mostShown + 1];
+    std::size_t length = 0;
+    for (; argument[length] != '\0' && length < mostShown; ++length) {
+        const unsigned char byte = static_cast<unsigned char>(argument[length]);
+        shown[length] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    }
+    shown[length] = '\0';
+    char what[2 * mostShown];
+    reportFormat(what, sizeof what - 1, "\"%s%s\"", shown, argument[length] != '\0' ? "..." : "");
+    appRefuse(what, problem);
+}
+
+// A spelling after two dashes that names no option, or gives a value to
+// one that takes none, or none to one that takes one.
+bool refuseDashed(const char* argument, const Spelling& spelling) {
+    if (spelling.row == nullptr) {
+        refuseArgument(argument, "is not an option; --help lists them");
+        return true;
+    }
+    char option[runTextBufferSize];
+    optionAsSpelt(spelling, option);
+    char problem[runTextBufferSize];
+    if (spelling.row->kind == OptionKind::Value && spelling.value == nullptr) {
+        reportFormat(problem, reportLineWidth, "takes its value after \"=\", as %s=%s", option,
+                     spelling.row->valueName);
+    } else if (spelling.row->kind != OptionKind::Value && spelling.value != nullptr) {
+        reportFormat(problem, reportLineWidth, "takes no value");
+    } else {
+        return false;
+    }
+    appRefuse(option, problem);
+    return true;
+}
+
+void applyFlag(OptionFlag flag, RunRequest& request) {
+    switch (flag) {
+    case OptionFlag::Adjust: request.adjust = 1; break;
+    case OptionFlag::WithSeconds: request.decimal = 0; break;
+    case OptionFlag::NoSeconds:
+        request.decimal = 0;
+        request.showSeconds = 0;
         break;
-    case AdjustZone: settings.adjust = 1; break;
-    case WithSeconds: settings.decimal = 0; break;
-    case NoSeconds:
-        settings.decimal = 0;
-        settings.showSeconds = 0;
-        break;
-    case DecimalForm: settings.decimal = 1; break;
-    case SymbolsOn: settings.symbols = 1; break;
-    case SymbolsOff: settings.symbols = 0; break;
-    case PreciseMode: settings.precise = 1; break;
-    case JsonForm: settings.json = 1; break;
-    case StrictMode: settings.strict = 1; break;
+    case OptionFlag::DecimalForm: request.decimal = 1; break;
+    case OptionFlag::SymbolsOn: request.symbols = 1; break;
+    case OptionFlag::SymbolsOff: request.symbols = 0; break;
+    case OptionFlag::Precise: request.precise = 1; break;
+    case OptionFlag::Json: request.json = 1; break;
+    case OptionFlag::Strict: request.strict = 1; break;
+    case OptionFlag::None:
+    case OptionFlag::Help:
+    case OptionFlag::Version: break;
     }
 }
 
-void selectEvent(const SunEventRow& row, RunSettings& settings) {
-    settings.itemKind = row.kind == SunDegrees ? Angle : row.kind == SunWord ? Word : Time;
-    if (sunRowNeedsSolver(row.rule)) settings.precise = 1;
-    settings.itemEvent = row.index;
-    settings.itemSetting = nullptr;
+void selectItem(const OptionRow& row, RunRequest& request) {
+    request.itemKind = row.itemKind;
+    request.itemEvent = row.event;
+    request.itemValue = row.value;
+    if (row.event != runNoEvent && sunRowNeedsSolver(sunEventRow(static_cast<SunEventIndex>(row.event)).rule)) {
+        request.precise = 1;
+    }
+}
+
+// Applies the option; false when it ends the reading: a request printed
+// (`outcome` Answered) or a value refused (Refused).
+bool applyOption(const Spelling& spelling, RunRequest& request, CommandLineOutcome& outcome) {
+    const OptionRow& row = *spelling.row;
+    switch (row.kind) {
+    case OptionKind::Flag: applyFlag(row.flag, request); return true;
+    case OptionKind::Item: selectItem(row, request); return true;
+    case OptionKind::Request:
+        if (row.flag == OptionFlag::Help) {
+            optionWriteHelp();
+        } else {
+            printVersion();
+        }
+        outcome = CommandLineOutcome::Answered;
+        return false;
+    case OptionKind::Value:
+        if (row.read(spelling.value, row.low, row.high, request)) return true;
+        char option[runTextBufferSize];
+        optionAsSpelt(spelling, option);
+        char problem[runTextBufferSize];
+        reportFormat(problem, reportLineWidth, row.takes, row.low, row.high);
+        appRefuse(option, problem);
+        outcome = CommandLineOutcome::Refused;
+        return false;
+    }
+    return true;
 }
 
 // Each date field keeps the low 16 bits of its number; fields after the
 // last one scanned keep their values: an earlier argument's, else today's.
-void readDate(const char* argument, char separator, RunSettings& settings) {
+void readDate(const char* argument, char separator, RunRequest& request) {
     std::uint32_t fields[3] = {0, 0, 0};
     const int stored = scanDate(argument, separator, fields);
-    WORD* targets[] = {&settings.date.wYear, &settings.date.wMonth, &settings.date.wDay};
+    int* targets[] = {&request.date.year, &request.date.month, &request.date.day};
     const int given[] = {runDateYear, runDateMonth, runDateDay};
     for (int i = 0; i < stored; ++i) {
         *targets[i] = static_cast<WORD>(fields[i]);
-        settings.dateGiven |= given[i];
+        request.dateGiven |= given[i];
     }
 }
 
 // A zone, a date with dashes or a date with points; anything else is
 // passed over. Returns what "/strict" finds wrong with it, or null.
-const char* readFreeForm(const char* argument, RunSettings& settings) {
+const char* readFreeForm(const char* argument, RunRequest& request) {
     const std::size_t length = std::strlen(argument);
     if (argument[0] == '-' || (isDigit(argument[0]) && length < zoneLengthLimit)) {
-        settings.zoneMinutes = readDecimal(argument) * minutesPerHour;
-        settings.zoneState = TIME_ZONE_ID_UNKNOWN;
-        settings.zoneGiven = 1;
+        request.zone = DayZone{};
+        request.zone.minutes = readDecimal(argument) * minutesPerHour;
+        request.zone.state = TIME_ZONE_ID_UNKNOWN;
+        request.zoneGiven = 1;
         return strictZoneProblem(argument);
     }
     if (holdsAny(argument, "-") && length >= shortestDashedDate) {
-        readDate(argument, '-', settings);
+        readDate(argument, '-', request);
         return strictDateProblem(argument, '-');
     }
     if (holdsAny(argument, ".") && length >= shortestPointedDate) {
-        readDate(argument, '.', settings);
+        readDate(argument, '.', request);
         return strictDateProblem(argument, '.');
     }
     return strictFitsNoForm;
@@ -150,7 +206,7 @@ const char* readFreeForm(const char* argument, RunSettings& settings) {
 
 // degrees/minutes/seconds/Q. The degrees' sign does not reach the minutes
 // and seconds: -10/30/0/N is -9.5. Without a quadrant nothing changes.
-void readDegrees(const char* argument, RunSettings& settings) {
+void readDegrees(const char* argument, RunRequest& request) {
     std::int32_t degrees = 0;
     std::int32_t minutes = 0;
     std::int32_t seconds = 0;
@@ -158,10 +214,10 @@ void readDegrees(const char* argument, RunSettings& settings) {
     scanDegrees(argument, degrees, minutes, seconds, quadrant);
     const double value = degrees + minutes * oneSixtieth + seconds * oneSixtieth * oneSixtieth;
     switch (upperAscii(quadrant)) {
-    case 'N': settings.latitude = value; break;
-    case 'S': settings.latitude = -value; break;
-    case 'E': settings.longitude = value; break;
-    case 'W': settings.longitude = -value; break;
+    case 'N': request.latitude = value; break;
+    case 'S': request.latitude = -value; break;
+    case 'E': request.longitude = value; break;
+    case 'W': request.longitude = -value; break;
     default: break;
     }
 }
@@ -169,108 +225,74 @@ void readDegrees(const char* argument, RunSettings& settings) {
 // A number with a quadrant letter before or after it. The first character
 // is skipped unless it is a digit, whatever it is (so -40N is 40 north and
 // .5N is 5 north). The sign then comes from the letters alone.
-void readCoordinate(const char* argument, RunSettings& settings) {
+void readCoordinate(const char* argument, RunRequest& request) {
     const bool latitude = holdsAny(argument, "SsNn");
     const char* number = isDigit(argument[0]) ? argument : argument + 1;
-    (latitude ? settings.latitude : settings.longitude) = readDecimal(number);
+    (latitude ? request.latitude : request.longitude) = readDecimal(number);
     if (holdsAny(argument, "Ss")) {
-        if (settings.latitude > 0) settings.latitude = -settings.latitude;
+        if (request.latitude > 0) request.latitude = -request.latitude;
     } else if (holdsAny(argument, "Ww")) {
-        if (settings.longitude > 0) settings.longitude = -settings.longitude;
+        if (request.longitude > 0) request.longitude = -request.longitude;
     }
 }
 
-const char customPairRefusal[] = "DAYMARKS: /altitudeam and /altitudepm need /altitude:DEG\r\n";
-
-bool refuse(const char* refusal) {
-    consoleWriteText(consoleState.errorHandle, refusal);
-    return false;
-}
-
-// The argument as the command line got it, in double quotes, for an error
-// line: bytes that would break the line show as '?', and a long one is cut.
-void refuseArgument(const char* argument, const char* problem) {
-    constexpr std::size_t mostShown = 40;
-    char line[mostShown + 128];
-    std::size_t at = 0;
-    const auto put = [&](const char* text) {
-        for (; *text != '\0' && at < sizeof line - 1; ++text) line[at++] = *text;
-    };
-    put("DAYMARKS: \"");
-    std::size_t shown = 0;
-    for (; argument[shown] != '\0' && shown < mostShown; ++shown) {
-        const unsigned char byte = static_cast<unsigned char>(argument[shown]);
-        line[at++] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+// A place, a date or a zone; returns what "/strict" finds wrong with it.
+const char* readPlaceDateOrZone(const char* argument, RunRequest& request) {
+    if (!holdsAny(argument, quadrantLetters)) return readFreeForm(argument, request);
+    if (holdsAny(argument, "/")) {
+        readDegrees(argument, request);
+        return strictDegreesProblem(argument);
     }
-    put(argument[shown] != '\0' ? "...\" " : "\" ");
-    put(problem);
-    put("\r\n");
-    line[at] = '\0';
-    consoleWriteText(consoleState.errorHandle, line);
+    readCoordinate(argument, request);
+    return strictCoordinateProblem(argument);
 }
 
-template <std::size_t count>
-bool isRequest(const char* argument, const char* const (&spellings)[count]) {
-    for (const char* spelling : spellings) {
+bool isShortHelpRequest(const char* argument) {
+    for (const char* spelling : shortHelpRequests) {
         if (sameWord(argument, spelling)) return true;
     }
     return false;
 }
 
-
 }  // namespace
 
-CommandLineOutcome readCommandLine(int argc, char** argv, RunSettings& settings) {
+CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
     // "/strict" holds for the arguments before it too.
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] != nullptr && sameWord(argv[i], "/strict")) settings.strict = 1;
+        Spelling spelling;
+        if (argv[i] != nullptr && spellingOf(argv[i], spelling) && spelling.row != nullptr &&
+            spelling.row->flag == OptionFlag::Strict && spelling.value == nullptr) {
+            request.strict = 1;
+        }
     }
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument == nullptr) continue;
         if (std::strcmp(argument, usageRequest) == 0) {
             printUsage();
-            return UsagePrinted;
+            return CommandLineOutcome::Answered;
         }
-        if (isRequest(argument, helpRequests)) {
-            printHelp();
-            return UsagePrinted;
+        if (isShortHelpRequest(argument)) {
+            optionWriteHelp();
+            return CommandLineOutcome::Answered;
         }
-        if (isRequest(argument, versionRequests)) {
-            printVersion();
-            return UsagePrinted;
-        }
-        bool refused = false;
-        if (readValueOption(argument, settings, refused)) {
-            if (refused) return ArgumentRefused;
+        Spelling spelling;
+        if (spellingOf(argument, spelling)) {
+            if (spelling.dashed && refuseDashed(argument, spelling)) return CommandLineOutcome::Refused;
+            CommandLineOutcome outcome = CommandLineOutcome::RunGoesOn;
+            if (!applyOption(spelling, request, outcome)) return outcome;
             continue;
         }
-        if (const Option* option = findOption(argument)) {
-            applyOption(*option, settings);
-        } else if (const SunEventRow* row = findEventOption(argument)) {
-            selectEvent(*row, settings);
-        } else {
-            const char* problem = nullptr;
-            if (!holdsAny(argument, quadrantLetters)) {
-                problem = readFreeForm(argument, settings);
-            } else if (holdsAny(argument, "/")) {
-                readDegrees(argument, settings);
-                problem = strictDegreesProblem(argument);
-            } else {
-                readCoordinate(argument, settings);
-                problem = strictCoordinateProblem(argument);
-            }
-            if (problem != nullptr && settings.strict) {
-                refuseArgument(argument, problem);
-                return ArgumentRefused;
-            }
+        const char* problem = readPlaceDateOrZone(argument, request);
+        if (problem != nullptr && request.strict) {
+            refuseArgument(argument, problem);
+            return CommandLineOutcome::Refused;
         }
     }
-    const bool asksPair =
-        settings.itemEvent == EventAltitudeAm || settings.itemEvent == EventAltitudePm;
-    if (asksPair && !settings.customGiven) {
-        refuse(customPairRefusal);
-        return ArgumentRefused;
+    const bool asksPair = request.itemEvent == EventAltitudeAm || request.itemEvent == EventAltitudePm;
+    if (asksPair && !request.altitudeGiven) {
+        appRefuse("/altitudeam and /altitudepm", "need /altitude:DEG");
+        return CommandLineOutcome::Refused;
     }
-    return RunGoesOn;
+    return CommandLineOutcome::RunGoesOn;
 }

@@ -1,16 +1,18 @@
-// Reading the command line into the run's settings.
+// Reading the command line into the request.
 #pragma once
 
-#include "settings/run_settings.h"
+#include "settings/run_request.h"
 
 // Reads arguments 1 to argc - 1, first to last; later ones overwrite what
-// earlier ones set. A print option names the item in settings.itemEvent or
-// settings.itemSetting. An argument that fits no form is passed over.
-// A bad value of an option that takes one ("/days:0") is refused: one line
-// on standard error, and the run ends with status 2 before any output.
-enum CommandLineOutcome : int {
+// earlier ones set. An option is matched by its name in the table of
+// options, after a slash ("/days:7") or two dashes ("--days=7"); an
+// argument that is neither, nor a place, date or zone, is passed over
+// (refused under "/strict"). A bad value, a name after two dashes that is
+// no option, and under "/strict" an argument not understood are refused:
+// one line on standard error, and nothing more is read.
+enum class CommandLineOutcome : int {
     RunGoesOn = 0,
-    UsagePrinted = 1,     // "/?" printed the usage text; the run ends with 0
-    ArgumentRefused = 2,  // the refusal is written; the run ends with 2
+    Answered = 1,  // "/?", the help or the version is printed; the run ends with 0
+    Refused = 2,   // the refusal is written; the run ends with status 2
 };
-CommandLineOutcome readCommandLine(int argc, char** argv, RunSettings& settings);
+CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request);

@@ -1,13 +1,13 @@
-// The run, in order: open the console, gather the defaults, read the
-// command line, adjust the zone, compute the day's events, print, give back
-// the memory and restore the console. One pass; nothing loops or retries.
+// The run, in order: open the console, read the request (the environment,
+// the command line, then what the system knows for what they left), compute
+// each day asked for, print, give back the memory and restore the console.
 #include "app/run.h"
 
 #include "app/command_line.h"
 #include "app/decimal.h"
+#include "app/refusal.h"
 #include "app/zone_of_date.h"
-#include "calendar/civil_days.h"
-#include "settings/run_settings.h"
+#include "calendar/time_units.h"
 #include "console/console.h"
 #include "report/day_table.h"
 #include "report/full_report.h"
@@ -15,31 +15,16 @@
 #include "report/line_format.h"
 #include "report/single_item.h"
 #include "solar/precise_events.h"
-#include "solar/solar_constants.h"
 #include "solar/sun_events.h"
 
 #include <cmath>
 
 namespace {
 
-// The exit status of a run whose arguments were refused, and of a strict
-// run in which a write failed.
-constexpr int runRefusedStatus = 2;
+// The exit status of a strict run in which a write failed, and of a run
+// without its text buffer.
 constexpr int runWriteFailedStatus = 1;
-
-// Under "/strict", the date that today's fields completed must exist too
-// ("2026-02" on the 30th does not).
-bool strictDateRefused(const RunSettings& settings) {
-    const SYSTEMTIME& d = settings.date;
-    if (!settings.strict || calendarIsDate(d.wYear, d.wMonth, d.wDay)) return false;
-    char line[runTextBufferSize];
-    reportFormat(line, reportLineWidth,
-                 "DAYMARKS: the date comes to %04u-%02u-%02u, which is not a date of the calendar\r\n",
-                 static_cast<unsigned>(d.wYear), static_cast<unsigned>(d.wMonth),
-                 static_cast<unsigned>(d.wDay));
-    consoleWriteText(consoleState.errorHandle, line);
-    return true;
-}
+constexpr int runNoBufferStatus = -1;
 
 // A value of 1 to 79 characters replaces the field; unset, empty, or 80
 // characters or more (the platform then reports the size it would need)
@@ -49,164 +34,164 @@ void readEnvironmentDegrees(const char* name, char* buffer, double& field) {
     if (length > 0 && length < runEnvironmentBufferSize) field = readDecimal(buffer);
 }
 
-void readEnvironment(RunSettings& settings) {
+void readEnvironment(RunRequest& request) {
     char* buffer = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, runEnvironmentBufferSize));
     if (buffer == nullptr) return;
-    readEnvironmentDegrees("LATITUDE", buffer, settings.latitude);
-    readEnvironmentDegrees("LONGITUDE", buffer, settings.longitude);
+    readEnvironmentDegrees("LATITUDE", buffer, request.latitude);
+    readEnvironmentDegrees("LONGITUDE", buffer, request.longitude);
     LocalFree(buffer);
 }
 
-// The system's zone and its bias, unless the command line gave the zone.
-// A failed query leaves no record to trust: no zone name, no bias.
-void readTimeZone(RunSettings& settings) {
-    if (settings.zoneGiven) return;
-    settings.zoneState = GetTimeZoneInformation(&settings.timeZone);
-    if (settings.zoneState == TIME_ZONE_ID_INVALID) {
-        settings.timeZone = TIME_ZONE_INFORMATION{};
-        settings.zoneState = TIME_ZONE_ID_UNKNOWN;
+// The system's zone now and its bias, unless the command line gave the
+// zone or the precise solver takes each date's. A failed query leaves no
+// record to trust: no zone name, no bias.
+void readSystemZone(RunRequest& request) {
+    if (request.zoneGiven || request.precise) return;
+    TIME_ZONE_INFORMATION zone{};
+    ZoneState state = GetTimeZoneInformation(&zone);
+    if (state == TIME_ZONE_ID_INVALID) {
+        zone = TIME_ZONE_INFORMATION{};
+        state = TIME_ZONE_ID_UNKNOWN;
     }
-    settings.zoneMinutes = settings.timeZone.Bias;
+    request.zone = runSystemZone(zone, state, request.adjust);
 }
 
 // Today's local date for every field of the date the command line left.
-void readToday(RunSettings& settings) {
-    if (settings.dateGiven == runDateWhole) return;
+void readToday(RunRequest& request) {
+    if (request.dateGiven == runDateWhole) return;
     SYSTEMTIME today;
     GetLocalTime(&today);
-    SYSTEMTIME& date = settings.date;
-    if (!(settings.dateGiven & runDateYear)) date.wYear = today.wYear;
-    if (!(settings.dateGiven & runDateMonth)) date.wMonth = today.wMonth;
-    if (!(settings.dateGiven & runDateDay)) date.wDay = today.wDay;
+    if (!(request.dateGiven & runDateYear)) request.date.year = today.wYear;
+    if (!(request.dateGiven & runDateMonth)) request.date.month = today.wMonth;
+    if (!(request.dateGiven & runDateDay)) request.date.day = today.wDay;
 }
 
 // The time of day now, for a question about the Sun at a moment that names
 // none: the system's local time, or UTC on the zone the command line gave.
-void readNow(RunSettings& settings) {
+void readNow(RunRequest& request) {
     const bool asksMoment =
-        runSelectsEvent(settings) &&
-        sunEventRow(static_cast<SunEventIndex>(settings.itemEvent)).rule == PreciseMoment;
-    if (settings.momentGiven || !asksMoment) return;
+        runSelectsEvent(request) &&
+        sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).rule == PreciseMoment;
+    if (request.momentGiven || !asksMoment) return;
     SYSTEMTIME now;
-    if (settings.zoneGiven) {
+    if (request.zoneGiven) {
         GetSystemTime(&now);
     } else {
         GetLocalTime(&now);
     }
     double hours = now.wHour + static_cast<double>(now.wMinute) / minutesPerHour +
                    static_cast<double>(now.wSecond) / secondsPerHour;
-    if (settings.zoneGiven) {
+    if (request.zoneGiven) {
         // Hours east of UTC, brought into the day; an absurd zone gives
         // some hour of it.
-        const double east = -settings.zoneMinutes / minutesPerHour;
+        const double east = -request.zone.minutes / minutesPerHour;
         hours = std::fmod(hours + std::fmod(east, hoursPerDay) + hoursPerDay, hoursPerDay);
         if (!(hours >= 0.0 && hours < hoursPerDay)) hours = 0.0;
     }
-    settings.momentGiven = 1;
-    settings.momentHours = hours;
+    request.momentGiven = 1;
+    request.momentHours = hours;
 }
 
-// The day's events for the date in the settings: under "/precise" on that
-// date's own clock, else on the zone already in the settings.
-void computeDay(RunSettings& settings, SunDay& day) {
-    const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
-    if (settings.precise) {
-        readZoneOfDate(settings);
-        PreciseAsk ask{};
-        ask.customGiven = settings.customGiven;
-        ask.customAltitude = settings.customAltitude;
-        ask.horizonDip = preciseHorizonDip(settings.elevation);
-        ask.momentGiven = settings.momentGiven;
-        ask.momentHours = settings.momentHours;
-        computePreciseSunEvents(settings.latitude, settings.longitude,
-                                -settings.zoneMinutes / minutesPerHour, date, ask, day);
-    } else {
-        computeSunEvents(settings.latitude, settings.longitude,
-                         -settings.zoneMinutes / minutesPerHour, date, day.events);
+// Under "/strict", the date that today's fields completed must exist too
+// ("2026-02" on the 30th does not).
+bool strictDateRefused(const RunRequest& request) {
+    const CivilDate& d = request.date;
+    if (!request.strict || calendarIsDate(d.year, d.month, d.day)) return false;
+    char problem[runTextBufferSize];
+    reportFormat(problem, reportLineWidth, "comes to %04u-%02u-%02u, which is not a date of the calendar",
+                 static_cast<unsigned>(d.year), static_cast<unsigned>(d.month),
+                 static_cast<unsigned>(d.day));
+    appRefuse("the date", problem);
+    return true;
+}
+
+// The request, read once: the environment, then the command line over it,
+// then the system for what they left. False when the run ends at once,
+// with `status`: the usage text printed, an argument refused.
+bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
+    initRunRequest(request);
+    readEnvironment(request);
+    const CommandLineOutcome outcome =
+        argc > 1 ? readCommandLine(argc, argv, request) : CommandLineOutcome::RunGoesOn;
+    status = outcome == CommandLineOutcome::Refused ? runRefusedStatus : 0;
+    if (outcome != CommandLineOutcome::RunGoesOn) return false;
+    readToday(request);
+    if (strictDateRefused(request)) {
+        status = runRefusedStatus;
+        return false;
     }
+    readNow(request);
+    readSystemZone(request);
+    return true;
 }
 
 // The block that gathers the answers for programs: 8 KB, kept off the stack.
 TextBlock answers;
 
-void printJson(const RunSettings& settings, const SunDay& day) {
-    TextBlock& out = answers;
-    const CivilDate date = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
-    printJsonDay(settings, date, day, out);
-    blockFlush(out);
-}
-
 // "/days:N": N days from the requested one, as JSON Lines or a table.
-void printDays(RunSettings& settings) {
+void printDays(const RunRequest& request) {
     TextBlock& out = answers;
-    const CivilDate first = {settings.date.wYear, settings.date.wMonth, settings.date.wDay};
-    if (!settings.json) printTableHeader(settings, out);
-    for (int i = 0; i < settings.days; ++i) {
-        const CivilDate date = calendarDateAfter(first, i);
-        settings.date.wYear = static_cast<WORD>(date.year);
-        settings.date.wMonth = static_cast<WORD>(date.month);
-        settings.date.wDay = static_cast<WORD>(date.day);
-        SunDay day{};
-        computeDay(settings, day);
-        if (settings.json) {
-            printJsonDay(settings, date, day, out);
+    if (!request.json) printTableHeader(request, out);
+    for (int i = 0; i < request.days; ++i) {
+        const RunDay day = runComputeDay(request, calendarDateAfter(request.date, i));
+        if (request.json) {
+            printJsonDay(request, day, out);
         } else {
-            printTableRow(settings, date, day, out);
+            printTableRow(request, day, out);
         }
     }
     blockFlush(out);
+}
+
+void printAnswer(const RunRequest& request, char* buffer) {
+    if (request.days > 0) {
+        printDays(request);
+        return;
+    }
+    const RunDay day = runComputeDay(request, request.date);
+    if (request.json) {
+        printJsonDay(request, day, answers);
+        blockFlush(answers);
+    } else if (request.itemKind != ItemKind::None) {
+        printSingleItem(request, day, buffer);
+    } else {
+        printFullReport(request, day, buffer);
+    }
 }
 
 }  // namespace
 
-int runDaymarks(int argc, char** argv) {
-    RunSettings settings{};
-    initRunSettings(settings);
-    consoleOpen();
-
-    char* buffer = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, runTextBufferSize));
-    if (buffer == nullptr) {
-        consoleClose();  // give back what the console layer holds
-        return -1;
-    }
-
-    readEnvironment(settings);
-    const CommandLineOutcome outcome =
-        argc > 1 ? readCommandLine(argc, argv, settings) : RunGoesOn;
-    if (outcome != RunGoesOn) {
-        LocalFree(buffer);
-        consoleClose();
-        return outcome == ArgumentRefused ? runRefusedStatus : 0;
-    }
-    // Today's date and the system's zone fill in what the arguments left:
-    // the same values as taken before them, without the cost when unused.
-    readToday(settings);
-    if (strictDateRefused(settings)) {
-        LocalFree(buffer);
-        consoleClose();
-        return runRefusedStatus;
-    }
-    readNow(settings);
-    if (!settings.precise) {
-        readTimeZone(settings);
-        applyZoneAdjustment(settings);
-    }
-
-    if (settings.days > 0) {
-        printDays(settings);
+RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
+    RunDay day{};  // every event happens until the solver says otherwise
+    day.date = date;
+    day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
+    const double zoneHours = -day.zone.minutes / minutesPerHour;
+    if (request.precise) {
+        PreciseAsk ask{};
+        ask.altitudeGiven = request.altitudeGiven;
+        ask.altitude = request.altitude;
+        ask.horizonDip = preciseHorizonDip(request.elevation);
+        ask.momentGiven = request.momentGiven;
+        ask.momentHours = request.momentHours;
+        computePreciseSunEvents(request.latitude, request.longitude, zoneHours, date, ask, day.sun);
     } else {
-        SunDay day{};  // every event happens until the solver says otherwise
-        computeDay(settings, day);
-        if (settings.json) {
-            printJson(settings, day);
-        } else if (settings.itemKind != None) {
-            printSingleItem(settings, day, buffer);
-        } else {
-            printFullReport(settings, day, buffer);
-        }
+        computeSunEvents(request.latitude, request.longitude, zoneHours, date, day.sun.events);
     }
+    return day;
+}
 
-    LocalFree(buffer);
+int runDaymarks(int argc, char** argv) {
+    consoleOpen();
+    char* buffer = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, runTextBufferSize));
+    int status = runNoBufferStatus;
+    if (buffer != nullptr) {
+        RunRequest request;
+        if (readRequest(argc, argv, request, status)) {
+            printAnswer(request, buffer);
+            status = request.strict && consoleState.writeFailures != 0 ? runWriteFailedStatus : 0;
+        }
+        LocalFree(buffer);
+    }
     consoleClose();
-    return settings.strict && consoleState.writeFailures != 0 ? runWriteFailedStatus : 0;
+    return status;
 }

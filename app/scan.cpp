@@ -2,6 +2,7 @@
 #include "app/scan.h"
 
 #include "app/characters.h"
+#include "app/digits.h"
 
 namespace {
 
@@ -24,18 +25,12 @@ ScannedNumber scanNumber(const char*& at) {
         n.negative = *p == '-';
         ++p;
     }
-    if (!isDigit(*p)) return n;
-    while (isDigit(*p)) {
-        const std::uint64_t digit = static_cast<std::uint64_t>(*p - '0');
-        if (n.overflow || n.magnitude > (unsignedLimit - digit) / 10) {
-            n.overflow = true;
-        } else {
-            n.magnitude = n.magnitude * 10 + digit;
-        }
-        ++p;
-    }
+    const DigitRun run = readDigitRun(p);
+    if (run.count == 0) return n;
     n.ok = true;
-    at = p;
+    n.overflow = run.overflow;
+    n.magnitude = run.value;
+    at = run.end;
     return n;
 }
 

@@ -3,16 +3,17 @@
 
 #include "app/characters.h"
 #include "app/decimal.h"
+#include "app/digits.h"
 #include "calendar/civil_days.h"
 
 #include <cmath>
 #include <cstring>
 
 const char strictFitsNoForm[] = "fits no form of argument";
-const char strictNoSuchDate[] = "is not a date of the calendar";
 
 namespace {
 
+const char noSuchDate[] = "is not a date of the calendar";
 const char notWhole[] = "is not a number that can be read whole";
 const char latitudeBeyond[] = "is a latitude beyond 90 degrees";
 const char longitudeBeyond[] = "is a longitude beyond 180 degrees";
@@ -29,12 +30,10 @@ constexpr int dateFields = 3;
 // Digits only, at least one, moving `at` past them; the value saturates
 // above what any field may hold.
 bool readWhole(const char*& at, unsigned long& value) {
-    const char* start = at;
-    value = 0;
-    for (; isDigit(*at); ++at) {
-        if (value <= mostField) value = value * 10 + static_cast<unsigned long>(*at - '0');
-    }
-    return at != start;
+    const DigitRun run = readDigitRun(at);
+    at = run.end;
+    value = run.overflow || run.value > mostField ? mostField + 1 : static_cast<unsigned long>(run.value);
+    return run.count > 0;
 }
 
 // The range of a latitude (quadrant N or S) or a longitude.
@@ -63,10 +62,10 @@ const char* strictDateProblem(const char* argument, char separator) {
         if (*at != separator || count == dateFields) return strictFitsNoForm;
         ++at;
     }
-    if (count < 2 || fields[0] > mostField) return strictNoSuchDate;
+    if (count < 2 || fields[0] > mostField) return noSuchDate;
     const long long day = count == dateFields ? static_cast<long long>(fields[2]) : 1;
     if (!calendarIsDate(static_cast<long long>(fields[0]), static_cast<long long>(fields[1]), day)) {
-        return strictNoSuchDate;
+        return noSuchDate;
     }
     return nullptr;
 }

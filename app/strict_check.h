@@ -6,8 +6,6 @@
 
 // The text for an argument that fits no form at all.
 extern const char strictFitsNoForm[];
-// The text for a date that the calendar does not have.
-extern const char strictNoSuchDate[];
 
 // A zone in hours: a number read whole, within 24 hours of Greenwich.
 const char* strictZoneProblem(const char* argument);

@@ -1,12 +1,13 @@
-// The zone on the clock of the requested date, for "/precise".
+// The system's zone on the clock of a given date, for the precise solver.
 #pragma once
 
-#include "settings/run_settings.h"
+#include "calendar/civil_days.h"
+#include "settings/run_request.h"
 
-// Unless the command line gave the zone: the system's rules for the
-// date's year decide whether standard or daylight time is in force at
-// 12:00 local time of the date, and `zoneMinutes`, `zoneState` and
-// `timeZone` become that bias, that state and that year's record. A date
-// beyond what the rules cover takes the nearest year's; should the system
-// give no answer, the year's standard bias stands. Never fails.
-void readZoneOfDate(RunSettings& settings);
+// The offset in force at 12:00 of the date on the zone's standard time, as
+// the system's rules for the date's year give it, with the state
+// (standard or daylight time, or unknown for a year without daylight
+// rules) and that state's name. A date beyond the years the system's calls
+// take has the nearest year's rules; should the system give no answer, the
+// year's standard bias stands. Never fails.
+DayZone zoneOfDate(const CivilDate& date);

@@ -18,16 +18,13 @@ const SunEventIndex wholeColumns[] = {
 };
 
 // Whether the run asked for a column's value.
-bool asked(const RunSettings& settings, SunEventIndex index) {
-    const PreciseRule rule = sunEventRow(index).rule;
-    if (rule == PreciseCustom) return settings.customGiven != 0;
-    if (rule == PreciseMoment) return settings.momentGiven != 0;
-    return true;
+bool asked(const RunRequest& request, SunEventIndex index) {
+    return sunRuleAsked(sunEventRow(index).rule, request.altitudeGiven != 0, request.momentGiven != 0);
 }
 
-const char* settingKey(const RunSettings& settings) {
-    if (settings.itemSetting == &RunSettings::latitude) return "latitude";
-    if (settings.itemSetting == &RunSettings::longitude) return "longitude";
+const char* valueKey(const RunRequest& request) {
+    if (request.itemValue == RunValue::Latitude) return "latitude";
+    if (request.itemValue == RunValue::Longitude) return "longitude";
     return "timezone";
 }
 
@@ -48,7 +45,7 @@ void putField(TextBlock& out, const char* text) {
 
 // One event's field: empty when it does not happen; a time in the format
 // the options give, an angle in decimal degrees.
-void putEvent(TextBlock& out, const RunSettings& settings, const SunDay& day, SunEventIndex index) {
+void putEvent(TextBlock& out, const RunRequest& request, const SunDay& day, SunEventIndex index) {
     if (day.state[index] != Happens) return;
     const SunEventRow& row = sunEventRow(index);
     const double value = day.events.*row.field;
@@ -61,22 +58,22 @@ void putEvent(TextBlock& out, const RunSettings& settings, const SunDay& day, Su
         return;
     }
     char text[reportLineWidth + 1];
-    reportItemText(settings, Time, value, text);
+    reportItemText(request, ItemKind::Time, value, text);
     putField(out, text);
 }
 
 }  // namespace
 
-void printTableHeader(const RunSettings& settings, TextBlock& out) {
+void printTableHeader(const RunRequest& request, TextBlock& out) {
     blockPutText(out, "date");
-    if (settings.itemKind != None) {
+    if (request.itemKind != ItemKind::None) {
         blockPutText(out, ",");
-        blockPutText(out, runSelectsEvent(settings)
-                              ? sunEventRow(static_cast<SunEventIndex>(settings.itemEvent)).key
-                              : settingKey(settings));
+        blockPutText(out, runSelectsEvent(request)
+                              ? sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).key
+                              : valueKey(request));
     } else {
         for (SunEventIndex index : wholeColumns) {
-            if (!asked(settings, index)) continue;
+            if (!asked(request, index)) continue;
             blockPutText(out, ",");
             blockPutText(out, sunEventRow(index).key);
         }
@@ -84,21 +81,20 @@ void printTableHeader(const RunSettings& settings, TextBlock& out) {
     blockPutText(out, "\r\n");
 }
 
-void printTableRow(const RunSettings& settings, const CivilDate& date, const SunDay& day,
-                   TextBlock& out) {
-    blockPutDate(out, date);
-    if (settings.itemKind != None) {
+void printTableRow(const RunRequest& request, const RunDay& day, TextBlock& out) {
+    blockPutDate(out, day.date);
+    if (request.itemKind != ItemKind::None) {
         blockPutText(out, ",");
-        if (reportSelectedHappens(settings, day)) {
+        if (reportSelectedHappens(request, day)) {
             char text[reportLineWidth + 1];
-            reportSelectedText(settings, day, text);
+            reportSelectedText(request, day, text);
             putField(out, text);
         }
     } else {
         for (SunEventIndex index : wholeColumns) {
-            if (!asked(settings, index)) continue;
+            if (!asked(request, index)) continue;
             blockPutText(out, ",");
-            putEvent(out, settings, day, index);
+            putEvent(out, request, day.sun, index);
         }
     }
     blockPutText(out, "\r\n");

@@ -3,16 +3,15 @@
 
 #include "calendar/civil_days.h"
 #include "report/text_block.h"
-#include "settings/run_settings.h"
+#include "settings/run_request.h"
 #include "solar/sun_day.h"
 
 // The header: the date and, with a print option, that item alone, else the
 // ten events, the transit, the day length, the declination and the
 // transit's altitude, named as in the JSON.
-void printTableHeader(const RunSettings& settings, TextBlock& out);
+void printTableHeader(const RunRequest& request, TextBlock& out);
 
 // One day's row. Times follow the format options (HH:MM:SS, /hm or /dd),
 // angles are decimal degrees, a selected item is written as it would be
 // alone, and an event that does not happen is an empty field.
-void printTableRow(const RunSettings& settings, const CivilDate& date, const SunDay& day,
-                   TextBlock& out);
+void printTableRow(const RunRequest& request, const RunDay& day, TextBlock& out);

@@ -28,7 +28,7 @@ const char zenithRow[] = "%s%02.f:%02.f:%02.f (%fh)";
 const char missingEventRow[] = "%s--:--:-- (Sun stays %s)\r\n";
 
 // The label of a crossing of the chosen altitude: "Altitude 6° morning:".
-const char customLabelText[] = "Altitude %g%c %s:";
+const char chosenLabelText[] = "Altitude %g%c %s:";
 constexpr int labelWidth = 24;
 
 constexpr char unknownZoneLetter = 'J';
@@ -70,8 +70,8 @@ void printTimeRow(char* buffer, const SunEventRow& row, const char* label, const
 
 // The label of a crossing of the chosen altitude, as wide as the others
 // (or wider, for an altitude of many digits, with one blank after it).
-void customLabel(const RunSettings& settings, const SunEventRow& row, char* label) {
-    int length = reportFormat(label, reportLineWidth - 1, customLabelText, settings.customAltitude,
+void chosenLabel(const RunRequest& request, const SunEventRow& row, char* label) {
+    int length = reportFormat(label, reportLineWidth - 1, chosenLabelText, request.altitude,
                               reportDegreeSign, row.side < 0 ? "morning" : "evening");
     do {
         label[length++] = ' ';
@@ -81,11 +81,9 @@ void customLabel(const RunSettings& settings, const SunEventRow& row, char* labe
 
 // The zone name in force, converted to the ANSI code page in a block of its
 // own, or nothing.
-void printZoneName(const RunSettings& settings) {
-    const WCHAR* name = nullptr;
-    if (settings.zoneState == TIME_ZONE_ID_STANDARD) name = settings.timeZone.StandardName;
-    if (settings.zoneState == TIME_ZONE_ID_DAYLIGHT) name = settings.timeZone.DaylightName;
-    if (name == nullptr) return;
+void printZoneName(const DayZone& zone) {
+    if (zone.state != TIME_ZONE_ID_STANDARD && zone.state != TIME_ZONE_ID_DAYLIGHT) return;
+    const WCHAR* name = zone.name;
     const UINT codePage = GetACP();
     const int needed = WideCharToMultiByte(codePage, 0, name, -1, nullptr, 0, nullptr, nullptr);
     if (needed <= 0) return;
@@ -101,19 +99,19 @@ void printZoneName(const RunSettings& settings) {
 // The zone letter shown for `zoneMinutes`: the military letter of its
 // whole-hour quotient, or J (the observer's local time, which no zone
 // owns) for a quotient outside -12..14 or a value that is not a number.
-char reportZoneLetter(const RunSettings& settings) {
-    const double minutes = settings.zoneMinutes;
+char reportZoneLetter(const DayZone& zone) {
+    const double minutes = zone.minutes;
     if (!(std::fabs(minutes) < zoneMinutesSpan)) return unknownZoneLetter;
     const int index = static_cast<int>(minutes) / 60 + greenwichIndex;
     if (index < 0 || index >= runZoneLetterCount) return unknownZoneLetter;
     return runZoneLetters[index];
 }
 
-void printZoneRow(const RunSettings& settings, char* buffer) {
-    reportFormat(buffer, reportLineWidth, zoneRow, settings.zoneMinutes / minutesPerHour,
-                 reportZoneLetter(settings));
+void printZoneRow(const DayZone& zone, char* buffer) {
+    reportFormat(buffer, reportLineWidth, zoneRow, zone.minutes / minutesPerHour,
+                 reportZoneLetter(zone));
     consoleWriteOutput(buffer);
-    printZoneName(settings);
+    printZoneName(zone);
     consoleWriteChar(consoleState.outputHandle, '\r');
     consoleWriteChar(consoleState.outputHandle, '\n');
 }
@@ -122,8 +120,8 @@ void printZoneRow(const RunSettings& settings, char* buffer) {
 // is a row of its own: it is bounded by the text buffer, like every row, so
 // the printed line is as long as its two rows make it. Its letter is the
 // side of the sky the Sun stands on at noon.
-void printZenithAngle(const RunSettings& settings, const SunEvents& events, char* buffer) {
-    const char side = settings.latitude >= events.declination ? 'S' : 'N';
+void printZenithAngle(const RunRequest& request, const SunEvents& events, char* buffer) {
+    const char side = request.latitude >= events.declination ? 'S' : 'N';
     SexagesimalParts parts;
     splitSexagesimal(events.zenithAngle, parts);
     reportFormat(buffer, reportLineWidth, zenithAngleTail, std::floor(parts.whole),
@@ -134,32 +132,31 @@ void printZenithAngle(const RunSettings& settings, const SunEvents& events, char
 
 }  // namespace
 
-void printFullReport(const RunSettings& settings, const SunDay& day, char* buffer) {
-    const SunEvents& events = day.events;
+void printFullReport(const RunRequest& request, const RunDay& day, char* buffer) {
+    const SunEvents& events = day.sun.events;
     consoleWriteOutput(title);
-    printAngleRow(buffer, latitudeRow, settings.latitude, 'N', 'S');
-    printAngleRow(buffer, longitudeRow, settings.longitude, 'E', 'W');
-    reportFormat(buffer, reportLineWidth, dateRow, static_cast<unsigned>(settings.date.wYear),
-                 static_cast<unsigned>(settings.date.wMonth),
-                 static_cast<unsigned>(settings.date.wDay));
+    printAngleRow(buffer, latitudeRow, request.latitude, 'N', 'S');
+    printAngleRow(buffer, longitudeRow, request.longitude, 'E', 'W');
+    reportFormat(buffer, reportLineWidth, dateRow, static_cast<unsigned>(day.date.year),
+                 static_cast<unsigned>(day.date.month), static_cast<unsigned>(day.date.day));
     consoleWriteOutput(buffer);
-    printZoneRow(settings, buffer);
+    printZoneRow(day.zone, buffer);
     printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
     // The labelled rows in the table's order, the transit's continued by
     // its altitude.
     for (const SunEventRow& row : sunEventRows) {
-        if (row.rule == PreciseCustom && settings.customGiven) {
+        if (row.rule == PreciseChosen && sunRuleAsked(row.rule, request.altitudeGiven != 0, false)) {
             char label[reportLineWidth + 1];
-            customLabel(settings, row, label);
-            printTimeRow(buffer, row, label, day, timeRow);
+            chosenLabel(request, row, label);
+            printTimeRow(buffer, row, label, day.sun, timeRow);
             continue;
         }
         if (row.label == nullptr) continue;
         if (row.index == EventZenithHour) {
-            printTimeRow(buffer, row, row.label, day, zenithRow);
-            printZenithAngle(settings, events, buffer);
+            printTimeRow(buffer, row, row.label, day.sun, zenithRow);
+            printZenithAngle(request, events, buffer);
         } else {
-            printTimeRow(buffer, row, row.label, day, timeRow);
+            printTimeRow(buffer, row, row.label, day.sun, timeRow);
         }
     }
 }

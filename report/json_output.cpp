@@ -54,8 +54,8 @@ void putWideString(TextBlock& out, const WCHAR* text) {
 
 // The zone's offset east of Greenwich as ISO 8601 writes it ("-04:00"),
 // into `text`; false when it has none to write.
-bool offsetText(const RunSettings& settings, char* text) {
-    const double east = -settings.zoneMinutes;
+bool offsetText(const DayZone& zone, char* text) {
+    const double east = -zone.minutes;
     if (!(std::fabs(east) < mostOffsetMinutes)) return false;
     const long minutes = std::lround(std::fabs(east));
     reportFormat(text, reportLineWidth, "%c%02u:%02u", east < 0 && minutes != 0 ? '-' : '+',
@@ -107,7 +107,7 @@ const char* stateName(EventState state) {
     }
 }
 
-void putZone(TextBlock& out, const RunSettings& settings, const char* offset, bool hasOffset) {
+void putZone(TextBlock& out, const DayZone& zone, const char* offset, bool hasOffset) {
     putKey(out, "zone");
     blockPutText(out, "{");
     putKey(out, "offset");
@@ -120,45 +120,45 @@ void putZone(TextBlock& out, const RunSettings& settings, const char* offset, bo
     }
     blockPutText(out, ",");
     putKey(out, "minutes_east");
-    blockPutGeneral(out, -settings.zoneMinutes + 0.0);
+    blockPutGeneral(out, -zone.minutes + 0.0);
     blockPutText(out, ",");
     putKey(out, "name");
-    if (settings.zoneState == TIME_ZONE_ID_STANDARD) {
-        putWideString(out, settings.timeZone.StandardName);
-    } else if (settings.zoneState == TIME_ZONE_ID_DAYLIGHT) {
-        putWideString(out, settings.timeZone.DaylightName);
+    const bool named = zone.state == TIME_ZONE_ID_STANDARD || zone.state == TIME_ZONE_ID_DAYLIGHT;
+    if (named) {
+        putWideString(out, zone.name);
     } else {
         blockPutText(out, "null");
     }
     blockPutText(out, ",");
     putKey(out, "daylight");
-    blockPutText(out, settings.zoneState == TIME_ZONE_ID_DAYLIGHT   ? "true"
-                      : settings.zoneState == TIME_ZONE_ID_STANDARD ? "false"
-                                                                    : "null");
+    blockPutText(out, zone.state == TIME_ZONE_ID_DAYLIGHT   ? "true"
+                      : zone.state == TIME_ZONE_ID_STANDARD ? "false"
+                                                            : "null");
     blockPutText(out, "},");
 }
 
 }  // namespace
 
-void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunDay& day,
-                  TextBlock& out) {
+void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) {
+    const SunDay& day = run.sun;
     const SunEvents& events = day.events;
+    const CivilDate& date = run.date;
     const CivilDate normalized = calendarDateAfter(date, 0);
     char offset[reportLineWidth + 1] = "";
-    const bool hasOffset = offsetText(settings, offset);
+    const bool hasOffset = offsetText(run.zone, offset);
     blockPutText(out, "{");
-    putNumber(out, "latitude", settings.latitude);
-    putNumber(out, "longitude", settings.longitude);
-    if (settings.elevationGiven) {
-        putNumber(out, "elevation", settings.elevation);
+    putNumber(out, "latitude", request.latitude);
+    putNumber(out, "longitude", request.longitude);
+    if (request.elevationGiven) {
+        putNumber(out, "elevation", request.elevation);
     }
     putKey(out, "date");
     blockPutText(out, "\"");
     blockPutDate(out, date);
     blockPutText(out, "\",");
-    putZone(out, settings, offset, hasOffset);
+    putZone(out, run.zone, offset, hasOffset);
     putKey(out, "model");
-    blockPutText(out, settings.precise ? "\"precise\"," : "\"almanac\",");
+    blockPutText(out, request.precise ? "\"precise\"," : "\"almanac\",");
     putNumber(out, "declination", events.declination);
     putKey(out, "day_length");
     blockPutText(out, "{");
@@ -176,7 +176,7 @@ void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunD
     // and the chosen altitude's pair when asked for.
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || row.index == EventDayLength) continue;
-        if (row.rule == PreciseCustom && !settings.customGiven) continue;
+        if (!sunRuleAsked(row.rule, request.altitudeGiven != 0, request.momentGiven != 0)) continue;
         const double hours = events.*row.field;
         const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
         blockPutText(out, ",");
@@ -196,10 +196,10 @@ void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunD
             blockPutText(out, "null");
         }
         blockPutText(out, ",");
-        if (row.index == EventZenithHour || row.rule == PreciseCustom) {
+        if (row.index == EventZenithHour || row.rule == PreciseChosen) {
             putKey(out, "altitude");
             blockPutFixed(out,
-                          row.index == EventZenithHour ? events.zenithAngle : settings.customAltitude,
+                          row.index == EventZenithHour ? events.zenithAngle : request.altitude,
                           reportDecimals);
             blockPutText(out, ",");
         }
@@ -208,12 +208,12 @@ void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunD
         blockPutText(out, stateName(day.state[row.index]));
         blockPutText(out, "\"}");
     }
-    if (settings.momentGiven) {
+    if (request.momentGiven) {
         blockPutText(out, ",");
         putKey(out, "moment");
         blockPutText(out, "{");
         putKey(out, "time");
-        putTime(out, date, normalized, settings.momentHours, offset);
+        putTime(out, date, normalized, request.momentHours, offset);
         blockPutText(out, ",");
         putNumber(out, "altitude", events.sunAltitude);
         putNumber(out, "azimuth", events.sunAzimuth);

@@ -4,13 +4,12 @@
 
 #include "calendar/civil_days.h"
 #include "report/text_block.h"
-#include "settings/run_settings.h"
+#include "settings/run_request.h"
 #include "solar/sun_day.h"
 
-// Appends the object for `date` and the line end (CR LF) to `out`. Numbers
+// Appends the object for the day and the line end (CR LF) to `out`. Numbers
 // carry the report's decimals; an event that does not happen has a null
 // time and hours; each time is an ISO 8601 local date-time with the zone's
 // offset, on the calendar day on which the event falls on that clock. A
 // value that is not finite (only absurd input makes one) is null.
-void printJsonDay(const RunSettings& settings, const CivilDate& date, const SunDay& day,
-                  TextBlock& out);
+void printJsonDay(const RunRequest& request, const RunDay& day, TextBlock& out);

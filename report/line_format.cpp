@@ -163,7 +163,6 @@ int reportNumber(char* text, double value, char kind, int precision) {
 }
 
 int reportFormat(char* buffer, int room, const char* format, ...) {
-    if (room > reportLineWidth) room = reportLineWidth;
     if (room < 0) room = 0;
     Output out = {buffer, room, 0, 0, false};
     va_list arguments;

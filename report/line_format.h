@@ -9,7 +9,7 @@ constexpr int reportLineWidth = 80;
 
 // Formats like snprintf (the conversions c, s, u, f and g, the flag 0, a
 // width and a precision) into `buffer`, keeping at most `room` characters
-// (at most reportLineWidth) and a terminator. A text that does not fit is
+// (reportLineWidth for a line of the text buffer) and a terminator. A text that does not fit is
 // cut at `room`; when the whole text would have ended with CR LF, the cut
 // text ends with CR LF too, so that no line ever runs into the next. A
 // formatting error leaves an empty text. A NaN shows as "nan", never with a

@@ -9,7 +9,6 @@
 #include "solar/solar_constants.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -31,10 +30,10 @@ const Pieces anglePieces[] = {{3, " ", "", " ", ""}, {3, "\xF8 ", "'", " ", "\""
 const char noEvent[] = "none";
 
 // The hemisphere letter of a latitude or longitude, or none.
-const char* hemisphere(const RunSettings& settings, ItemKind kind, int negative) {
-    if (kind != Angle) return "";
-    if (settings.itemSetting == &RunSettings::latitude) return negative ? " S" : " N";
-    if (settings.itemSetting == &RunSettings::longitude) return negative ? " W" : " E";
+const char* hemisphere(const RunRequest& request, ItemKind kind, int negative) {
+    if (kind != ItemKind::Angle) return "";
+    if (request.itemValue == RunValue::Latitude) return negative ? " S" : " N";
+    if (request.itemValue == RunValue::Longitude) return negative ? " W" : " E";
     return "";
 }
 
@@ -42,22 +41,22 @@ const char* hemisphere(const RunSettings& settings, ItemKind kind, int negative)
 // the whole units and minutes are written out as soon as they are formatted
 // and the seconds take their place in `text`, in what is left of the line;
 // the caller writes what `text` then holds. Returns the length in `text`.
-int formatItem(const RunSettings& settings, ItemKind kind, double value, char* text,
+int formatItem(const RunRequest& request, ItemKind kind, double value, char* text,
                bool writeFirst) {
-    if (settings.decimal != 0 || kind == ZoneHours) {
-        if (kind == ZoneHours) value = value / minutesPerHour;
+    if (request.decimal != 0 || kind == ItemKind::ZoneHours) {
+        if (kind == ItemKind::ZoneHours) value = value / minutesPerHour;
         return reportFormat(text, reportLineWidth, "%g", value);
     }
     constexpr int fieldDigits = 2;  // of the minutes and the seconds
     const Pieces& pieces =
-        (kind == Time ? timePieces : anglePieces)[settings.symbols != 0 ? 1 : 0];
+        (kind == ItemKind::Time ? timePieces : anglePieces)[request.symbols != 0 ? 1 : 0];
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
     int room = reportLineWidth;
     int length = reportFormat(text, room, "%0*.f%s%0*.f%s", pieces.width, std::floor(parts.whole),
                               pieces.afterWhole, fieldDigits, std::floor(parts.minutes),
                               pieces.afterMinutes);
-    if (settings.showSeconds != 0) {
+    if (request.showSeconds != 0) {
         if (writeFirst) {
             consoleWriteOutput(text);
             room -= length;
@@ -67,16 +66,18 @@ int formatItem(const RunSettings& settings, ItemKind kind, double value, char* t
                                fieldDigits, std::floor(parts.seconds), pieces.afterSeconds);
     }
     // The letter joins the text, cut where the line ends.
-    length += reportFormat(text + length, room - length, "%s", hemisphere(settings, kind, parts.negative));
+    length += reportFormat(text + length, room - length, "%s", hemisphere(request, kind, parts.negative));
     return length;
 }
 
 // A time of day moved by "/offset" is brought into the day's 24 hours: a
 // sunset at 23:50 half an hour later is 00:20. A length moves, no more.
-double withOffset(const RunSettings& settings, double hours) {
-    if (!settings.offsetGiven || !runSelectsEvent(settings) || settings.itemKind != Time) return hours;
-    const double moved = hours + settings.offsetMinutes / minutesPerHour;
-    if (settings.itemEvent == EventDayLength) return moved;
+double withOffset(const RunRequest& request, double hours) {
+    if (!request.offsetGiven || !runSelectsEvent(request) || request.itemKind != ItemKind::Time) {
+        return hours;
+    }
+    const double moved = hours + request.offsetMinutes / minutesPerHour;
+    if (request.itemEvent == EventDayLength) return moved;
     if (!std::isfinite(moved)) return moved;
     double clock = std::fmod(moved, static_cast<double>(hoursPerDay));
     if (clock < 0.0) clock += hoursPerDay;
@@ -85,40 +86,43 @@ double withOffset(const RunSettings& settings, double hours) {
 
 }  // namespace
 
-double reportSelectedValue(const RunSettings& settings, const SunDay& day) {
-    if (!runSelectsEvent(settings)) return settings.*settings.itemSetting;
-    return withOffset(settings,
-                      sunEventValue(day.events, static_cast<SunEventIndex>(settings.itemEvent)));
-}
-
-bool reportSelectedHappens(const RunSettings& settings, const SunDay& day) {
-    return !runSelectsEvent(settings) || day.state[settings.itemEvent] == Happens;
-}
-
-int reportSelectedText(const RunSettings& settings, const SunDay& day, char* text) {
-    if (settings.itemKind == Word) {
-        const char* name = sunPhaseName(day.phase);
-        const std::size_t length = std::strlen(name);
-        std::memcpy(text, name, length + 1);
-        return static_cast<int>(length);
+double reportSelectedValue(const RunRequest& request, const RunDay& day) {
+    switch (request.itemValue) {
+    case RunValue::Latitude: return request.latitude;
+    case RunValue::Longitude: return request.longitude;
+    case RunValue::Zone: return day.zone.minutes;
+    case RunValue::None: break;
     }
-    return formatItem(settings, settings.itemKind, reportSelectedValue(settings, day), text, false);
+    if (!runSelectsEvent(request)) return 0.0;
+    return withOffset(request,
+                      sunEventValue(day.sun.events, static_cast<SunEventIndex>(request.itemEvent)));
 }
 
-int reportItemText(const RunSettings& settings, ItemKind kind, double value, char* text) {
-    return formatItem(settings, kind, value, text, false);
+bool reportSelectedHappens(const RunRequest& request, const RunDay& day) {
+    return !runSelectsEvent(request) || day.sun.state[request.itemEvent] == Happens;
 }
 
-void printSingleItem(const RunSettings& settings, const SunDay& day, char* buffer) {
-    if (!reportSelectedHappens(settings, day)) {
+int reportSelectedText(const RunRequest& request, const RunDay& day, char* text) {
+    if (request.itemKind == ItemKind::Word) {
+        return reportFormat(text, reportLineWidth, "%s", sunPhaseName(day.sun.phase));
+    }
+    return formatItem(request, request.itemKind, reportSelectedValue(request, day), text, false);
+}
+
+int reportItemText(const RunRequest& request, ItemKind kind, double value, char* text) {
+    return formatItem(request, kind, value, text, false);
+}
+
+void printSingleItem(const RunRequest& request, const RunDay& day, char* buffer) {
+    if (!reportSelectedHappens(request, day)) {
         consoleWriteOutput(noEvent);
         return;
     }
-    if (settings.itemKind == Word) {
-        consoleWriteOutput(sunPhaseName(day.phase));
+    if (request.itemKind == ItemKind::Word) {
+        consoleWriteOutput(sunPhaseName(day.sun.phase));
         return;
     }
     // The seconds go out as a second write.
-    formatItem(settings, settings.itemKind, reportSelectedValue(settings, day), buffer, true);
+    formatItem(request, request.itemKind, reportSelectedValue(request, day), buffer, true);
     consoleWriteOutput(buffer);
 }

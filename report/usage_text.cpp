@@ -59,27 +59,6 @@ const char usageText[] =
 
 static_assert(sizeof usageText - 1 == 2573, "the usage text is 2573 bytes");
 
-// What the usage text leaves out, one line each, in its columns.
-const char helpLines[] =
-    "zone             Hours west of Greenwich (5, -5.5); else the system's zone.\r\n"
-    "/Precise         Solves each event to the half minute, on the date's own clock.\r\n"
-    "/Lat /Lon /Long  Short forms of /Latitude and /Longitude.\r\n"
-    "/Json            Prints the day's whole answer as one JSON object.\r\n"
-    "/Days:N          Prints N days from the date, 1 to 36600, as JSON Lines or CSV.\r\n"
-    "/Altitude:DEG    Adds the times the Sun's centre crosses DEG degrees.\r\n"
-    "/AltitudeAM      Prints only the morning time of /Altitude:DEG.\r\n"
-    "/AltitudePM      Prints only the evening time of /Altitude:DEG.\r\n"
-    "/Elevation:M     The eye's height, 0 to 20000 metres; moves sunrise and sunset.\r\n"
-    "/Offset:MIN      Adds -1440 to 1440 minutes to a single time printed.\r\n"
-    "/UTC:+HH:MM      The zone as ISO 8601 writes it, east positive; /UTC:Z is UTC.\r\n"
-    "/At:HH:MM[:SS]   The moment on the date's clock for the next three; else now.\r\n"
-    "/SunAltitude     Prints only the Sun's altitude at the moment.\r\n"
-    "/SunAzimuth      Prints only the Sun's azimuth at the moment, east of north.\r\n"
-    "/Phase           Prints only day, civil, nautical, astronomical or night.\r\n"
-    "/Strict          Refuses, with status 2, an argument it cannot understand.\r\n"
-    "/Help            Prints this text; so do -h, --help and -?.\r\n"
-    "/Version         Prints the program's name and version; so does --version.\r\n";
-
 #ifndef DAYMARKS_VERSION
 #error "the build gives DAYMARKS_VERSION, the project's version"
 #endif
@@ -87,18 +66,6 @@ const char versionLine[] = "DAYMARKS " DAYMARKS_VERSION "\r\n";
 
 }  // namespace
 
-int printUsage() {
-    consoleWriteOutput(usageText);
-    return 0;
-}
+void printUsage() { consoleWriteOutput(usageText); }
 
-int printHelp() {
-    consoleWriteOutput(usageText);
-    consoleWriteOutput(helpLines);
-    return 0;
-}
-
-int printVersion() {
-    consoleWriteOutput(versionLine);
-    return 0;
-}
+void printVersion() { consoleWriteOutput(versionLine); }

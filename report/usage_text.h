@@ -1,13 +1,10 @@
-// The program's built-in help: the usage text for "/?", the help for
-// "/help" and its other spellings, the version for "/version".
+// The program's built-in texts: the usage text for "/?" and the version
+// for "/version". The help lines of the other options come from the
+// command line's table of options.
 #pragma once
 
-// Writes the usage text to standard output in one write. Returns 0.
-int printUsage();
+// Writes the usage text to standard output in one write.
+void printUsage();
 
-// Writes the usage text and then one line for each option it leaves out.
-// Returns 0.
-int printHelp();
-
-// Writes "DAYMARKS ", the version and the line end. Returns 0.
-int printVersion();
+// Writes "DAYMARKS ", the version and the line end.
+void printVersion();

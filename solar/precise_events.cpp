@@ -230,12 +230,7 @@ double preciseHorizonDip(double metres) {
     return metres > 0.0 ? dipPerRootMetre * std::sqrt(metres) / minutesPerDegree : 0.0;
 }
 
-int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
-                            const CivilDate& date, SunDay& day) {
-    return computePreciseSunEvents(latitude, longitude, zoneHours, date, PreciseAsk{}, day);
-}
-
-int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
+void computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, const PreciseAsk& ask, SunDay& day) {
     const Track track = makeTrack(latitude, longitude, date);
     const double transit = findTransit(track);
@@ -253,14 +248,14 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
         day.dayShift[row.index] = 0;
         double& time = events.*row.field;
         if (row.rule == PreciseOwn || row.rule == PreciseMoment ||
-            (row.rule == PreciseCustom && !ask.customGiven)) {
+            !sunRuleAsked(row.rule, ask.altitudeGiven != 0, ask.momentGiven != 0)) {
             day.state[row.index] = Happens;
             if (row.rule != PreciseOwn) time = 0.0;
             continue;
         }
         const bool atHorizon = row.rule == PreciseHorizon;
         const double seen = atHorizon           ? horizon
-                            : row.rule == PreciseCustom ? ask.customAltitude
+                            : row.rule == PreciseChosen ? ask.altitude
                                                         : row.altitude;
         const double target = targetOf(track, seen);
         const int half = row.side < 0 ? 0 : 1;
@@ -295,5 +290,4 @@ int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
         events.sunAltitude = geocentric - parallaxAt(track, geocentric);
         events.sunAzimuth = azimuthAt(track, n);
     }
-    return 1;
 }

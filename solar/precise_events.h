@@ -17,7 +17,7 @@
 // and its state says why; the day length is then the Sun's time above the
 // horizon in that day (24 or 0 when it neither rises nor sets). Times are
 // reduced as computeSunEvents reduces them. The declination and the
-// altitude are those at the transit. Finite for any finite input. Returns 1.
+// altitude are those at the transit. Finite for any finite input.
 // Each event's altitude is that of its row in sunEventRows.
 //
 // `ask` adds what a run may ask beyond that: the crossings of a chosen
@@ -26,16 +26,14 @@
 // which moves sunrise and sunset alone; and the Sun's altitude, azimuth
 // and phase at a moment of the date's clock. What is not asked for is 0.
 struct PreciseAsk {
-    int customGiven;        // 1: solve the altitude pair at customAltitude
-    double customAltitude;  // degrees
+    int altitudeGiven;      // 1: solve the altitude pair at `altitude`
+    double altitude;        // degrees
     double horizonDip;      // degrees the horizon lies below the level
     int momentGiven;        // 1: place the Sun at momentHours
     double momentHours;     // hours of the date's clock, [0, 24)
 };
 
-int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
-                            const CivilDate& date, SunDay& day);
-int computePreciseSunEvents(double latitude, double longitude, double zoneHours,
+void computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, const PreciseAsk& ask, SunDay& day);
 
 // The dip of the horizon, degrees, for an eye `metres` above the level

@@ -1,7 +1,7 @@
-// The day's events named once: where each stands in SunEvents, how it is
-// asked for alone, how the report labels it and the altitude the precise
-// solver finds it at. The command line, the report and the solver all read
-// this table, so an event is added by adding its row.
+// The day's events named once: where each stands in SunEvents, its key in
+// the answers for programs, how the report labels it and the altitude the
+// precise solver finds it at. The report and the solver read this table,
+// and the command line's table of options names its print option.
 #pragma once
 
 #include "solar/sun_events.h"
@@ -72,21 +72,28 @@ enum PreciseRule : int {
     PreciseOwn = 0,      // worked out with the transit: declination, day length, the transit, its altitude
     PreciseHorizon = 1,  // the upper limb at the horizon, refracted: sunrise and sunset
     PreciseCentre = 2,   // the centre at `altitude`: the twilights, first and last light
-    PreciseCustom = 3,   // the centre at the altitude the run asks for
+    PreciseChosen = 3,   // the centre at the altitude the run asks for
     PreciseMoment = 4,   // the Sun at the moment the run names
 };
 
 // Whether a value needs the precise solver: the default model has none of
 // these.
 inline bool sunRowNeedsSolver(PreciseRule rule) {
-    return rule == PreciseCustom || rule == PreciseMoment;
+    return rule == PreciseChosen || rule == PreciseMoment;
+}
+
+// Whether a run computes and shows a value: the chosen altitude's pair only
+// when an altitude is chosen, the Sun at the moment only when there is one.
+inline bool sunRuleAsked(PreciseRule rule, bool altitudeGiven, bool momentGiven) {
+    if (rule == PreciseChosen) return altitudeGiven;
+    if (rule == PreciseMoment) return momentGiven;
+    return true;
 }
 
 struct SunEventRow {
     SunEventIndex index;
     double SunEvents::*field;
     SunValueKind kind;
-    const char* option;  // the print option that asks for it alone
     const char* key;     // its name in JSON and in the tables of days
     const char* label;   // the report's 24-character label; null for the angles
     PreciseRule rule;
@@ -99,7 +106,7 @@ struct SunEventRow {
 // it continues the transit's line), then the Sun at the moment.
 extern const SunEventRow sunEventRows[sunEventCount];
 
-// The row of an event.
+// The row of an event, by its index.
 const SunEventRow& sunEventRow(SunEventIndex index);
 
 // The value of an event in the record (the phase's is the Sun's altitude).

@@ -176,29 +176,25 @@ BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION 
 }
 
 // The stand-in converts by the system's zone, the only one it knows: the
-// record must be the one GetTimeZoneInformationForYear gave for it.
-BOOL TzSpecificLocalTimeToSystemTime(const TIME_ZONE_INFORMATION* lpTimeZoneInformation,
-                                     const SYSTEMTIME* lpLocalTime, LPSYSTEMTIME lpUniversalTime) {
-    if (lpTimeZoneInformation == nullptr || lpLocalTime == nullptr || lpUniversalTime == nullptr) {
+// record must be the one GetTimeZoneInformationForYear gave for it. The
+// offset is the C library's at that instant, with no description of the
+// year in between.
+BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* lpTimeZoneInformation,
+                                     const SYSTEMTIME* lpUniversalTime, LPSYSTEMTIME lpLocalTime) {
+    if (lpTimeZoneInformation == nullptr || lpUniversalTime == nullptr || lpLocalTime == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const SYSTEMTIME& local = *lpLocalTime;
-    if (local.wMonth < 1 || local.wMonth > monthsPerYear || local.wDay < 1 || local.wDay > 31 ||
-        local.wHour > 23 || local.wMinute > 59 || local.wSecond > 59) {
+    const SYSTEMTIME& utc = *lpUniversalTime;
+    if (utc.wMonth < 1 || utc.wMonth > monthsPerYear || utc.wDay < 1 || utc.wDay > 31 ||
+        utc.wHour > 23 || utc.wMinute > 59 || utc.wSecond > 59) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    const long long timeOfDay =
-        local.wHour * secondsPerHour + local.wMinute * secondsPerMinute + local.wSecond;
-    // The offset in force at that local time: the instant found from the
-    // offset at the wall time read as UTC, then once more from the offset
-    // at that instant.
-    const long long wall =
-        calendarDaysFromCivil(local.wYear, local.wMonth, local.wDay) * secondsPerDay + timeOfDay;
-    const long guess = posixZoneAt(static_cast<std::time_t>(wall)).offset;
-    const long offset = posixZoneAt(static_cast<std::time_t>(wall - guess)).offset;
-    toSystemTime(localTimeOf(wall - offset), local.wMilliseconds, *lpUniversalTime);
+    const long long instant = calendarDaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * secondsPerDay +
+                              utc.wHour * secondsPerHour + utc.wMinute * secondsPerMinute + utc.wSecond;
+    const long offset = posixZoneAt(static_cast<std::time_t>(instant)).offset;
+    toSystemTime(localTimeOf(instant + offset), utc.wMilliseconds, *lpLocalTime);
     return TRUE;
 }
 

@@ -12,7 +12,6 @@ ZoneAt posixZoneAt(std::time_t t) {
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return at;
     at.offset = local.tm_gmtoff;
-    at.daylight = local.tm_isdst > 0;
     if (local.tm_zone != nullptr) {
         std::strncpy(at.name, local.tm_zone, sizeof at.name - 1);
     }

@@ -7,7 +7,6 @@
 
 struct ZoneAt {
     long offset;      // seconds east of UTC
-    bool daylight;    // what the database calls daylight time
     char name[16];    // the abbreviation, NUL-terminated; empty when there is none
 };
 

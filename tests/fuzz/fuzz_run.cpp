@@ -13,8 +13,10 @@
 // standard name and then the daylight name as two more fields), each only
 // when its flag is set; then the arguments. An argument that begins with
 // the byte 1 becomes an option that takes a value, chosen by its second
-// byte, with the rest as the value ("\x01\x03-30" is "/offset:-30"), so that
-// every such option meets random values.
+// byte, with the rest as the value ("\x01\x06-30" is "/offset:-30",
+// "\x01\x07-30" "--offset=-30"), so that every such option meets random
+// values in both spellings.
+#include "app/option_table.h"
 #include "app/run.h"
 #include "console/console.h"
 #include "platform/posix/test_hooks.h"
@@ -30,34 +32,50 @@ namespace {
 
 constexpr std::size_t mostArguments = 4096;
 
-// The options that take a value, and their values' mark in the input.
-const char* const valueOptions[] = {"/days:", "/altitude:", "/elevation:", "/offset:", "/utc:", "/at:"};
 constexpr char valueMark = 1;
-
-std::string argumentOf(const std::string& field) {
-    if (field.size() < 2 || field[0] != valueMark) return field;
-    const std::size_t count = sizeof valueOptions / sizeof valueOptions[0];
-    return valueOptions[static_cast<unsigned char>(field[1]) % count] + field.substr(2);
-}
 
 std::string lowered(std::string text) {
     for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     return text;
 }
 
-// Whether an argument may be refused: an option that takes a value, or one
-// of the pair that needs /altitude:.
+// The options of the table that take a value, as "/name:".
+std::vector<std::string> valueOptions() {
+    std::vector<std::string> options;
+    for (int i = 0; i < optionRowCount; ++i) {
+        if (optionRows[i].kind == OptionKind::Value) options.push_back("/" + lowered(optionRows[i].name) + ":");
+    }
+    return options;
+}
+
+// An argument that begins with the mark becomes an option that takes a
+// value, spelt with a slash or, when the chooser byte is odd, two dashes.
+std::string argumentOf(const std::string& field) {
+    if (field.size() < 2 || field[0] != valueMark) return field;
+    static const std::vector<std::string> options = valueOptions();
+    const unsigned char chooser = static_cast<unsigned char>(field[1]);
+    const std::string& option = options[(chooser / 2) % options.size()];
+    if (chooser % 2 == 0) return option + field.substr(2);
+    return "--" + option.substr(1, option.size() - 2) + "=" + field.substr(2);
+}
+
+// Whether an argument may be refused: an option that takes a value, a
+// spelling after two dashes, one of the pair that needs /altitude:, or
+// anything under /strict.
 bool mayBeRefused(const std::string& argument) {
     const std::string word = lowered(argument);
-    for (const char* option : valueOptions) {
+    static const std::vector<std::string> options = valueOptions();
+    for (const std::string& option : options) {
         if (word.rfind(option, 0) == 0) return true;
     }
-    return word == "/altitudeam" || word == "/altitudepm" || word == "/strict";
+    return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
+           word == "/strict";
 }
 
 bool hasStrict(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
-        if (lowered(argument) == "/strict") return true;
+        const std::string word = lowered(argument);
+        if (word == "/strict" || word == "--strict") return true;
     }
     return false;
 }

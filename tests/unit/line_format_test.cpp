@@ -78,7 +78,8 @@ TEST(ReportFormat, CutsAtTheRoomAndKeepsTheLineEnd) {
     EXPECT_EQ(std::string(text, 5), "10000");
     EXPECT_EQ(reportFormat(text, 10, "%.f", 1e300), 10);
     EXPECT_STREQ(text, "1000000000");
-    EXPECT_EQ(reportFormat(text, 200, "%s", std::string(100, 'x').c_str()), 80);
+    char wide[2 * reportLineWidth + 1];
+    EXPECT_EQ(reportFormat(wide, 2 * reportLineWidth, "%s", std::string(200, 'x').c_str()), 160);
     EXPECT_EQ(reportFormat(text, 0, "abc\r\n"), 0);
     EXPECT_STREQ(text, "");
 }

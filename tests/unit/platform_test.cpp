@@ -79,27 +79,29 @@ TEST(GetTimeZoneInformation, DescribesZonesAsWindowsDoes) {
     }
 }
 
-// The rules of a year, and local noon turned into UTC by them, on the
-// transition days too.
-TEST(TzSpecificLocalTimeToSystemTime, GivesTheOffsetInForceThatDay) {
+// An instant turned into local time by the rules of its year, on the
+// transition days too, and by a rule that no Windows record can express.
+TEST(SystemTimeToTzSpecificLocalTime, GivesTheOffsetInForceAtTheInstant) {
     struct Row {
         const char* zone;
         WORD year, month, day;
-        WORD utcHour;  // of local noon
-        std::int32_t daylightBias;
+        WORD utcHour;
+        WORD localDay, localHour, localMinute;
     };
     const Row rows[] = {
-        {"America/New_York", 2026, 1, 15, 17, -60},
-        {"America/New_York", 2026, 3, 8, 16, -60},   // spring forward, at 2:00
-        {"America/New_York", 2026, 11, 1, 17, -60},  // fall back, at 2:00
-        {"Australia/Sydney", 2026, 1, 15, 1, -60},
-        {"Australia/Sydney", 2026, 7, 4, 2, -60},
-        {"Europe/Dublin", 2026, 1, 15, 12, -60},
-        {"Europe/Dublin", 2026, 7, 4, 11, -60},
-        {"Asia/Kolkata", 2026, 7, 4, 6, 0},
-        {"America/New_York", 1950, 7, 4, 16, -60},
-        {"America/New_York", 2100, 7, 4, 16, -60},   // past the zone file's transitions
-        {"America/New_York", 1500, 7, 4, 16, 0},     // before any rule: local mean time, 4:56 west
+        {"America/New_York", 2026, 1, 15, 17, 15, 12, 0},
+        {"America/New_York", 2026, 3, 8, 17, 8, 13, 0},   // sprang forward at 2:00
+        {"America/New_York", 2026, 11, 1, 17, 1, 12, 0},  // fell back at 2:00
+        {"Australia/Sydney", 2026, 1, 15, 2, 15, 13, 0},
+        {"Australia/Sydney", 2026, 7, 4, 2, 4, 12, 0},
+        {"Europe/Dublin", 2026, 1, 15, 12, 15, 12, 0},
+        {"Europe/Dublin", 2026, 7, 4, 12, 4, 13, 0},
+        {"Asia/Kolkata", 2026, 7, 4, 6, 4, 11, 30},
+        {"America/New_York", 1950, 7, 4, 17, 4, 13, 0},
+        {"America/New_York", 2100, 7, 4, 17, 4, 13, 0},   // past the zone file's transitions
+        {"America/New_York", 1500, 7, 4, 17, 4, 12, 3},   // before any rule: local mean time, 4:56:02 west
+        // Daylight time 13 hours east from April 1, standard time 6:53 west.
+        {"<-1077>6:53NEJCV-13:00,J91,M5.1.3", 2026, 4, 1, 19, 2, 8, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.zone) + " " + std::to_string(row.month) + "-" +
@@ -107,16 +109,16 @@ TEST(TzSpecificLocalTimeToSystemTime, GivesTheOffsetInForceThatDay) {
         withZone(row.zone, [&] {
             TIME_ZONE_INFORMATION zone;
             ASSERT_TRUE(GetTimeZoneInformationForYear(row.year, nullptr, &zone));
-            EXPECT_EQ(zone.DaylightBias, row.daylightBias);
-            SYSTEMTIME local{};
-            local.wYear = row.year;
-            local.wMonth = row.month;
-            local.wDay = row.day;
-            local.wHour = 12;
             SYSTEMTIME utc{};
-            ASSERT_TRUE(TzSpecificLocalTimeToSystemTime(&zone, &local, &utc));
-            EXPECT_EQ(utc.wHour, row.utcHour);
-            EXPECT_EQ(utc.wDay, row.day);  // noon stays on its day in every zone here
+            utc.wYear = row.year;
+            utc.wMonth = row.month;
+            utc.wDay = row.day;
+            utc.wHour = row.utcHour;
+            SYSTEMTIME local{};
+            ASSERT_TRUE(SystemTimeToTzSpecificLocalTime(&zone, &utc, &local));
+            EXPECT_EQ(local.wDay, row.localDay);
+            EXPECT_EQ(local.wHour, row.localHour);
+            EXPECT_EQ(local.wMinute, row.localMinute);
         });
     }
 }

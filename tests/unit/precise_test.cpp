@@ -94,7 +94,7 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
         const double latitude = std::stod(f[0]);
         const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
         SunDay day{};
-        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, day);
+        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, PreciseAsk{}, day);
         EXPECT_LE(minutesApart(day.events.zenithHour, std::stod(f[5])), 0.5);
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(columns[i].name);
@@ -117,8 +117,8 @@ TEST(ComputePreciseSunEvents, FindsChosenAltitudesAndTheHorizonFromAHeight) {
         if (horizon) {
             ask.horizonDip = preciseHorizonDip(std::stod(f[6]));
         } else {
-            ask.customGiven = 1;
-            ask.customAltitude = std::stod(f[5]);
+            ask.altitudeGiven = 1;
+            ask.altitude = std::stod(f[5]);
         }
         SunDay day{};
         computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, ask, day);

@@ -1,6 +1,6 @@
 // The full report's rows and the single item, from records built here, so
 // that the named zone row and rare values can be shown exactly.
-#include "settings/run_settings.h"
+#include "settings/run_request.h"
 #include "console/console.h"
 #include "report/full_report.h"
 #include "report/sexagesimal.h"
@@ -18,25 +18,23 @@ namespace {
 
 // The worked example: 40N 75W on 2001-06-21, on Eastern Standard Time.
 struct Example {
-    RunSettings settings;
-    SunDay day;  // every event happens unless a test says otherwise
+    RunRequest settings;
+    RunDay run;  // every event happens unless a test says otherwise
 };
 
 Example workedExample() {
     Example e{};
-    initRunSettings(e.settings);
+    initRunRequest(e.settings);
     e.settings.latitude = 40.0;
     e.settings.longitude = -75.0;
-    e.settings.date.wYear = 2001;
-    e.settings.date.wMonth = 6;
-    e.settings.date.wDay = 21;
-    e.settings.zoneMinutes = 300;
-    e.settings.zoneState = TIME_ZONE_ID_STANDARD;
+    e.run.date = CivilDate{2001, 6, 21};
+    e.run.zone.minutes = 300;
+    e.run.zone.state = TIME_ZONE_ID_STANDARD;
     const char16_t name[] = u"Eastern Standard Time";
     for (std::size_t i = 0; i < sizeof name / sizeof name[0]; ++i) {
-        e.settings.timeZone.StandardName[i] = name[i];
+        e.run.zone.name[i] = name[i];
     }
-    e.day.events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
+    e.run.sun.events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
                 12.0296623146, 73.4389830667, 4.1461935969, 19.9131310324,
                 3.5943205875,  20.4650040418, 2.8862970954, 21.1730275339,
                 1.6276368787,  22.4316877506};
@@ -47,7 +45,7 @@ std::string report(const Example& e) {
     consoleState = ConsoleState{};
     consoleOpen();
     char buffer[runTextBufferSize] = {};
-    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.day, buffer); });
+    std::string out = captureDescriptor(1, [&] { printFullReport(e.settings, e.run, buffer); });
     consoleClose();
     return out;
 }
@@ -56,7 +54,7 @@ std::string item(const Example& e) {
     consoleState = ConsoleState{};
     consoleOpen();
     char buffer[runTextBufferSize] = {};
-    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.day, buffer); });
+    std::string out = captureDescriptor(1, [&] { printSingleItem(e.settings, e.run, buffer); });
     consoleClose();
     return out;
 }
@@ -123,53 +121,54 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
          "Latitude:                89\xF8 59' 59.9996\" N (90.000000\xF8)\r\n"},
         {"sixty seconds", [](Example& e) { e.settings.latitude = 40.99999999; }, 3,
          "Latitude:                40\xF8 59' 60\" N (41.000000\xF8)\r\n"},
-        {"time just under a day", [](Example& e) { e.day.events.firstLight = 23.9999999; }, 9,
+        {"time just under a day", [](Example& e) { e.run.sun.events.firstLight = 23.9999999; }, 9,
          "First light:            23:59:59 (24.000000h)\r\n"},
-        {"negative time", [](Example& e) { e.day.events.firstLight = -0.25; }, 9,
+        {"negative time", [](Example& e) { e.run.sun.events.firstLight = -0.25; }, 9,
          "First light:            00:15:00 (-0.250000h)\r\n"},
-        {"whole day", [](Example& e) { e.day.events.dayLength = 24; }, 8,
+        {"whole day", [](Example& e) { e.run.sun.events.dayLength = 24; }, 8,
          "Daylength:              24:00:00 (24.000000h)\r\n"},
         {"sun north of the zenith",
          [](Example& e) {
              e.settings.latitude = 10;
-             e.day.events.zenithAngle = 76.5;
+             e.run.sun.events.zenithAngle = 76.5;
          },
          14, "     Zenith (noon):     12:01:46 (12.029662h) 76\xF8 30' 00\" N (76.500000\xF8N)\r\n"},
         {"latitude on the declination",
-         [](Example& e) { e.settings.latitude = e.day.events.declination; }, 14,
+         [](Example& e) { e.settings.latitude = e.run.sun.events.declination; }, 14,
          "     Zenith (noon):     12:01:46 (12.029662h) 73\xF8 26' 20.339\" S (73.438983\xF8S)\r\n"},
         {"daylight name", [](Example& e) {
-             e.settings.zoneState = TIME_ZONE_ID_DAYLIGHT;
-             e.settings.timeZone.DaylightName[0] = u'E';
-             e.settings.timeZone.DaylightName[1] = u'D';
-             e.settings.timeZone.DaylightName[2] = u'\u00e9';
-             e.settings.timeZone.DaylightName[3] = u'\u2013';
+             e.run.zone.state = TIME_ZONE_ID_DAYLIGHT;
+             e.run.zone.name[0] = u'E';
+             e.run.zone.name[1] = u'D';
+             e.run.zone.name[2] = u'\u00e9';
+             e.run.zone.name[3] = u'\u2013';
+             e.run.zone.name[4] = 0;
          }, 6, "Time zone:              5(R) ED\xE9?\r\n"},
-        {"no name", [](Example& e) { e.settings.zoneState = TIME_ZONE_ID_UNKNOWN; }, 6,
+        {"no name", [](Example& e) { e.run.zone.state = TIME_ZONE_ID_UNKNOWN; }, 6,
          "Time zone:              5(R) \r\n"},
-        {"empty name", [](Example& e) { e.settings.timeZone.StandardName[0] = 0; }, 6,
+        {"empty name", [](Example& e) { e.run.zone.name[0] = 0; }, 6,
          "Time zone:              5(R) \r\n"},
-        {"half hours east", [](Example& e) { e.settings.zoneMinutes = -330; }, 6,
+        {"half hours east", [](Example& e) { e.run.zone.minutes = -330; }, 6,
          "Time zone:              -5.5(E) Eastern Standard Time\r\n"},
-        {"odd minutes", [](Example& e) { e.settings.zoneMinutes = 337.5; }, 6,
+        {"odd minutes", [](Example& e) { e.run.zone.minutes = 337.5; }, 6,
          "Time zone:              5.625(R) Eastern Standard Time\r\n"},
-        {"under an hour", [](Example& e) { e.settings.zoneMinutes = -59; }, 6,
+        {"under an hour", [](Example& e) { e.run.zone.minutes = -59; }, 6,
          "Time zone:              -0.983333(Z) Eastern Standard Time\r\n"},
-        {"twelve west", [](Example& e) { e.settings.zoneMinutes = 720; }, 6,
+        {"twelve west", [](Example& e) { e.run.zone.minutes = 720; }, 6,
          "Time zone:              12(Y) Eastern Standard Time\r\n"},
-        {"thirteen west", [](Example& e) { e.settings.zoneMinutes = 780; }, 6,
+        {"thirteen west", [](Example& e) { e.run.zone.minutes = 780; }, 6,
          "Time zone:              13(M) Eastern Standard Time\r\n"},
-        {"fourteen west", [](Example& e) { e.settings.zoneMinutes = 899; }, 6,
+        {"fourteen west", [](Example& e) { e.run.zone.minutes = 899; }, 6,
          "Time zone:              14.9833(M) Eastern Standard Time\r\n"},
-        {"twelve east", [](Example& e) { e.settings.zoneMinutes = -779; }, 6,
+        {"twelve east", [](Example& e) { e.run.zone.minutes = -779; }, 6,
          "Time zone:              -12.9833(M) Eastern Standard Time\r\n"},
-        {"thirteen east has no letter", [](Example& e) { e.settings.zoneMinutes = -780; }, 6,
+        {"thirteen east has no letter", [](Example& e) { e.run.zone.minutes = -780; }, 6,
          "Time zone:              -13(J) Eastern Standard Time\r\n"},
-        {"fifteen west has no letter", [](Example& e) { e.settings.zoneMinutes = 900; }, 6,
+        {"fifteen west has no letter", [](Example& e) { e.run.zone.minutes = 900; }, 6,
          "Time zone:              15(J) Eastern Standard Time\r\n"},
-        {"huge zone", [](Example& e) { e.settings.zoneMinutes = 1e308; }, 6,
+        {"huge zone", [](Example& e) { e.run.zone.minutes = 1e308; }, 6,
          "Time zone:              1.66667e+306(J) Eastern Standard Time\r\n"},
-        {"not a zone", [](Example& e) { e.settings.zoneMinutes = INFINITY; }, 6,
+        {"not a zone", [](Example& e) { e.run.zone.minutes = INFINITY; }, 6,
          "Time zone:              inf(J) Eastern Standard Time\r\n"},
         {"huge latitude is cut, line end kept", [](Example& e) { e.settings.latitude = 1e300; },
          3,
@@ -185,14 +184,14 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
 
 TEST(PrintFullReport, BoundsEachRowOfTheZenithLineByTheBuffer) {
     Example e = workedExample();
-    e.day.events.zenithHour = -23.999999;
+    e.run.sun.events.zenithHour = -23.999999;
     const std::string transit = "     Zenith (noon):     23:59:59 (-23.999999h)";
     // An ordinary altitude is printed whole, closing parenthesis and all,
     // however long the transit row before it.
-    e.day.events.zenithAngle = -11.655253;
+    e.run.sun.events.zenithAngle = -11.655253;
     EXPECT_EQ(line(report(e), 14), transit + " 11\xF8 39' 18.9108\" S (-11.655253\xF8S)\r\n");
     // An absurd one is cut at the buffer's 80 characters, its line end kept.
-    e.day.events.zenithAngle = -1e300;
+    e.run.sun.events.zenithAngle = -1e300;
     const std::string zenith = line(report(e), 14);
     ASSERT_EQ(zenith.substr(0, transit.size()), transit);
     EXPECT_EQ(zenith.size() - transit.size(), 80u);
@@ -217,51 +216,51 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
         const char* want;
     };
     const Row rows[] = {
-        {"sunrise", [](Example& e) { e.settings.itemKind = Time; e.settings.itemEvent = EventSunrise; },
+        {"sunrise", [](Example& e) { e.settings.itemKind = ItemKind::Time; e.settings.itemEvent = EventSunrise; },
          "04:32:51"},
         {"declination south has no sign",
          [](Example& e) {
-             e.settings.itemKind = Angle;
-             e.day.events.declination = -20.5;
+             e.settings.itemKind = ItemKind::Angle;
+             e.run.sun.events.declination = -20.5;
              e.settings.itemEvent = EventDeclination;
          },
          "020\xF8 30' 00\""},
         {"longitude 180",
          [](Example& e) {
-             e.settings.itemKind = Angle;
+             e.settings.itemKind = ItemKind::Angle;
              e.settings.longitude = 180;
-             e.settings.itemSetting = &RunSettings::longitude;
+             e.settings.itemValue = RunValue::Longitude;
          },
          "180\xF8 00' 00\" E"},
         {"negative time",
          [](Example& e) {
-             e.settings.itemKind = Time;
-             e.day.events.sunset = -0.25;
+             e.settings.itemKind = ItemKind::Time;
+             e.run.sun.events.sunset = -0.25;
              e.settings.itemEvent = EventSunset;
          },
          "00:15:00"},
         {"negative time decimal",
          [](Example& e) {
-             e.settings.itemKind = Time;
+             e.settings.itemKind = ItemKind::Time;
              e.settings.decimal = 1;
-             e.day.events.sunset = -0.25;
+             e.run.sun.events.sunset = -0.25;
              e.settings.itemEvent = EventSunset;
          },
          "-0.25"},
         {"zone after adjustment",
          [](Example& e) {
-             e.settings.itemKind = ZoneHours;
-             e.settings.zoneMinutes = -330;
+             e.settings.itemKind = ItemKind::ZoneHours;
+             e.run.zone.minutes = -330;
              e.settings.decimal = 0;
-             e.settings.itemSetting = &RunSettings::zoneMinutes;
+             e.settings.itemValue = RunValue::Zone;
          },
          "-5.5"},
         {"huge latitude without seconds is cut, its letter with it",
          [](Example& e) {
-             e.settings.itemKind = Angle;
+             e.settings.itemKind = ItemKind::Angle;
              e.settings.showSeconds = 0;
              e.settings.latitude = -1e300;
-             e.settings.itemSetting = &RunSettings::latitude;
+             e.settings.itemValue = RunValue::Latitude;
          },
          nullptr},
     };
@@ -277,9 +276,9 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
 
 TEST(PrintSingleItem, StaysOnOneLineForHugeValues) {
     Example e = workedExample();
-    e.settings.itemKind = Angle;
+    e.settings.itemKind = ItemKind::Angle;
     e.settings.latitude = 1e300;
-    e.settings.itemSetting = &RunSettings::latitude;
+    e.settings.itemValue = RunValue::Latitude;
     EXPECT_EQ(item(e).size(), 80u);
     e.settings.latitude = 1e40;
     const std::string text = item(e);
@@ -291,8 +290,8 @@ TEST(PrintSingleItem, StaysOnOneLineForHugeValues) {
 // stays on in the report, "none" alone as an item, in every format.
 TEST(PrintFullReport, ShowsEventsThatDoNotHappen) {
     Example e = workedExample();
-    e.day.state[EventSunrise] = StaysAbove;
-    e.day.state[EventLastLight] = StaysBelow;
+    e.run.sun.state[EventSunrise] = StaysAbove;
+    e.run.sun.state[EventLastLight] = StaysBelow;
     const std::string out = report(e);
     EXPECT_EQ(line(out, 12), "   Civil twilight:      04:08:46 (4.146194h)\r\n");
     EXPECT_EQ(line(out, 13), "    Sunrise:            --:--:-- (Sun stays above)\r\n");
@@ -301,8 +300,8 @@ TEST(PrintFullReport, ShowsEventsThatDoNotHappen) {
 
 TEST(PrintSingleItem, PrintsNoneForAnEventThatDoesNotHappen) {
     Example e = workedExample();
-    e.day.state[EventSunrise] = StaysBelow;
-    e.settings.itemKind = Time;
+    e.run.sun.state[EventSunrise] = StaysBelow;
+    e.settings.itemKind = ItemKind::Time;
     e.settings.itemEvent = EventSunrise;
     for (const char* format : {"", "dd", "hm", "plain"}) {
         SCOPED_TRACE(format);

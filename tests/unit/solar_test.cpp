@@ -155,7 +155,7 @@ TEST(ComputeSunEvents, GivesTheFullDayOnlyAboveTheThreshold) {
         if (middle <= below || middle >= above) break;
         (eventsFor(middle, 0, 0, 2001, 6, 21).dayLength < 24.0 ? below : above) = middle;
     }
-    const double longest = 24.0 * (std::asin(0.99999) + pi / 2) / pi;
+    constexpr double longest = 23.965835;  // hours: 24 less the 2.05 minutes of acos(0.99999)
     EXPECT_NEAR(eventsFor(below, 0, 0, 2001, 6, 21).dayLength, longest, 1e-6);
     EXPECT_EQ(eventsFor(above, 0, 0, 2001, 6, 21).dayLength, 24.0);
 }
@@ -179,7 +179,7 @@ TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
                 const SunEvents e = eventsFor(latitude, 13, 1, 2001, month, day);
                 for (const SunEventRow& row : sunEventRows) {
                     ASSERT_TRUE(std::isfinite(e.*row.field))
-                        << latitude << " " << month << "-" << day << " " << row.option;
+                        << latitude << " " << month << "-" << day << " " << row.key;
                 }
                 ASSERT_GE(e.dayLength, 0.0);
                 ASSERT_LE(e.dayLength, 24.0);
@@ -198,7 +198,7 @@ TEST(ComputeSunEvents, AbsurdInputsGiveFiniteValues) {
         SunEvents e{};
         computeSunEvents(value, value, value, {65535, 0, 99}, e);
         for (const SunEventRow& row : sunEventRows) {
-            EXPECT_TRUE(std::isfinite(e.*row.field)) << row.option;
+            EXPECT_TRUE(std::isfinite(e.*row.field)) << row.key;
         }
     }
 }
@@ -210,7 +210,7 @@ TEST(SunEventRows, NameEveryEventOnce) {
     int seen[sunEventCount] = {};
     bool pastTransit = false;
     for (const SunEventRow& row : sunEventRows) {
-        SCOPED_TRACE(row.option);
+        SCOPED_TRACE(row.key);
         ASSERT_GE(row.index, 0);
         ASSERT_LT(row.index, sunEventCount);
         ++seen[row.index];
@@ -221,7 +221,7 @@ TEST(SunEventRows, NameEveryEventOnce) {
         if (row.index == EventZenithHour) pastTransit = true;
         // The report's rows run in time order; the chosen altitude's pair
         // follows them.
-        if (row.side != 0 && row.rule != PreciseCustom) {
+        if (row.side != 0 && row.rule != PreciseChosen) {
             EXPECT_EQ(row.side > 0, pastTransit);
         }
     }

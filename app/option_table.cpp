@@ -1,0 +1,160 @@
+// The table of options, and the help lines made from it.
+#include "app/option_table.h"
+
+#include "app/characters.h"
+#include "app/value_readers.h"
+#include "console/console.h"
+#include "report/line_format.h"
+#include "report/usage_text.h"
+
+namespace {
+
+constexpr double mostDays = 36600;          // a century
+constexpr double rightAngle = 90.0;         // degrees; the altitude lies strictly within
+constexpr double mostElevation = 20000.0;   // metres
+constexpr double mostOffset = 1440.0;       // minutes, a day either way
+constexpr double mostUtcHours = 24.0;
+
+// The help text's column of names, and what the usage text leaves out that
+// is not an option: the zone as a bare number, and the spellings after two
+// dashes.
+constexpr int helpColumn = 17;
+const char zoneHelp[] = "zone             Hours west of Greenwich (5, -5.5); else the system's zone.\r\n";
+const char dashesHelp[] = "--Name[=VALUE]   Any option by its name after two dashes: --json, --days=7.\r\n";
+
+constexpr OptionRow item(const char* name, int event, ItemKind kind, const char* help = nullptr) {
+    OptionRow row{name, OptionKind::Item};
+    row.event = event;
+    row.itemKind = kind;
+    row.help = help;
+    return row;
+}
+
+constexpr OptionRow place(const char* name, RunValue value, ItemKind kind) {
+    OptionRow row{name, OptionKind::Item};
+    row.value = value;
+    row.itemKind = kind;
+    return row;
+}
+
+constexpr OptionRow flag(const char* name, OptionFlag what, const char* help = nullptr,
+                         OptionKind kind = OptionKind::Flag) {
+    OptionRow row{name, kind};
+    row.flag = what;
+    row.help = help;
+    return row;
+}
+
+constexpr OptionRow valued(const char* name, OptionReader read, double low, double high,
+                           const char* valueName, const char* takes, const char* help) {
+    OptionRow row{name, OptionKind::Value};
+    row.read = read;
+    row.low = low;
+    row.high = high;
+    row.valueName = valueName;
+    row.takes = takes;
+    row.help = help;
+    return row;
+}
+
+constexpr OptionRow withHelpName(OptionRow row, const char* helpName, const char* help) {
+    row.helpName = helpName;
+    row.help = help;
+    return row;
+}
+
+}  // namespace
+
+// The options of the usage text first, then the others in the order of
+// their help lines.
+const OptionRow optionRows[] = {
+    place("Latitude", RunValue::Latitude, ItemKind::Angle),
+    place("Longitude", RunValue::Longitude, ItemKind::Angle),
+    place("TimeZone", RunValue::Zone, ItemKind::ZoneHours),
+    item("Declination", EventDeclination, ItemKind::Angle),
+    item("DayLength", EventDayLength, ItemKind::Time),
+    item("FirstLight", EventFirstLight, ItemKind::Time),
+    item("LastLight", EventLastLight, ItemKind::Time),
+    item("AstronomicalAM", EventAstronomicalAm, ItemKind::Time),
+    item("AstronomicalPM", EventAstronomicalPm, ItemKind::Time),
+    item("NauticalAM", EventNauticalAm, ItemKind::Time),
+    item("NauticalPM", EventNauticalPm, ItemKind::Time),
+    item("CivilAM", EventCivilAm, ItemKind::Time),
+    item("CivilPM", EventCivilPm, ItemKind::Time),
+    item("Sunrise", EventSunrise, ItemKind::Time),
+    item("Sunset", EventSunset, ItemKind::Time),
+    item("ZenithHour", EventZenithHour, ItemKind::Time),
+    item("ZenithAngle", EventZenithAngle, ItemKind::Angle),
+    flag("Adjust", OptionFlag::Adjust),
+    flag("DMS", OptionFlag::WithSeconds),
+    flag("HMS", OptionFlag::WithSeconds),
+    flag("DM", OptionFlag::NoSeconds),
+    flag("HM", OptionFlag::NoSeconds),
+    flag("DD", OptionFlag::DecimalForm),
+    flag("Symbols", OptionFlag::SymbolsOn),
+    flag("NoSymbols", OptionFlag::SymbolsOff),
+
+    flag("Precise", OptionFlag::Precise,
+         "Solves each event to the half minute, on the date's own clock."),
+    withHelpName(place("Lat", RunValue::Latitude, ItemKind::Angle), "/Lat /Lon /Long",
+                 "Short forms of /Latitude and /Longitude."),
+    place("Lon", RunValue::Longitude, ItemKind::Angle),
+    place("Long", RunValue::Longitude, ItemKind::Angle),
+    flag("Json", OptionFlag::Json, "Prints the day's whole answer as one JSON object."),
+    valued("Days", readDays, 1, mostDays, "N", "takes a whole number of days from %g to %g",
+           "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
+    valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG",
+           "takes degrees above %g and below %g",
+           "Adds the times the Sun's centre crosses DEG degrees."),
+    item("AltitudeAM", EventAltitudeAm, ItemKind::Time, "Prints only the morning time of /Altitude:DEG."),
+    item("AltitudePM", EventAltitudePm, ItemKind::Time, "Prints only the evening time of /Altitude:DEG."),
+    valued("Elevation", readElevation, 0, mostElevation, "M", "takes metres from %g to %g",
+           "The eye's height, %g to %g metres; moves sunrise and sunset."),
+    valued("Offset", readOffset, -mostOffset, mostOffset, "MIN", "takes minutes from %g to %g",
+           "Adds %g to %g minutes to a single time printed."),
+    valued("UTC", readUtc, -mostUtcHours, mostUtcHours, "+HH:MM",
+           "takes Z or an offset from %g:00 to +%g:00, as +HH or +HH:MM",
+           "The zone as ISO 8601 writes it, east positive; /UTC:Z is UTC."),
+    valued("At", readMoment, 0, 0, "HH:MM[:SS]",
+           "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
+           "The moment on the date's clock for the next three; else now."),
+    item("SunAltitude", EventSunAltitude, ItemKind::Angle, "Prints only the Sun's altitude at the moment."),
+    item("SunAzimuth", EventSunAzimuth, ItemKind::Angle,
+         "Prints only the Sun's azimuth at the moment, east of north."),
+    item("Phase", EventPhase, ItemKind::Word, "Prints only day, civil, nautical, astronomical or night."),
+    flag("Strict", OptionFlag::Strict, "Refuses, with status 2, an argument it cannot understand."),
+    flag("Help", OptionFlag::Help, "Prints this text; so do -h, --help and -?.", OptionKind::Request),
+    flag("Version", OptionFlag::Version, "Prints the program's name and version; so does --version.",
+         OptionKind::Request),
+};
+const int optionRowCount = sizeof optionRows / sizeof optionRows[0];
+
+const OptionRow* optionNamed(const char* name, int length) {
+    for (const OptionRow& row : optionRows) {
+        int i = 0;
+        while (i < length && row.name[i] != '\0' && upperAscii(name[i]) == upperAscii(row.name[i])) ++i;
+        if (i == length && row.name[i] == '\0') return &row;
+    }
+    return nullptr;
+}
+
+void optionWriteHelp() {
+    printUsage();
+    consoleWriteOutput(zoneHelp);
+    for (const OptionRow& row : optionRows) {
+        if (row.help == nullptr) continue;
+        char line[runTextBufferSize];
+        int length = row.helpName != nullptr
+                         ? reportFormat(line, reportLineWidth, "%s", row.helpName)
+                         : reportFormat(line, reportLineWidth, "/%s%s%s", row.name,
+                                        row.valueName != nullptr ? ":" : "",
+                                        row.valueName != nullptr ? row.valueName : "");
+        while (length < helpColumn) line[length++] = ' ';
+        line[length] = '\0';
+        consoleWriteOutput(line);
+        reportFormat(line, reportLineWidth, row.help, row.low, row.high);
+        consoleWriteOutput(line);
+        consoleWriteOutput("\r\n");
+    }
+    consoleWriteOutput(dashesHelp);
+}

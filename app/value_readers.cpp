@@ -1,0 +1,118 @@
+// The options that take a value after a colon.
+#include "app/value_readers.h"
+
+#include "app/decimal.h"
+#include "app/digits.h"
+#include "calendar/time_units.h"
+
+#include <cmath>
+
+namespace {
+
+// Up to `most` digits from `at`, moving past them; false when there are
+// none. What follows is the caller's to judge.
+bool readDigits(const char*& at, int most, int& value) {
+    const DigitRun run = readDigitRun(at, most);
+    if (run.count == 0) return false;
+    at = run.end;
+    value = static_cast<int>(run.value);
+    return true;
+}
+
+// A decimal number read whole, from `low` to `high`; a negative zero is
+// zero.
+bool readNumberWithin(const char* value, double low, double high, double& number) {
+    double read = 0.0;
+    if (!readWholeDecimal(value, read) || !(read >= low && read <= high)) return false;
+    number = read + 0.0;
+    return true;
+}
+
+}  // namespace
+
+bool readDays(const char* value, double low, double high, RunRequest& request) {
+    constexpr int mostDaysDigits = 5;  // of the largest count
+    const DigitRun run = readDigitRun(value, mostDaysDigits);
+    if (run.count == 0 || *run.end != '\0' || run.overflow) return false;
+    if (!(static_cast<double>(run.value) >= low && static_cast<double>(run.value) <= high)) {
+        return false;
+    }
+    request.days = static_cast<int>(run.value);
+    return true;
+}
+
+bool readAltitude(const char* value, double low, double high, RunRequest& request) {
+    double degrees = 0.0;
+    // Strictly within: no altitude at the zenith or the nadir is crossed.
+    if (!readWholeDecimal(value, degrees) || !(degrees > low && degrees < high)) return false;
+    request.altitudeGiven = 1;
+    request.altitude = degrees;
+    request.precise = 1;
+    return true;
+}
+
+bool readElevation(const char* value, double low, double high, RunRequest& request) {
+    if (!readNumberWithin(value, low, high, request.elevation)) return false;
+    request.elevationGiven = 1;
+    request.precise = 1;
+    return true;
+}
+
+bool readOffset(const char* value, double low, double high, RunRequest& request) {
+    if (!readNumberWithin(value, low, high, request.offsetMinutes)) return false;
+    request.offsetGiven = 1;
+    return true;
+}
+
+bool readUtc(const char* value, double low, double high, RunRequest& request) {
+    constexpr int hourDigits = 2;
+    int east = 0;
+    if ((value[0] == 'Z' || value[0] == 'z') && value[1] == '\0') {
+        east = 0;
+    } else {
+        if (value[0] != '+' && value[0] != '-') return false;
+        const int sign = value[0] == '-' ? -1 : 1;
+        const char* at = value + 1;
+        int hours = 0;
+        int minutes = 0;
+        if (!readDigits(at, hourDigits, hours)) return false;
+        if (*at == ':') ++at;
+        if (*at != '\0') {
+            const char* start = at;
+            if (!readDigits(at, hourDigits, minutes) || at - start != hourDigits || *at != '\0' ||
+                minutes >= minutesPerHour) {
+                return false;
+            }
+        } else if (at[-1] == ':') {
+            return false;
+        }
+        east = sign * (hours * minutesPerHour + minutes);
+        if (!(east >= low * minutesPerHour && east <= high * minutesPerHour)) return false;
+    }
+    request.zone = DayZone{};
+    request.zone.minutes = -east + 0.0;
+    request.zone.state = TIME_ZONE_ID_UNKNOWN;
+    request.zoneGiven = 1;
+    return true;
+}
+
+bool readMoment(const char* value, double, double, RunRequest& request) {
+    constexpr int fieldDigits = 2;
+    int fields[3] = {0, 0, 0};
+    const int limits[3] = {hoursPerDay, minutesPerHour, secondsPerMinute};
+    const char* at = value;
+    int count = 0;
+    for (; count < 3; ++count) {
+        const char* start = at;
+        if (!readDigits(at, fieldDigits, fields[count]) || fields[count] >= limits[count]) return false;
+        if (count > 0 && at - start != fieldDigits) return false;
+        if (*at != ':') break;
+        ++at;
+    }
+    if (*at != '\0' || count == 0 || count == 3) return false;
+    request.momentGiven = 1;
+    request.momentHours = fields[0] + static_cast<double>(fields[1]) / minutesPerHour +
+                          static_cast<double>(fields[2]) / secondsPerHour;
+    request.precise = 1;
+    return true;
+}

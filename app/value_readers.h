@@ -1,0 +1,18 @@
+// The readers of the options that take a value ("/days:7"), one a row of
+// the table of options: each checks the text after the colon against the
+// row's range, `low` to `high`, and sets what it gives in the request.
+#pragma once
+
+#include "settings/run_request.h"
+
+bool readDays(const char* value, double low, double high, RunRequest& request);
+bool readAltitude(const char* value, double low, double high, RunRequest& request);
+bool readElevation(const char* value, double low, double high, RunRequest& request);
+bool readOffset(const char* value, double low, double high, RunRequest& request);
+// ISO 8601's offset from UTC, east positive: Z, or a sign and hours of one
+// or two digits with minutes after a colon or straight after them; the
+// range is in hours.
+bool readUtc(const char* value, double low, double high, RunRequest& request);
+// A time of day on the date's clock: HH:MM or HH:MM:SS, hours of one or two
+// digits.
+bool readMoment(const char* value, double low, double high, RunRequest& request);

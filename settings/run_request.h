@@ -1,0 +1,120 @@
+// What one run is asked: the request, gathered from the command line, the
+// environment and, for what they leave, the system (today's date, its zone,
+// the time now), and never written after that. Beside it, one day's answer:
+// the date, the zone in force on it and the Sun's events.
+#pragma once
+
+#include "calendar/civil_days.h"
+#include "platform/win32.h"
+#include "solar/sun_day.h"
+
+// Where the zone offset stands: the time-zone query's result, or
+// TIME_ZONE_ID_UNKNOWN when the command line gave the zone.
+typedef DWORD ZoneState;
+
+// The kind of the single item to print; None prints the full report.
+enum class ItemKind : int {
+    None = 0,
+    ZoneHours = 1,  // the zone, in hours, always decimal
+    Time = 2,       // hours, minutes, seconds
+    Angle = 3,      // degrees, minutes, seconds
+    Word = 4,       // the phase's name
+};
+
+// The request's own values that a print option may ask for alone.
+enum class RunValue : int {
+    None = 0,  // the item is one of the day's events
+    Latitude = 1,
+    Longitude = 2,
+    Zone = 3,  // the zone in force on the day, in hours west
+};
+
+// Room for a zone's name, its terminator included, as the system gives it.
+constexpr int runZoneNameRoom = 32;
+
+// A zone in force: its offset and, when the system's rules gave it, its
+// state and the name of that state.
+struct DayZone {
+    double minutes;   // UTC = local time + minutes; positive west
+    ZoneState state;  // standard, daylight, or unknown (no name)
+    WCHAR name[runZoneNameRoom];  // the name of the state in force; empty without one
+};
+
+struct RunRequest {
+    double latitude;   // decimal degrees, north positive
+    double longitude;  // decimal degrees, east positive
+    CivilDate date;    // each field the low 16 bits of what was given, else today's
+    // The zone: the one the command line gave, else the system's as it
+    // stands now with its bias rule. The precise solver takes each date's
+    // own instead, unless the command line gave one.
+    DayZone zone;
+    int zoneGiven;     // 1 when an argument set the zone
+    int adjust;        // add the daylight bias when daylight time is in force
+    int decimal;       // print the item as a plain decimal number
+    int showSeconds;   // print the seconds of the sexagesimal form
+    int symbols;       // print degree, minute, second and colon symbols
+    ItemKind itemKind;
+    // The value to print alone, when itemKind is not None: one of the day's
+    // events (itemEvent), else the request's own itemValue.
+    int itemEvent;     // a SunEventIndex, or runNoEvent
+    RunValue itemValue;
+    int dateGiven;     // runDateYear | runDateMonth | runDateDay, as set
+    // "/precise": every event solved for the Sun's place at its own time,
+    // and the zone of each date rather than today's.
+    int precise;
+    int json;          // "/json": the whole answer as JSON
+    int days;          // "/days:N": N days from the date; 0 for the one day
+    int strict;        // "/strict": an argument not understood is refused
+    // The questions of the options with values; each needs the precise
+    // solver, except the offset.
+    int altitudeGiven;     // "/altitude:DEG"
+    double altitude;       // degrees of the Sun's centre
+    int elevationGiven;    // "/elevation:METRES"
+    double elevation;      // metres above the horizon's level
+    int offsetGiven;       // "/offset:MINUTES"
+    double offsetMinutes;  // added to a single time item
+    int momentGiven;       // "/at:HH:MM[:SS]", or now when a moment item asks
+    double momentHours;    // hours of the date's clock, [0, 24)
+};
+
+// One day's answer.
+struct RunDay {
+    CivilDate date;  // as the request or the table of days names it
+    DayZone zone;    // in force on that date
+    SunDay sun;
+};
+
+constexpr int runNoEvent = -1;
+
+// Whether the selected item is one of the day's events (else a value of
+// the request).
+inline bool runSelectsEvent(const RunRequest& request) {
+    return request.itemEvent >= 0 && request.itemEvent < sunEventCount;
+}
+
+constexpr int runDateYear = 1;
+constexpr int runDateMonth = 2;
+constexpr int runDateDay = 4;
+constexpr int runDateWhole = runDateYear | runDateMonth | runDateDay;
+
+// The military time-zone letters from 12 hours east (index 0) through Z
+// (Greenwich, index 12) to 12 hours west (index 24), then M twice more for
+// the zones 13 and 14 hours east.
+extern const char runZoneLetters[];
+constexpr int runZoneLetterCount = 27;
+
+// The text buffer: 80 characters and a terminator.
+constexpr SIZE_T runTextBufferSize = 81;
+// The environment buffer, and the limit given when reading into it.
+constexpr SIZE_T runEnvironmentBufferSize = 81;
+constexpr DWORD runEnvironmentLimit = 80;
+
+// The start values of a request: place 0, 0; format flags at their
+// defaults; no single item; nothing given yet.
+void initRunRequest(RunRequest& request);
+
+// The system's zone as it stands now, with its bias added once: the
+// daylight bias with "/adjust" on daylight time, the standard bias on
+// standard time whether or not "/adjust" was given, and nothing on daylight
+// time without "/adjust". The name is that of the state in force.
+DayZone runSystemZone(const TIME_ZONE_INFORMATION& zone, ZoneState state, int adjust);
