@@ -84,6 +84,10 @@ void refuseArgument(const char* argument, const char* problem) {
         const unsigned char byte = static_cast<unsigned char>(argument[length]);
         shown[length] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
     }
+    // A cut falls at the start of a UTF-8 character, never inside one.
+    if (argument[length] != '\0') {
+        while (length > 0 && (static_cast<unsigned char>(argument[length]) & 0xC0) == 0x80) --length;
+    }
     shown[length] = '\0';
     char what[2 * mostShown];
     reportFormat(what, sizeof what - 1, "\"%s%s\"", shown, argument[length] != '\0' ? "..." : "");
@@ -141,21 +145,13 @@ void selectItem(const OptionRow& row, RunRequest& request) {
     }
 }
 
-// Applies the option; false when it ends the reading: a request printed
-// (`outcome` Answered) or a value refused (Refused).
-bool applyOption(const Spelling& spelling, RunRequest& request, CommandLineOutcome& outcome) {
+// Applies the option; false when its value is refused.
+bool applyOption(const Spelling& spelling, RunRequest& request) {
     const OptionRow& row = *spelling.row;
     switch (row.kind) {
     case OptionKind::Flag: applyFlag(row.flag, request); return true;
     case OptionKind::Item: selectItem(row, request); return true;
-    case OptionKind::Request:
-        if (row.flag == OptionFlag::Help) {
-            optionWriteHelp();
-        } else {
-            printVersion();
-        }
-        outcome = CommandLineOutcome::Answered;
-        return false;
+    case OptionKind::Request: return true;  // answered before the reading
     case OptionKind::Value:
         if (row.read(spelling.value, row.low, row.high, request)) return true;
         char option[runTextBufferSize];
@@ -163,8 +159,38 @@ bool applyOption(const Spelling& spelling, RunRequest& request, CommandLineOutco
         char problem[runTextBufferSize];
         reportFormat(problem, reportLineWidth, row.takes, row.low, row.high);
         appRefuse(option, problem);
-        outcome = CommandLineOutcome::Refused;
         return false;
+    }
+    return true;
+}
+
+bool isShortHelpRequest(const char* argument) {
+    for (const char* spelling : shortHelpRequests) {
+        if (sameWord(argument, spelling)) return true;
+    }
+    return false;
+}
+
+// Whether `argument` asks for the usage text ("/?", exactly), the help or
+// the version; when it does, the answer is printed.
+bool answerRequest(const char* argument) {
+    if (std::strcmp(argument, usageRequest) == 0) {
+        printUsage();
+        return true;
+    }
+    if (isShortHelpRequest(argument)) {
+        optionWriteHelp();
+        return true;
+    }
+    Spelling spelling;
+    if (!spellingOf(argument, spelling) || spelling.row == nullptr ||
+        spelling.row->kind != OptionKind::Request || spelling.value != nullptr) {
+        return false;
+    }
+    if (spelling.row->flag == OptionFlag::Help) {
+        optionWriteHelp();
+    } else {
+        printVersion();
     }
     return true;
 }
@@ -247,17 +273,13 @@ const char* readPlaceDateOrZone(const char* argument, RunRequest& request) {
     return strictCoordinateProblem(argument);
 }
 
-bool isShortHelpRequest(const char* argument) {
-    for (const char* spelling : shortHelpRequests) {
-        if (sameWord(argument, spelling)) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
 CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
-    // "/strict" holds for the arguments before it too.
+    // "/strict" holds for the arguments before it too, and a request for
+    // the usage text, the help or the version is answered wherever it
+    // stands, the first one given: nothing else on the line is read.
     for (int i = 1; i < argc; ++i) {
         Spelling spelling;
         if (argv[i] != nullptr && spellingOf(argv[i], spelling) && spelling.row != nullptr &&
@@ -266,21 +288,15 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         }
     }
     for (int i = 1; i < argc; ++i) {
+        if (argv[i] != nullptr && answerRequest(argv[i])) return CommandLineOutcome::Answered;
+    }
+    for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument == nullptr) continue;
-        if (std::strcmp(argument, usageRequest) == 0) {
-            printUsage();
-            return CommandLineOutcome::Answered;
-        }
-        if (isShortHelpRequest(argument)) {
-            optionWriteHelp();
-            return CommandLineOutcome::Answered;
-        }
         Spelling spelling;
         if (spellingOf(argument, spelling)) {
             if (spelling.dashed && refuseDashed(argument, spelling)) return CommandLineOutcome::Refused;
-            CommandLineOutcome outcome = CommandLineOutcome::RunGoesOn;
-            if (!applyOption(spelling, request, outcome)) return outcome;
+            if (!applyOption(spelling, request)) return CommandLineOutcome::Refused;
             continue;
         }
         const char* problem = readPlaceDateOrZone(argument, request);

@@ -114,7 +114,15 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     const CommandLineOutcome outcome =
         argc > 1 ? readCommandLine(argc, argv, request) : CommandLineOutcome::RunGoesOn;
     status = outcome == CommandLineOutcome::Refused ? runRefusedStatus : 0;
+    // The usage text, the help and the version written under "/strict"
+    // must have reached their reader, as any answer must.
+    if (outcome == CommandLineOutcome::Answered && request.strict && consoleState.writeFailures != 0) {
+        status = runWriteFailedStatus;
+    }
     if (outcome != CommandLineOutcome::RunGoesOn) return false;
+    // The answers for programs take the precise solver and each date's own
+    // clock: a program cannot see the almanac model's errors.
+    if (request.json || request.days > 0) request.precise = 1;
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;

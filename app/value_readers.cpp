@@ -46,7 +46,7 @@ bool readAltitude(const char* value, double low, double high, RunRequest& reques
     // Strictly within: no altitude at the zenith or the nadir is crossed.
     if (!readWholeDecimal(value, degrees) || !(degrees > low && degrees < high)) return false;
     request.altitudeGiven = 1;
-    request.altitude = degrees;
+    request.altitude = degrees + 0.0;  // -0 is the horizon itself
     request.precise = 1;
     return true;
 }

@@ -89,7 +89,9 @@ DayZone zoneOfDate(const CivilDate& asked) {
         // before a zone's first rule is seconds off them.
         bias = calendarFloorDivide(secondOf(utc) - secondOf(local) + secondsPerMinute / 2, secondsPerMinute);
     }
-    ZoneState state = TIME_ZONE_ID_UNKNOWN;
+    // A zone without daylight rules is on its standard time all year, and
+    // named so when the system names it (India Standard Time, IST).
+    ZoneState state = zone.StandardName[0] != 0 ? TIME_ZONE_ID_STANDARD : TIME_ZONE_ID_UNKNOWN;
     if (daylightRules) state = bias == daylightBias ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
     DayZone day = runSystemZone(zone, state, 0);
     day.minutes = static_cast<double>(bias);

@@ -1,14 +1,22 @@
-// The rows of a table of days.
+// The rows of a table of days. Each row carries its date and the offset its
+// times are on, so that a program reading the table alone can place every
+// event: a time is a local date and clock time ("2026-06-22 01:04:58", on
+// the date it falls, which a spreadsheet reads as a date and time), an
+// angle is signed decimal degrees, and the whole table is ASCII.
 #include "report/day_table.h"
 
+#include "calendar/time_units.h"
 #include "report/line_format.h"
+#include "report/local_time.h"
 #include "report/single_item.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
-// The table's columns of events after the date, in their order.
+// The table's columns of events after the date and the offset, in their
+// order.
 const SunEventIndex wholeColumns[] = {
     EventFirstLight, EventAstronomicalAm, EventNauticalAm, EventCivilAm,    EventSunrise,
     EventSunset,     EventCivilPm,        EventNauticalPm, EventAstronomicalPm, EventLastLight,
@@ -43,29 +51,79 @@ void putField(TextBlock& out, const char* text) {
     blockPutText(out, "\"");
 }
 
-// One event's field: empty when it does not happen; a time in the format
-// the options give, an angle in decimal degrees.
-void putEvent(TextBlock& out, const RunRequest& request, const SunDay& day, SunEventIndex index) {
+// A clock time `hours` from the start of the row's date: its local date
+// and time, to the minute with "/hm"; with "/dd" the hours themselves,
+// counted from the start of the date. Empty when no calendar can hold it.
+void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& date, double hours) {
+    if (!(std::fabs(hours) < reportMostHours)) return;
+    char text[reportLineWidth + 1];
+    if (request.decimal != 0) {
+        blockPut(out, text, reportFormat(text, reportLineWidth, "%g", hours));
+        return;
+    }
+    blockPut(out, text,
+             reportLocalTime(text, date, reportWholeSeconds(hours), ' ', request.showSeconds != 0));
+}
+
+// An event's hours from the start of the row's date: on the next date
+// after midnight, on the one before for a morning of the day before.
+double hoursFromDate(const SunDay& day, SunEventIndex index) {
+    return sunEventValue(day.events, index) + hoursPerDay * day.dayShift[index];
+}
+
+// One event's field: empty when it does not happen; a time as a local date
+// and time, the day's length as the format options give it, an angle in
+// signed decimal degrees, the phase by its name.
+void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, SunEventIndex index) {
+    const SunDay& day = run.sun;
     if (day.state[index] != Happens) return;
     const SunEventRow& row = sunEventRow(index);
-    const double value = day.events.*row.field;
     if (row.kind == SunWord) {
         blockPutText(out, sunPhaseName(day.phase));
         return;
     }
     if (row.kind == SunDegrees) {
-        blockPutFixed(out, value, reportDecimals);
+        blockPutFixed(out, sunEventValue(day.events, index), reportDecimals);
+        return;
+    }
+    if (index != EventDayLength) {
+        putClockTime(out, request, run.date, hoursFromDate(day, index));
         return;
     }
     char text[reportLineWidth + 1];
-    reportItemText(request, ItemKind::Time, value, text);
+    reportItemText(request, ItemKind::Time, sunEventValue(day.events, index), text);
+    putField(out, text);
+}
+
+// The selected item's field: an event as in the whole table, moved by
+// "/offset" when it is a time; the place in signed decimal degrees; the
+// zone in hours west, as the item alone gives it.
+void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
+    if (!reportSelectedHappens(request, run)) return;
+    if (runSelectsEvent(request)) {
+        const SunEventIndex index = static_cast<SunEventIndex>(request.itemEvent);
+        const bool moved = request.offsetGiven && request.itemKind == ItemKind::Time && index != EventDayLength;
+        if (moved) {
+            putClockTime(out, request, run.date,
+                         hoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour);
+        } else {
+            putEvent(out, request, run, index);
+        }
+        return;
+    }
+    if (request.itemKind == ItemKind::Angle) {
+        blockPutFixed(out, reportSelectedValue(request, run), reportDecimals);
+        return;
+    }
+    char text[reportLineWidth + 1];
+    reportSelectedText(request, run, text);
     putField(out, text);
 }
 
 }  // namespace
 
 void printTableHeader(const RunRequest& request, TextBlock& out) {
-    blockPutText(out, "date");
+    blockPutText(out, "date,offset");
     if (request.itemKind != ItemKind::None) {
         blockPutText(out, ",");
         blockPutText(out, runSelectsEvent(request)
@@ -83,18 +141,17 @@ void printTableHeader(const RunRequest& request, TextBlock& out) {
 
 void printTableRow(const RunRequest& request, const RunDay& day, TextBlock& out) {
     blockPutDate(out, day.date);
+    blockPutText(out, ",");
+    char offset[reportLineWidth + 1];
+    if (reportOffsetText(day.zone, offset)) blockPutText(out, offset);
     if (request.itemKind != ItemKind::None) {
         blockPutText(out, ",");
-        if (reportSelectedHappens(request, day)) {
-            char text[reportLineWidth + 1];
-            reportSelectedText(request, day, text);
-            putField(out, text);
-        }
+        putItem(out, request, day);
     } else {
         for (SunEventIndex index : wholeColumns) {
             if (!asked(request, index)) continue;
             blockPutText(out, ",");
-            putEvent(out, request, day.sun, index);
+            putEvent(out, request, day, index);
         }
     }
     blockPutText(out, "\r\n");

@@ -92,6 +92,13 @@ void printZoneName(const DayZone& zone) {
     const int capacity = static_cast<int>(LocalSize(converted));
     WideCharToMultiByte(codePage, 0, name, -1, converted, capacity, nullptr, nullptr);
     converted[capacity - 1] = '\0';  // the block ends the text, whatever the conversion did
+    // A name is the system's or a zone file's: a control byte in it (CR LF,
+    // an escape sequence, a C1 control) would break the report's lines or
+    // steer a terminal, so it shows as '?'.
+    for (char* at = converted; *at != '\0'; ++at) {
+        const unsigned char byte = static_cast<unsigned char>(*at);
+        if (byte < 0x20 || (byte >= 0x7F && byte < 0xA0)) *at = '?';
+    }
     consoleWriteOutput(converted);
     LocalFree(converted);
 }

@@ -5,17 +5,13 @@
 
 #include "calendar/time_units.h"
 #include "report/line_format.h"
+#include "report/local_time.h"
 #include "report/sexagesimal.h"
 
 #include <cmath>
 
 namespace {
 
-// Hours beyond this name no calendar day worth writing; such a time is
-// null (only absurd longitudes or zones come near it).
-constexpr double mostHours = 1e6;
-// An offset that ISO 8601's hh:mm cannot hold.
-constexpr double mostOffsetMinutes = 100.0 * minutesPerHour;
 constexpr char hexDigits[] = "0123456789abcdef";
 
 void putKey(TextBlock& out, const char* key) {
@@ -52,51 +48,29 @@ void putWideString(TextBlock& out, const WCHAR* text) {
     blockPutText(out, "\"");
 }
 
-// The zone's offset east of Greenwich as ISO 8601 writes it ("-04:00"),
-// into `text`; false when it has none to write.
-bool offsetText(const DayZone& zone, char* text) {
-    const double east = -zone.minutes;
-    if (!(std::fabs(east) < mostOffsetMinutes)) return false;
-    const long minutes = std::lround(std::fabs(east));
-    reportFormat(text, reportLineWidth, "%c%02u:%02u", east < 0 && minutes != 0 ? '-' : '+',
-                 static_cast<unsigned>(minutes / minutesPerHour),
-                 static_cast<unsigned>(minutes % minutesPerHour));
-    return true;
-}
-
-// Whole seconds of a time or a length in hours, as the report's clock
-// fields show them: floored from the magnitude, with the sign kept.
-long long wholeSeconds(double hours) {
-    SexagesimalParts parts;
-    splitSexagesimal(hours, parts);
-    const long long seconds = static_cast<long long>(std::floor(parts.whole)) * secondsPerHour +
-                              static_cast<long long>(std::floor(parts.minutes)) * secondsPerMinute +
-                              static_cast<long long>(std::floor(parts.seconds));
-    return parts.negative ? -seconds : seconds;
-}
-
-// An event at `hours` from the start of `date`, as a local date-time.
-// `normalized` is `date` brought into the calendar, for the common case of
-// an event on the day itself.
-void putTime(TextBlock& out, const CivilDate& date, const CivilDate& normalized, double hours,
-             const char* offset) {
-    if (!(std::fabs(hours) < mostHours)) {
+// A time `seconds` from the start of the day's date, as a local date-time
+// with its offset, or null when ISO 8601's four-digit year cannot hold it.
+void putTime(TextBlock& out, const CivilDate& date, long long seconds, const char* offset) {
+    char text[reportLineWidth + 1];
+    const int length = reportLocalTime(text, date, seconds, 'T', true);
+    if (length == 0) {
         blockPutText(out, "null");
         return;
     }
-    const long long seconds = wholeSeconds(hours);
-    const long long days = calendarFloorDivide(seconds, secondsPerDay);
-    const int ofDay = static_cast<int>(seconds - days * secondsPerDay);
-    char clock[reportLineWidth + 1];
-    const int length = reportFormat(clock, reportLineWidth, "T%02u:%02u:%02u",
-                                    static_cast<unsigned>(ofDay / secondsPerHour),
-                                    static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute),
-                                    static_cast<unsigned>(ofDay % secondsPerMinute));
     blockPutText(out, "\"");
-    blockPutDate(out, days == 0 ? normalized : calendarDateAfter(date, days));
-    blockPut(out, clock, length);
+    blockPut(out, text, length);
     blockPutText(out, offset);
     blockPutText(out, "\"");
+}
+
+// An event at `hours` from the start of the date, its seconds floored as
+// the report's clock fields show them.
+void putEventTime(TextBlock& out, const CivilDate& date, double hours, const char* offset) {
+    if (!(std::fabs(hours) < reportMostHours)) {
+        blockPutText(out, "null");
+        return;
+    }
+    putTime(out, date, reportWholeSeconds(hours), offset);
 }
 
 const char* stateName(EventState state) {
@@ -143,9 +117,8 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     const SunDay& day = run.sun;
     const SunEvents& events = day.events;
     const CivilDate& date = run.date;
-    const CivilDate normalized = calendarDateAfter(date, 0);
     char offset[reportLineWidth + 1] = "";
-    const bool hasOffset = offsetText(run.zone, offset);
+    const bool hasOffset = reportOffsetText(run.zone, offset);
     blockPutText(out, "{");
     putNumber(out, "latitude", request.latitude);
     putNumber(out, "longitude", request.longitude);
@@ -168,7 +141,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     putKey(out, "seconds");
     blockPutFixed(out,
                   std::isfinite(events.dayLength)
-                      ? static_cast<double>(wholeSeconds(events.dayLength))
+                      ? static_cast<double>(reportWholeSeconds(events.dayLength))
                       : events.dayLength,
                   0);
     blockPutText(out, "}");
@@ -184,7 +157,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         blockPutText(out, "{");
         putKey(out, "time");
         if (happens) {
-            putTime(out, date, normalized, hours + hoursPerDay * day.dayShift[row.index], offset);
+            putEventTime(out, date, hours + hoursPerDay * day.dayShift[row.index], offset);
         } else {
             blockPutText(out, "null");
         }
@@ -213,7 +186,8 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         putKey(out, "moment");
         blockPutText(out, "{");
         putKey(out, "time");
-        putTime(out, date, normalized, request.momentHours, offset);
+        // The moment is the second asked for, not a floored one.
+        putTime(out, date, std::llround(request.momentHours * secondsPerHour), offset);
         blockPutText(out, ",");
         putNumber(out, "altitude", events.sunAltitude);
         putNumber(out, "azimuth", events.sunAzimuth);

@@ -1,5 +1,6 @@
 // The precise events. The Sun's place is taken at three instants, a day
-// apart around 12:00 local mean time, and interpolated between them
+// apart around 12:00 local mean time of the day whose transit is nearest
+// 12:00 of the date's clock, and interpolated between them
 // (Meeus, Astronomical Algorithms, chapter 3), so that each event is found
 // with the place at its own time (chapter 15): the hour angle at which the
 // Sun has the event's altitude is solved again at each new time until the
@@ -9,6 +10,7 @@
 #include "solar/apparent_sun.h"
 #include "solar/solar_constants.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,7 +42,8 @@ constexpr int bisections = 48;  // half a day down to 2e-15 days
 
 // The Sun's place through the three days, as offsets of the interpolation.
 struct Track {
-    double meanNoon;  // Julian day of 12:00 local mean time of the date
+    double meanNoon;  // Julian day of 12:00 local mean time of the day of the transit
+    double days;      // whole days from the date's mean noon to meanNoon
     double alpha0, alphaA, alphaB;  // right ascension at noon, its two day steps; degrees
     double delta0, deltaA, deltaB;  // declination likewise
     double sidereal0;               // apparent sidereal time at noon, degrees
@@ -140,7 +143,7 @@ double solveEvent(const Track& track, double transit, double target, double side
                     : bisectAltitude(track, target, transit + halfDay, transit);
 }
 
-// Local hours of n days from noon, reduced to one day. Each term is
+// Local hours of n days from the date's mean noon, reduced to one day. Each term is
 // reduced first, so that no absurd longitude or zone can overflow the sum.
 double localHours(double longitude, double zoneHours, double n) {
     return solarReduceHours(solarReduceHours(12.0 - longitude / degreesPerHour) +
@@ -148,7 +151,7 @@ double localHours(double longitude, double zoneHours, double n) {
 }
 
 // The whole days between an event's reduced hours and its hours from the
-// start of the date (n days from noon). Absurd longitudes and zones, whose
+// start of the date (n days from the date's mean noon). Absurd longitudes and zones, whose
 // hours no calendar day can hold, give 0.
 int dayShiftOf(double longitude, double zoneHours, double n, double reduced) {
     constexpr double mostHours = 1e6;
@@ -179,10 +182,23 @@ double azimuthAt(const Track& track, double n) {
     return azimuth >= fullTurn ? azimuth - fullTurn : azimuth;
 }
 
-Track makeTrack(double latitude, double longitude, const CivilDate& date) {
+// The whole days between 12:00 local mean time of the date and the mean
+// noon nearest 12:00 of the date's clock: 0 wherever the clock keeps within
+// half a day of the Sun, +1 or -1 where it is a day off (Kiritimati at
+// +14 hours on a longitude of -157, Chatham at +12:45 on -176.6). Absurd
+// longitudes and zones are held to two days.
+double clockDays(double longitude, double zoneHours) {
+    constexpr double mostDays = 2.0;
+    const double days = std::round((longitude / degreesPerHour - zoneHours) / hoursPerDay);
+    if (std::isnan(days)) return 0.0;
+    return std::clamp(days, -mostDays, mostDays);
+}
+
+Track makeTrack(double latitude, double longitude, double zoneHours, const CivilDate& date) {
     Track track;
+    track.days = clockDays(longitude, zoneHours);
     track.meanNoon = julianDayOfDate(date.year, date.month, date.day) +
-                     (12.0 - longitude / degreesPerHour) / hoursPerDay;
+                     (12.0 - longitude / degreesPerHour) / hoursPerDay + track.days;
     const ApparentSun before = apparentSun(track.meanNoon - 1.0);
     const ApparentSun noon = apparentSun(track.meanNoon);
     const ApparentSun after = apparentSun(track.meanNoon + 1.0);
@@ -232,7 +248,7 @@ double preciseHorizonDip(double metres) {
 
 void computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, const PreciseAsk& ask, SunDay& day) {
-    const Track track = makeTrack(latitude, longitude, date);
+    const Track track = makeTrack(latitude, longitude, zoneHours, date);
     const double transit = findTransit(track);
     const double transitDelta = placeAt(track, transit).delta;
     // The Sun's highest and lowest altitudes around the transit: at it, and
@@ -269,21 +285,22 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
             continue;
         }
         const double n = solveEvent(track, transit, target, row.side);
-        time = localHours(longitude, zoneHours, n);
-        day.dayShift[row.index] = dayShiftOf(longitude, zoneHours, n, time);
+        time = localHours(longitude, zoneHours, n + track.days);
+        day.dayShift[row.index] = dayShiftOf(longitude, zoneHours, n + track.days, time);
         if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 
     events.declination = transitDelta;
     events.dayLength = risen[0] + risen[1];
-    events.zenithHour = localHours(longitude, zoneHours, transit);
-    day.dayShift[EventZenithHour] = dayShiftOf(longitude, zoneHours, transit, events.zenithHour);
+    events.zenithHour = localHours(longitude, zoneHours, transit + track.days);
+    day.dayShift[EventZenithHour] =
+        dayShiftOf(longitude, zoneHours, transit + track.days, events.zenithHour);
     events.zenithAngle = transitDelta > latitude ? (rightAngle + latitude) - transitDelta
                                                  : transitDelta + rightAngle - latitude;
 
     day.phase = PhaseDay;
     if (ask.momentGiven) {
-        const double n = daysOfMoment(longitude, zoneHours, ask.momentHours);
+        const double n = daysOfMoment(longitude, zoneHours, ask.momentHours) - track.days;
         const double geocentric = altitudeAt(track, n);
         day.phase = phaseAt(track, horizon, geocentric);
         // Seen from the surface: the parallax lowers the Sun.

@@ -8,7 +8,7 @@
 // Fills `day`, its events and their states, for a latitude and longitude in degrees
 // (north and east positive), the zone in hours east of Greenwich and the
 // year, month and day of `date`, read as a date of the proleptic Gregorian
-// calendar. The day is that of the transit nearest 12:00 local mean time:
+// calendar. The day is that of the transit nearest 12:00 of the date's clock:
 // each morning event lies in the half day before it, each evening event in
 // the half day after. Sunrise and sunset are the upper limb's, with 34' of
 // refraction; civil, nautical and astronomical twilight the centre's at 6,

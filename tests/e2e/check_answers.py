@@ -2,12 +2,13 @@
 """Checks the answers for programs against the report, as a user's script
 would read them:
   - every JSON output of the end-to-end table parses (Python's json), and
-    its values agree with the report of the same command line without
-    /json, event by event: the same decimal hours, a local time within a
+    its values agree with the report of the same command line under
+    /precise without /json, event by event: the same decimal hours, a local time within a
     second of them on the right calendar day, and the same states;
   - a year of days in New York under /precise changes its offset on
     8 March and on 1 November 2026;
-  - a table of days parses with Python's csv module;
+  - a table of days parses with Python's csv module, alone: its dates,
+    offsets and times are those of the JSON of the same days;
   - the phase at a moment changes at the printed times of the events: a
     second before sunrise it is civil, a second after it day, and so on
     down to night.
@@ -76,9 +77,10 @@ def check_json(name, program, settings, arguments):
         return
     day = objects[0]
     # The report of the same command line: without /json, /days and print
-    # options, with the options that steer the answer.
+    # options, with the options that steer the answer, and with /precise,
+    # which the answers for programs always take.
     kept = [a for a in arguments if not a.startswith("/") or a.lower() in ("/precise", "/adjust")
-            or (":" in a and not a.lower().startswith("/days:"))]
+            or (":" in a and not a.lower().startswith("/days:"))] + ["/precise"]
     full = run(program, settings, kept)
     report = report_rows(full)
     if "altitude_am" in day:
@@ -87,13 +89,19 @@ def check_json(name, program, settings, arguments):
         for key, line in zip(("altitude_am", "altitude_pm"), custom):
             m = re.search(r"\((-?[0-9.]+)h\)", line)
             assert (day[key]["hours"] == float(m.group(1))) if m else day[key]["time"] is None, (name, key)
-    base = datetime.date.fromisoformat(day["date"])
+    year = int(day["date"][:4])
     for key, want in report.items():
         got = day[key]
         if isinstance(want, str):
             assert got["state"] == want and got["time"] is None and got["hours"] is None, (name, key, got)
             continue
         assert got["state"] == "happens" and got["hours"] == want, (name, key, got, want)
+        if not 1 <= year <= 9998:
+            # Python's dates end where ISO 8601's four digits do; a time
+            # past them is null.
+            assert got["time"] is None or got["time"][:4] == day["date"][:4], (name, key, got)
+            continue
+        base = datetime.date.fromisoformat(day["date"])
         clock = datetime.datetime.fromisoformat(got["time"]).replace(tzinfo=None)
         start = datetime.datetime.combine(base, datetime.time())
         apart = (clock - start).total_seconds() / 3600 - want
@@ -113,12 +121,35 @@ def check_daylight_year(program):
 
 
 def check_table(program):
-    text = run(program, {}, ["40.7128N", "74.006W", "2026-12-30", "5", "/days:40", "/hm"])
+    """A table read alone: every event's local date and time, on the row's
+    offset, is the instant the JSON of the same days gives; angles are
+    signed decimal degrees; the whole table is ASCII."""
+    zone = {"TZ": "Europe/Madrid"}
+    days = ["40.4168N", "3.7038W", "2026-03-27", "/days:5"]  # over the change of clock
+    text = run(program, zone, days)
+    assert text.isascii() and all(line.endswith("\r") for line in text.split("\n")[:-1])
     rows = list(csv.reader(io.StringIO(text, newline="")))
-    assert rows[0][:2] == ["date", "first_light"] and rows[0][-1] == "transit_altitude", rows[0]
-    assert len(rows) == 41 and all(len(r) == 15 for r in rows), len(rows)
-    assert rows[3][0] == "2027-01-01" and re.fullmatch(r"\d\d:\d\d", rows[3][5]), rows[3]
-    assert all(line.endswith("\r") for line in text.split("\n")[:-1])
+    header = rows[0]
+    assert header[:3] == ["date", "offset", "first_light"] and header[-1] == "transit_altitude", header
+    answers = [json.loads(line) for line in run(program, zone, days + ["/json"]).split("\r\n")[:-1]]
+    assert len(rows) == 6 and len(answers) == 5
+    offsets = set()
+    for row, day in zip(rows[1:], answers):
+        fields = dict(zip(header, row))
+        assert fields["date"] == day["date"] and fields["offset"] == day["zone"]["offset"], (row, day)
+        offsets.add(fields["offset"])
+        for key in ROWS:
+            want = day[key]["time"]
+            assert (fields[key] == "") if want is None else \
+                fields[key].replace(" ", "T") + fields["offset"] == want, (key, fields[key], want)
+        assert float(fields["declination"]) == day["declination"], fields
+    assert offsets == {"+01:00", "+02:00"}, offsets
+    # To the minute with /hm; an item's column carries its date and offset.
+    rows = list(csv.reader(io.StringIO(run(program, zone, days + ["/sunset", "/hm"]), newline="")))
+    assert rows[0] == ["date", "offset", "sunset"] and len(rows) == 6, rows[0]
+    assert all(re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d", r[2]) for r in rows[1:]), rows
+    rows = list(csv.reader(io.StringIO(run(program, {}, ["33.87S", "/days:2", "/lat"]), newline="")))
+    assert rows[1][2] == "-33.870000", rows
 
 
 # Each event, with the phases just before and just after it.

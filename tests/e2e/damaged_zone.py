@@ -11,6 +11,8 @@ KIND is one of:
   cut_footer       the file ends in the middle of its footer's rule
   junk_footer      the footer's rule is followed by junk on its line
   truncated        only the first 60 bytes
+  control_names    the 64-bit data's abbreviations EST and EDT hold a CR LF
+                   and an escape byte
 """
 import struct
 import sys
@@ -53,6 +55,11 @@ def main():
         data = data[:len(data) - 1] + b"junk\x01\xff\n"
     elif kind == "truncated":
         data = data[:60]
+    elif kind == "control_names":
+        isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt = counts(data, second)
+        names = second + HEADER + timecnt * 9 + typecnt * 6
+        block = bytes(data[names:names + charcnt]).replace(b"EST", b"E\r\n").replace(b"EDT", b"E\x1bD")
+        data[names:names + charcnt] = block
     else:
         sys.exit(f"unknown kind {kind}")
     open(output, "wb").write(bytes(data))

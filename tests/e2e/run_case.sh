@@ -220,6 +220,7 @@ zone_name() {  # zone_name [DATE]
         AEDT) name="AUS Eastern Daylight Time" ;;
         GMT) name="GMT Standard Time" ;;
         BST) name="GMT Daylight Time" ;;
+        IST) name="India Standard Time" ;;
         esac
     fi
     printf '%s' "$name"

@@ -154,3 +154,33 @@ TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
     RecordProperty("worst_altitude_degrees", std::to_string(worstAltitude));
     RecordProperty("worst_azimuth_degrees", std::to_string(worstAzimuth));
 }
+
+// The day of the date on its own clock, wherever the clock is: the transit
+// nearest 12:00 of that clock, each event in hours from 0:00 of the date
+// (negative before it, beyond 24 after it), at Chatham, Kiritimati, Apia,
+// Tongatapu and Attu, a day from their longitudes, and at two places whose
+// clock keeps near the Sun.
+TEST(ComputePreciseSunEvents, TakesTheDayOfTheDatesOwnClock) {
+    const auto rows = readTable("clock_reference.csv", 18);
+    const auto hoursOf = [](const SunDay& day, SunEventIndex event) {
+        return sunEventValue(day.events, event) + 24.0 * day.dayShift[event];
+    };
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + " " + f[3] + "-" + f[4] + "-" + f[5]);
+        const CivilDate date = {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5])};
+        SunDay day{};
+        computePreciseSunEvents(std::stod(f[1]), std::stod(f[2]), std::stod(f[6]), date, PreciseAsk{}, day);
+        EXPECT_NEAR(hoursOf(day, EventZenithHour), std::stod(f[7]), 0.5 / 60.0);
+        for (int i = 0; i < 10; ++i) {
+            SCOPED_TRACE(columns[i].name);
+            const std::string& want = f[8 + i];
+            if (want == "above" || want == "below") {
+                EXPECT_EQ(day.state[columns[i].event], want == "above" ? StaysAbove : StaysBelow);
+                continue;
+            }
+            ASSERT_EQ(day.state[columns[i].event], Happens);
+            EXPECT_NEAR(hoursOf(day, columns[i].event), std::stod(want), 0.5 / 60.0);
+        }
+    }
+    EXPECT_EQ(rows.size(), 84u);
+}

@@ -1,0 +1,55 @@
+// Local dates and times of the answers for programs.
+#include "report/local_time.h"
+
+#include "calendar/time_units.h"
+#include "report/line_format.h"
+#include "report/sexagesimal.h"
+
+#include <cmath>
+
+namespace {
+
+// An offset that ISO 8601's hh:mm cannot hold.
+constexpr double mostOffsetMinutes = 100.0 * minutesPerHour;
+constexpr int mostIsoYear = 9999;
+
+}  // namespace
+
+bool reportOffsetText(const DayZone& zone, char* text) {
+    const double east = -zone.minutes;
+    if (!(std::fabs(east) < mostOffsetMinutes)) return false;
+    const long minutes = std::lround(std::fabs(east));
+    reportFormat(text, reportLineWidth, "%c%02u:%02u", east < 0 && minutes != 0 ? '-' : '+',
+                 static_cast<unsigned>(minutes / minutesPerHour),
+                 static_cast<unsigned>(minutes % minutesPerHour));
+    return true;
+}
+
+long long reportWholeSeconds(double hours) {
+    SexagesimalParts parts;
+    splitSexagesimal(hours, parts);
+    const long long seconds = static_cast<long long>(std::floor(parts.whole)) * secondsPerHour +
+                              static_cast<long long>(std::floor(parts.minutes)) * secondsPerMinute +
+                              static_cast<long long>(std::floor(parts.seconds));
+    return parts.negative ? -seconds : seconds;
+}
+
+int reportLocalTime(char* text, const CivilDate& date, long long seconds, char separator,
+                    bool withSeconds) {
+    const long long days = calendarFloorDivide(seconds, secondsPerDay);
+    const CivilDate on = calendarDateAfter(date, days);
+    text[0] = '\0';
+    if (on.year < 0 || on.year > mostIsoYear) return 0;
+    const int ofDay = static_cast<int>(seconds - days * secondsPerDay);
+    const unsigned hour = static_cast<unsigned>(ofDay / secondsPerHour);
+    const unsigned minute = static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute);
+    const unsigned second = static_cast<unsigned>(ofDay % secondsPerMinute);
+    if (!withSeconds) {
+        return reportFormat(text, reportLineWidth, "%04u-%02u-%02u%c%02u:%02u",
+                            static_cast<unsigned>(on.year), static_cast<unsigned>(on.month),
+                            static_cast<unsigned>(on.day), separator, hour, minute);
+    }
+    return reportFormat(text, reportLineWidth, "%04u-%02u-%02u%c%02u:%02u:%02u",
+                        static_cast<unsigned>(on.year), static_cast<unsigned>(on.month),
+                        static_cast<unsigned>(on.day), separator, hour, minute, second);
+}

@@ -1,0 +1,27 @@
+// The local times of the answers for programs: an event as a date and a
+// clock time on the day's offset, and the offset as ISO 8601 writes it.
+#pragma once
+
+#include "calendar/civil_days.h"
+#include "settings/run_request.h"
+
+// Hours beyond this name no calendar day worth writing; such a time is
+// written as none (only absurd longitudes or zones come near it).
+constexpr double reportMostHours = 1e6;
+
+// The zone's offset east of Greenwich as ISO 8601 writes it ("-04:00"),
+// into `text` (reportLineWidth characters and a terminator); false when it
+// has none to write.
+bool reportOffsetText(const DayZone& zone, char* text);
+
+// Whole seconds of a time or a length in hours, as the report's clock
+// fields show them: floored from the magnitude, with the sign kept.
+long long reportWholeSeconds(double hours);
+
+// The local date and time `seconds` after the start of `date` (brought into
+// the calendar), as "YYYY-MM-DD" `separator` "hh:mm:ss", without the
+// seconds unless `withSeconds`, into `text` (reportLineWidth characters and
+// a terminator). Returns the length, or 0 when ISO 8601's four-digit year
+// cannot hold the date.
+int reportLocalTime(char* text, const CivilDate& date, long long seconds, char separator,
+                    bool withSeconds);
