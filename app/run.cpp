@@ -136,11 +136,12 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
 // The block that gathers the answers for programs: 8 KB, kept off the stack.
 TextBlock answers;
 
-// "/days:N": N days from the requested one, as JSON Lines or a table.
+// "/days:N": N days from the requested one, as JSON Lines or a table,
+// until a write fails.
 void printDays(const RunRequest& request) {
     TextBlock& out = answers;
     if (!request.json) printTableHeader(request, out);
-    for (int i = 0; i < request.days; ++i) {
+    for (int i = 0; i < request.days && !out.failed; ++i) {
         const RunDay day = runComputeDay(request, calendarDateAfter(request.date, i));
         if (request.json) {
             printJsonDay(request, day, out);
@@ -152,6 +153,8 @@ void printDays(const RunRequest& request) {
 }
 
 void printAnswer(const RunRequest& request, char* buffer) {
+    answers.length = 0;
+    answers.failed = false;
     if (request.days > 0) {
         printDays(request);
         return;

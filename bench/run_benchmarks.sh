@@ -6,7 +6,8 @@
 #    no date, so the system's zone and today's date are read) with
 #    TZ=America/New_York and with TZ unset and a daylight-saving
 #    /etc/localtime, for a single item captured by the shell in a loop, and
-#    for /precise; under Wine against an empty MinGW-w64 program;
+#    for /precise, for one day's /json; under Wine against an empty
+#    MinGW-w64 program;
 #  - instructions of a full report, start-up included (callgrind), in both
 #    modes; the stripped program's size; peak and anonymous memory;
 #  - the cost of one computeSunEvents call (Google Benchmark);
@@ -81,7 +82,7 @@ echo
 
 export TZ=America/New_York
 rounds direct "$bin/empty" "$bin/daymarks ${report[*]}" "$bin/daymarks ${common[*]}" \
-    "$bin/daymarks ${report[*]} /precise"
+    "$bin/daymarks ${report[*]} /precise" "$bin/daymarks ${common[*]} /json"
 capture() { printf 'for i in $(seq %d); do x=$(%s); done' "$loop" "$1"; }
 rounds shell "bash -c '$(capture "$bin/empty")'" "bash -c '$(capture "$bin/daymarks ${item[*]}")'"
 
@@ -166,6 +167,7 @@ printf '| common case, no zone and no date, TZ=America/New_York | %s x |\n' "$(r
 printf '| common case, TZ unset, /etc/localtime New York | %s |\n' "$system_zone"
 printf '| single item captured by the shell, a loop of %d | %s x the same loop around the empty program |\n' "$loop" "$(ratio shell 1)"
 printf '| full report with /precise, whole process | %s x |\n' "$(ratio direct 3)"
+printf '| one day as JSON, no zone and no date, whole process | %s x |\n' "$(ratio direct 4)"
 printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program |\n' "$wine_figure"
 printf '| instructions of a full report, start-up included | %s (empty program %s) |\n' "$full" "$none"
 printf '| instructions with /precise | %s (%+d) |\n' "$precise" "$((precise - full))"

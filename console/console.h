@@ -56,6 +56,13 @@ unsigned consoleWriteChar(HANDLE handle, int byte);
 // consoleWriteText to standard output, where all of the run's text goes.
 unsigned consoleWriteOutput(const char* text);
 
+// Writes a counted run of bytes of a long answer to standard output, and
+// says whether the platform took it. A failure is counted and reported as
+// any other, but for a pipe whose reader has gone (ERROR_NO_DATA,
+// ERROR_PIPE_NOT_CONNECTED, ERROR_BROKEN_PIPE): no one is left to read the
+// answer, so it ends quietly.
+bool consoleWriteAnswer(const void* bytes, DWORD count);
+
 // Writes "DAYMARKS: ", the message and, when the system has a text for the
 // code, the code in unsigned decimal, ": " and that text, to standard error.
 // A failure while writing this line is never reported in turn.

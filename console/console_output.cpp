@@ -54,6 +54,20 @@ unsigned consoleWriteBuffer(HANDLE handle, const void* bytes, DWORD count) {
     return writeBytes(handle, bytes, count, true);
 }
 
+bool consoleWriteAnswer(const void* bytes, DWORD count) {
+    DWORD written = 0;
+    if (WriteFile(consoleState.outputHandle, bytes, count, &written, nullptr)) return true;
+    ++consoleState.writeFailures;
+    const DWORD code = GetLastError();
+    // A pipe whose reader has closed it: ERROR_NO_DATA on Windows,
+    // ERROR_PIPE_NOT_CONNECTED under Wine, ERROR_BROKEN_PIPE for one whose
+    // reader has gone.
+    const bool readerGone =
+        code == ERROR_NO_DATA || code == ERROR_PIPE_NOT_CONNECTED || code == ERROR_BROKEN_PIPE;
+    if (!readerGone) consoleReportError(writeFailed, code);
+    return false;
+}
+
 unsigned consoleWriteChar(HANDLE handle, int byte) {
     heldByte = static_cast<unsigned char>(byte);
     return writeBytes(handle, &heldByte, 1, false) == 1 ? 1 : 0;

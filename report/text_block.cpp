@@ -9,7 +9,9 @@
 
 void blockFlush(TextBlock& block) {
     if (block.length == 0) return;
-    consoleWriteBuffer(consoleState.outputHandle, block.text, static_cast<DWORD>(block.length));
+    if (!block.failed) {
+        block.failed = !consoleWriteAnswer(block.text, static_cast<DWORD>(block.length));
+    }
     block.length = 0;
 }
 

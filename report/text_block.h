@@ -9,10 +9,13 @@ constexpr int textBlockSize = 8192;  // bytes
 
 struct TextBlock {
     char text[textBlockSize];
-    int length;  // bytes gathered
+    int length;   // bytes gathered
+    bool failed;  // a write failed: the answer ends, and nothing more is written
 };
 
-// Writes what is gathered to standard output and empties the block.
+// Writes what is gathered to standard output and empties the block. After
+// the first failed write (reported once, or not at all when the reader has
+// gone) the block writes nothing more.
 void blockFlush(TextBlock& block);
 
 // Appends `length` bytes; a block that would overflow is written out first,

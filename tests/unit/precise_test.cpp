@@ -84,6 +84,17 @@ void expectEvent(const SunDay& day, SunEventIndex event, double latitude, const 
     EXPECT_LE(apart, limit);
 }
 
+// The angle between two directions on the sky, each an altitude and an
+// azimuth in degrees.
+double degreesApartOnTheSky(double altitude, double azimuth, double otherAltitude,
+                            double otherAzimuth) {
+    const double k = M_PI / 180.0;
+    const double c = std::sin(altitude * k) * std::sin(otherAltitude * k) +
+                     std::cos(altitude * k) * std::cos(otherAltitude * k) *
+                         std::cos((azimuth - otherAzimuth) * k);
+    return std::acos(std::fmin(1.0, c)) / k;
+}
+
 }  // namespace
 
 TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
@@ -144,11 +155,17 @@ TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
         const double altitude = std::stod(f[6]);
         EXPECT_NEAR(day.events.sunAltitude, altitude, 0.01);
         worstAltitude = std::fmax(worstAltitude, std::fabs(day.events.sunAltitude - altitude));
-        if (altitude > -85.0) {
-            const double apart = std::fmod(std::fabs(day.events.sunAzimuth - std::stod(f[7])), 360.0);
+        // The azimuth within 0.02 degrees below 70 degrees of altitude; near
+        // the zenith or the nadir a small error of place is a large one of
+        // azimuth, so there the direction on the sky is held to 0.01.
+        const double azimuth = std::stod(f[7]);
+        if (std::fabs(altitude) < 70.0) {
+            const double apart = std::fmod(std::fabs(day.events.sunAzimuth - azimuth), 360.0);
             EXPECT_LE(std::fmin(apart, 360.0 - apart), 0.02);
             worstAzimuth = std::fmax(worstAzimuth, std::fmin(apart, 360.0 - apart));
         }
+        EXPECT_LE(degreesApartOnTheSky(day.events.sunAltitude, day.events.sunAzimuth, altitude, azimuth),
+                  0.01);
     }
     EXPECT_EQ(rows.size(), 200u);
     RecordProperty("worst_altitude_degrees", std::to_string(worstAltitude));
