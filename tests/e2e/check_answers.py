@@ -11,10 +11,15 @@ would read them:
     offsets and times are those of the JSON of the same days;
   - the phase at a moment changes at the printed times of the events: a
     second before sunrise it is civil, a second after it day, and so on
-    down to night.
+    down to night;
+  - 200 random place-days in 40 zones (tests/data/answers_reference.csv,
+    made by tools/reference/make_answers_fixture.mjs): the offset is
+    zoneinfo's, each event the ephemeris's, in time order, and the table
+    says the same as the JSON.
 
     check_answers.py CASES PROGRAM [RUNNER...]
 """
+import concurrent.futures
 import csv
 import datetime
 import io
@@ -184,6 +189,81 @@ def check_phase_changes(program):
     assert checked >= 40, checked
 
 
+EVENTS = ["first_light", "astronomical_am", "nautical_am", "civil_am", "sunrise", "sunset",
+          "civil_pm", "nautical_pm", "astronomical_pm", "last_light"]
+
+
+def instant(local, offset):
+    """The UTC instant of a local ISO 8601 date-time on an offset "+hh:mm"."""
+    sign = -1 if offset[0] == "-" else 1
+    east = datetime.timedelta(hours=int(offset[1:3]), minutes=int(offset[4:6])) * sign
+    return datetime.datetime.fromisoformat(local[:19]) - east
+
+
+def zoneinfo_offset(zone, date):
+    """The offset zoneinfo gives at 12:00 of the date's standard time."""
+    from zoneinfo import ZoneInfo
+    tz = ZoneInfo(zone)
+    day = datetime.date.fromisoformat(date)
+    standard = min(datetime.datetime(day.year, m, 1, 12, tzinfo=tz).utcoffset() for m in (1, 7))
+    noon = datetime.datetime.combine(day, datetime.time(12)) - standard
+    east = noon.replace(tzinfo=datetime.timezone.utc).astimezone(tz).utcoffset()
+    minutes = int(east.total_seconds() // 60)
+    return "%s%02d:%02d" % ("-" if minutes < 0 else "+", abs(minutes) // 60, abs(minutes) % 60)
+
+
+# Under Wine the host's zone is read as a Windows zone, and for these it
+# is read as another zone, or by Windows' rules where they differ from the
+# database's in the years since 2010 (Moscow on +04:00 in 2011-2014, Mexico's
+# daylight time in 2011); Windows' rules are taken from 2010 on.
+WINE_OTHER_ZONES = {"Africa/Cairo", "Australia/Lord_Howe", "Europe/Dublin",
+                    "Europe/Moscow", "America/Mexico_City"}
+WINDOWS_FIRST_YEAR = 2010
+
+
+def check_place_day(program, row):
+    zone = {"TZ": row["zone"]}
+    latitude, longitude = float(row["latitude"]), float(row["longitude"])
+    place = ["%.4f%s" % (abs(latitude), "S" if latitude < 0 else "N"),
+             "%.4f%s" % (abs(longitude), "W" if longitude < 0 else "E"), row["date"]]
+    day = json.loads(run(program, zone, place + ["/json"]))
+    where = (row["zone"], row["date"])
+    offset = day["zone"]["offset"]
+    assert offset == zoneinfo_offset(row["zone"], row["date"]), (where, offset)
+    times = []
+    for key in ["transit"] + EVENTS:
+        want, got = row[key], day[key]
+        if want in ("above", "below"):
+            assert got["state"] == "stays_" + want, (where, key, got)
+            continue
+        assert got["state"] == "happens" and got["time"].endswith(offset), (where, key, got)
+        apart = abs((instant(got["time"], offset) - instant(want, row["offset"])).total_seconds())
+        assert apart <= (120 if want.endswith("~") else 60), (where, key, got["time"], want)
+        if key != "transit":
+            times.append(instant(got["time"], offset))
+    assert times == sorted(times), (where, times)
+    table = list(csv.DictReader(io.StringIO(run(program, zone, place + ["/days:1"]), newline="")))
+    assert table[0]["offset"] == offset, (where, table[0])
+    for key in EVENTS:
+        got = table[0][key]
+        assert (got == "") == (day[key]["time"] is None), (where, key, got)
+        assert not got or got.replace(" ", "T") + offset == day[key]["time"], (where, key, got)
+
+
+def check_reference(program, table, windows):
+    """Random places and dates in many zones, each asked as a script asks:
+    the offset is zoneinfo's for the date, every event is the ephemeris's
+    instant within a minute (two where the Sun grazes its altitude) and
+    written on the date it falls on that clock, the events are in time
+    order, and the table of the same day says the same."""
+    rows = [row for row in csv.DictReader(open(table))
+            if not windows or (row["zone"] not in WINE_OTHER_ZONES
+                               and int(row["date"][:4]) >= WINDOWS_FIRST_YEAR)]
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        list(pool.map(lambda row: check_place_day(program, row), rows))
+    return len(rows)
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -195,8 +275,10 @@ def main():
     check_daylight_year(runner_then_program)
     check_table(runner_then_program)
     check_phase_changes(runner_then_program)
+    reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
+    places = check_reference(runner_then_program, reference, bool(runner))
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          " the phase changes at the events")
+          f" the phase changes at the events; {places} place-days agree with the ephemeris and zoneinfo")
 
 
 if __name__ == "__main__":
