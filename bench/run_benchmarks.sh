@@ -82,7 +82,8 @@ echo
 
 export TZ=America/New_York
 rounds direct "$bin/empty" "$bin/daymarks ${report[*]}" "$bin/daymarks ${common[*]}" \
-    "$bin/daymarks ${report[*]} /precise" "$bin/daymarks ${common[*]} /json"
+    "$bin/daymarks ${report[*]} /precise" "$bin/daymarks ${common[*]} /json" \
+    "$bin/daymarks ${report[*]} /json"
 capture() { printf 'for i in $(seq %d); do x=$(%s); done' "$loop" "$1"; }
 rounds shell "bash -c '$(capture "$bin/empty")'" "bash -c '$(capture "$bin/daymarks ${item[*]}")'"
 
@@ -168,6 +169,7 @@ printf '| common case, TZ unset, /etc/localtime New York | %s |\n' "$system_zone
 printf '| single item captured by the shell, a loop of %d | %s x the same loop around the empty program |\n' "$loop" "$(ratio shell 1)"
 printf '| full report with /precise, whole process | %s x |\n' "$(ratio direct 3)"
 printf '| one day as JSON, no zone and no date, whole process | %s x |\n' "$(ratio direct 4)"
+printf '| one day as JSON given zone and date, whole process | %s x |\n' "$(ratio direct 5)"
 printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program |\n' "$wine_figure"
 printf '| instructions of a full report, start-up included | %s (empty program %s) |\n' "$full" "$none"
 printf '| instructions with /precise | %s (%+d) |\n' "$precise" "$((precise - full))"
