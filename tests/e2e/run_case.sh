@@ -221,6 +221,7 @@ zone_name() {  # zone_name [DATE]
         GMT) name="GMT Standard Time" ;;
         BST) name="GMT Daylight Time" ;;
         IST) name="India Standard Time" ;;
+        +14) name="Line Islands Standard Time" ;;
         esac
     fi
     printf '%s' "$name"
