@@ -8,8 +8,9 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 inline bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-// Upper-casing changes 'a' to 'z' only.
+// Upper-casing changes 'a' to 'z' only, and lower-casing 'A' to 'Z' only.
 inline char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Two words alike but for the case of their letters.
 inline bool sameWord(const char* a, const char* b) {

@@ -69,9 +69,7 @@ bool spellingOf(const char* argument, Spelling& spelling) {
 // "/days" or "--days".
 void optionAsSpelt(const Spelling& spelling, char (&text)[runTextBufferSize]) {
     reportFormat(text, reportLineWidth, "%s%s", spelling.dashed ? "--" : "/", spelling.row->name);
-    for (char* at = text; *at != '\0'; ++at) {
-        if (*at >= 'A' && *at <= 'Z') *at = static_cast<char>(*at - 'A' + 'a');
-    }
+    for (char* at = text; *at != '\0'; ++at) *at = lowerAscii(*at);
 }
 
 // The argument as the command line got it, in double quotes, for a
@@ -140,7 +138,8 @@ void selectItem(const OptionRow& row, RunRequest& request) {
     request.itemKind = row.itemKind;
     request.itemEvent = row.event;
     request.itemValue = row.value;
-    if (row.event != runNoEvent && sunRowNeedsSolver(sunEventRow(static_cast<SunEventIndex>(row.event)).rule)) {
+    const bool event = row.event != runNoEvent;
+    if (event && sunRowNeedsSolver(sunEventRow(static_cast<SunEventIndex>(row.event)).rule)) {
         request.precise = 1;
     }
 }

@@ -24,53 +24,59 @@ bool isStandardHandle(HANDLE handle) {
     return handle == consoleState.outputHandle || handle == consoleState.errorHandle;
 }
 
-// One platform write by the handle rule. When `report` is set a failure
-// produces the error line; the error line's own writes pass false, so a
-// failing standard error can never start another error line.
-DWORD writeBytes(HANDLE handle, const void* bytes, DWORD count, bool report) {
+// Which failed writes produce the error line.
+enum class Failures : int {
+    Quiet,           // the error line's own writes: a failing standard error never starts another
+    Reported,        // every one
+    UnlessReaderGone,  // all but a pipe whose reader has closed it: ERROR_NO_DATA on Windows,
+                       // ERROR_PIPE_NOT_CONNECTED under Wine, ERROR_BROKEN_PIPE once it has gone
+};
+
+bool readerGone(DWORD code) {
+    return code == ERROR_NO_DATA || code == ERROR_PIPE_NOT_CONNECTED || code == ERROR_BROKEN_PIPE;
+}
+
+// One platform write by the handle rule; a failure is counted, and
+// reported as `failures` says. Returns the count written.
+DWORD writeBytes(HANDLE handle, const void* bytes, DWORD count, Failures failures) {
     DWORD written = 0;
     BOOL ok = isStandardHandle(handle) ? WriteFile(handle, bytes, count, &written, nullptr)
                                        : WriteConsoleA(handle, bytes, count, &written, nullptr);
     if (!ok) {
         ++consoleState.writeFailures;
-        if (report) consoleReportError(writeFailed, GetLastError());
+        const DWORD code = GetLastError();
+        const bool report = failures == Failures::Reported ||
+                            (failures == Failures::UnlessReaderGone && !readerGone(code));
+        if (report) consoleReportError(writeFailed, code);
     }
     return written;
 }
 
 void writeQuietly(const char* text) {
-    writeBytes(consoleState.errorHandle, text, static_cast<DWORD>(lstrlenA(text)), false);
+    writeBytes(consoleState.errorHandle, text, static_cast<DWORD>(lstrlenA(text)), Failures::Quiet);
 }
 
 }  // namespace
 
 unsigned consoleWriteText(HANDLE handle, const char* text) {
-    return writeBytes(handle, text, static_cast<DWORD>(lstrlenA(text)), true);
+    return writeBytes(handle, text, static_cast<DWORD>(lstrlenA(text)), Failures::Reported);
 }
 
 unsigned consoleWriteOutput(const char* text) { return consoleWriteText(consoleState.outputHandle, text); }
 
 unsigned consoleWriteBuffer(HANDLE handle, const void* bytes, DWORD count) {
-    return writeBytes(handle, bytes, count, true);
+    return writeBytes(handle, bytes, count, Failures::Reported);
 }
 
 bool consoleWriteAnswer(const void* bytes, DWORD count) {
-    DWORD written = 0;
-    if (WriteFile(consoleState.outputHandle, bytes, count, &written, nullptr)) return true;
-    ++consoleState.writeFailures;
-    const DWORD code = GetLastError();
-    // A pipe whose reader has closed it: ERROR_NO_DATA on Windows,
-    // ERROR_PIPE_NOT_CONNECTED under Wine, ERROR_BROKEN_PIPE for one whose
-    // reader has gone.
-    const bool readerGone =
-        code == ERROR_NO_DATA || code == ERROR_PIPE_NOT_CONNECTED || code == ERROR_BROKEN_PIPE;
-    if (!readerGone) consoleReportError(writeFailed, code);
-    return false;
+    const unsigned failures = consoleState.writeFailures;
+    writeBytes(consoleState.outputHandle, bytes, count, Failures::UnlessReaderGone);
+    return consoleState.writeFailures == failures;
 }
 
 unsigned consoleWriteChar(HANDLE handle, int byte) {
     heldByte = static_cast<unsigned char>(byte);
-    return writeBytes(handle, &heldByte, 1, false) == 1 ? 1 : 0;
+    return writeBytes(handle, &heldByte, 1, Failures::Quiet) == 1 ? 1 : 0;
 }
 
 void consoleReportError(const char* message, DWORD code) {

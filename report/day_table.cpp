@@ -10,7 +10,6 @@
 #include "report/local_time.h"
 #include "report/single_item.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -55,14 +54,14 @@ void putField(TextBlock& out, const char* text) {
 // and time, to the minute with "/hm"; with "/dd" the hours themselves,
 // counted from the start of the date. Empty when no calendar can hold it.
 void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& date, double hours) {
-    if (!(std::fabs(hours) < reportMostHours)) return;
+    long long seconds = 0;
+    if (!reportEventSeconds(hours, seconds)) return;
     char text[reportLineWidth + 1];
     if (request.decimal != 0) {
         blockPut(out, text, reportFormat(text, reportLineWidth, "%g", hours));
         return;
     }
-    blockPut(out, text,
-             reportLocalTime(text, date, reportWholeSeconds(hours), ' ', request.showSeconds != 0));
+    blockPut(out, text, reportLocalTime(text, date, seconds, ' ', request.showSeconds != 0));
 }
 
 // An event's hours from the start of the row's date: on the next date

@@ -66,11 +66,12 @@ void putTime(TextBlock& out, const CivilDate& date, long long seconds, const cha
 // An event at `hours` from the start of the date, its seconds floored as
 // the report's clock fields show them.
 void putEventTime(TextBlock& out, const CivilDate& date, double hours, const char* offset) {
-    if (!(std::fabs(hours) < reportMostHours)) {
+    long long seconds = 0;
+    if (!reportEventSeconds(hours, seconds)) {
         blockPutText(out, "null");
         return;
     }
-    putTime(out, date, reportWholeSeconds(hours), offset);
+    putTime(out, date, seconds, offset);
 }
 
 const char* stateName(EventState state) {

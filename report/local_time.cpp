@@ -12,6 +12,7 @@ namespace {
 // An offset that ISO 8601's hh:mm cannot hold.
 constexpr double mostOffsetMinutes = 100.0 * minutesPerHour;
 constexpr int mostIsoYear = 9999;
+constexpr double mostHours = 1e6;
 
 }  // namespace
 
@@ -32,6 +33,12 @@ long long reportWholeSeconds(double hours) {
                               static_cast<long long>(std::floor(parts.minutes)) * secondsPerMinute +
                               static_cast<long long>(std::floor(parts.seconds));
     return parts.negative ? -seconds : seconds;
+}
+
+bool reportEventSeconds(double hours, long long& seconds) {
+    if (!(std::fabs(hours) < mostHours)) return false;
+    seconds = reportWholeSeconds(hours);
+    return true;
 }
 
 int reportLocalTime(char* text, const CivilDate& date, long long seconds, char separator,

@@ -5,9 +5,6 @@
 #include "calendar/civil_days.h"
 #include "settings/run_request.h"
 
-// Hours beyond this name no calendar day worth writing; such a time is
-// written as none (only absurd longitudes or zones come near it).
-constexpr double reportMostHours = 1e6;
 
 // The zone's offset east of Greenwich as ISO 8601 writes it ("-04:00"),
 // into `text` (reportLineWidth characters and a terminator); false when it
@@ -17,6 +14,11 @@ bool reportOffsetText(const DayZone& zone, char* text);
 // Whole seconds of a time or a length in hours, as the report's clock
 // fields show them: floored from the magnitude, with the sign kept.
 long long reportWholeSeconds(double hours);
+
+// The whole seconds of an event `hours` from the start of its date, into
+// `seconds`; false for hours that name no calendar day worth writing (only
+// absurd longitudes or zones come near them).
+bool reportEventSeconds(double hours, long long& seconds);
 
 // The local date and time `seconds` after the start of `date` (brought into
 // the calendar), as "YYYY-MM-DD" `separator` "hh:mm:ss", without the
