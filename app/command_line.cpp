@@ -8,6 +8,7 @@
 #include "app/refusal.h"
 #include "app/scan.h"
 #include "app/strict_check.h"
+#include "app/zone_option.h"
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/usage_text.h"
@@ -26,8 +27,6 @@ constexpr std::size_t zoneLengthLimit = 6;
 constexpr std::size_t shortestDashedDate = 4;   // more than 3 bytes
 constexpr std::size_t shortestPointedDate = 8;  // more than 7 bytes
 constexpr double oneSixtieth = 1.0 / 60.0;
-// Of an argument shown in a refusal, in bytes.
-constexpr std::size_t mostShown = 40;
 
 // How an argument names an option: "/name", "/name:value", "--name" or
 // "--name=value".
@@ -72,24 +71,10 @@ void optionAsSpelt(const Spelling& spelling, char (&text)[runTextBufferSize]) {
     for (char* at = text; *at != '\0'; ++at) *at = lowerAscii(*at);
 }
 
-// The argument as the command line got it, in double quotes, for a
-// refusal: bytes that would break the line show as '?', and a long one is
-// cut.
 void refuseArgument(const char* argument, const char* problem) {
-    char shown[mostShown + 1];
-    std::size_t length = 0;
-    for (; argument[length] != '\0' && length < mostShown; ++length) {
-        const unsigned char byte = static_cast<unsigned char>(argument[length]);
-        shown[length] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
-    }
-    // A cut falls at the start of a UTF-8 character, never inside one.
-    if (argument[length] != '\0') {
-        while (length > 0 && (static_cast<unsigned char>(argument[length]) & 0xC0) == 0x80) --length;
-    }
-    shown[length] = '\0';
-    char what[2 * mostShown];
-    reportFormat(what, sizeof what - 1, "\"%s%s\"", shown, argument[length] != '\0' ? "..." : "");
-    appRefuse(what, problem);
+    char quoted[refusalQuotedRoom];
+    appQuoted(argument, quoted);
+    appRefuse(quoted, problem);
 }
 
 // A spelling after two dashes that names no option, or gives a value to
@@ -130,7 +115,8 @@ void applyFlag(OptionFlag flag, RunRequest& request) {
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:
     case OptionFlag::Help:
-    case OptionFlag::Version: break;
+    case OptionFlag::Version:
+    case OptionFlag::Zones: break;
     }
 }
 
@@ -155,8 +141,13 @@ bool applyOption(const Spelling& spelling, RunRequest& request) {
         if (row.read(spelling.value, row.low, row.high, request)) return true;
         char option[runTextBufferSize];
         optionAsSpelt(spelling, option);
-        char problem[runTextBufferSize];
-        reportFormat(problem, reportLineWidth, row.takes, row.low, row.high);
+        char problem[2 * reportLineWidth + 1];
+        if (row.explain != nullptr) {
+            row.explain(spelling.value, problem, sizeof problem - 1);
+            std::strcat(option, ":");
+        } else {
+            reportFormat(problem, reportLineWidth, row.takes, row.low, row.high);
+        }
         appRefuse(option, problem);
         return false;
     }
@@ -186,10 +177,10 @@ bool answerRequest(const char* argument) {
         spelling.row->kind != OptionKind::Request || spelling.value != nullptr) {
         return false;
     }
-    if (spelling.row->flag == OptionFlag::Help) {
-        optionWriteHelp();
-    } else {
-        printVersion();
+    switch (spelling.row->flag) {
+    case OptionFlag::Help: optionWriteHelp(); break;
+    case OptionFlag::Zones: zoneWriteList(); break;
+    default: printVersion(); break;
     }
     return true;
 }
@@ -212,10 +203,7 @@ void readDate(const char* argument, char separator, RunRequest& request) {
 const char* readFreeForm(const char* argument, RunRequest& request) {
     const std::size_t length = std::strlen(argument);
     if (argument[0] == '-' || (isDigit(argument[0]) && length < zoneLengthLimit)) {
-        request.zone = DayZone{};
-        request.zone.minutes = readDecimal(argument) * minutesPerHour;
-        request.zone.state = TIME_ZONE_ID_UNKNOWN;
-        request.zoneGiven = 1;
+        runGiveZone(request, readDecimal(argument) * minutesPerHour);
         return strictZoneProblem(argument);
     }
     if (holdsAny(argument, "-") && length >= shortestDashedDate) {

@@ -3,6 +3,7 @@
 
 #include "app/characters.h"
 #include "app/value_readers.h"
+#include "app/zone_option.h"
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/usage_text.h"
@@ -54,6 +55,11 @@ constexpr OptionRow valued(const char* name, OptionReader read, double low, doub
     row.valueName = valueName;
     row.takes = takes;
     row.help = help;
+    return row;
+}
+
+constexpr OptionRow explained(OptionRow row, OptionExplain explain) {
+    row.explain = explain;
     return row;
 }
 
@@ -115,6 +121,10 @@ const OptionRow optionRows[] = {
     valued("UTC", readUtc, -mostUtcHours, mostUtcHours, "+HH:MM",
            "takes Z or an offset from %g:00 to +%g:00, as +HH or +HH:MM",
            "The zone as ISO 8601 writes it, east positive; /UTC:Z is UTC."),
+    explained(valued("Zone", readZone, 0, 0, "NAME", nullptr,
+                     "The zone of the database or Windows: /Zone:Europe/Paris."),
+              explainZone),
+    flag("Zones", OptionFlag::Zones, "Lists the names /Zone takes, one a line.", OptionKind::Request),
     valued("At", readMoment, 0, 0, "HH:MM[:SS]",
            "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
            "The moment on the date's clock for the next three; else now."),

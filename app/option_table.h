@@ -26,11 +26,16 @@ enum class OptionFlag : int {
     Strict,       // every argument must be understood
     Help,         // a Request: the usage text and the help lines
     Version,      // a Request: the name and version
+    Zones,        // a Request: the names "/zone:" takes
 };
 
 // Reads the text after the option's colon into the request; false refuses
 // it. The value must lie in the row's range, `low` to `high`.
 typedef bool (*OptionReader)(const char* value, double low, double high, RunRequest& request);
+
+// Says what a refused value is wrong with, when a fixed text cannot: into
+// `problem`, `room` bytes and a terminator.
+typedef void (*OptionExplain)(const char* value, char* problem, int room);
 
 struct OptionRow {
     const char* name;  // as the help text shows it; matched in any case
@@ -47,6 +52,8 @@ struct OptionRow {
     double high = 0.0;
     const char* valueName = nullptr;
     const char* takes = nullptr;
+    // Else the refusal is "/name: " and what this says of the value.
+    OptionExplain explain = nullptr;
     // The help text's line: what it does (a format given `low` and `high`),
     // and the column's text when it is not "/Name" or "/Name:VALUE". The
     // options of the usage text have none.

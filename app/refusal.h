@@ -3,6 +3,17 @@
 // then ends with runRefusedStatus, before any output.
 #pragma once
 
+#include <cstddef>
+
 constexpr int runRefusedStatus = 2;
 
+// Of an argument shown in a refusal, in bytes, and the room to show it in
+// double quotes with "..." after a cut.
+constexpr std::size_t refusalMostShown = 40;
+constexpr std::size_t refusalQuotedRoom = refusalMostShown + 6;
+
 void appRefuse(const char* what, const char* problem);
+
+// `text` as the command line got it, in double quotes, for a refusal:
+// bytes that would break the line show as '?', and a long one is cut.
+void appQuoted(const char* text, char (&quoted)[refusalQuotedRoom]);

@@ -56,32 +56,40 @@ void readSystemZone(RunRequest& request) {
     request.zone = runSystemZone(zone, state, request.adjust);
 }
 
-// Today's local date for every field of the date the command line left.
+// Today's local date for every field of the date the command line left:
+// the named zone's today, else the system's.
 void readToday(RunRequest& request) {
     if (request.dateGiven == runDateWhole) return;
     SYSTEMTIME today;
-    GetLocalTime(&today);
+    if (request.zoneNamed) {
+        zoneLocalNow(request.named, today);
+    } else {
+        GetLocalTime(&today);
+    }
     if (!(request.dateGiven & runDateYear)) request.date.year = today.wYear;
     if (!(request.dateGiven & runDateMonth)) request.date.month = today.wMonth;
     if (!(request.dateGiven & runDateDay)) request.date.day = today.wDay;
 }
 
 // The time of day now, for a question about the Sun at a moment that names
-// none: the system's local time, or UTC on the zone the command line gave.
+// none: the system's local time, the named zone's, or UTC on the zone the
+// command line gave.
 void readNow(RunRequest& request) {
     const bool asksMoment =
         runSelectsEvent(request) &&
         sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).rule == PreciseMoment;
     if (request.momentGiven || !asksMoment) return;
     SYSTEMTIME now;
-    if (request.zoneGiven) {
+    if (request.zoneNamed) {
+        zoneLocalNow(request.named, now);
+    } else if (request.zoneGiven) {
         GetSystemTime(&now);
     } else {
         GetLocalTime(&now);
     }
     double hours = now.wHour + static_cast<double>(now.wMinute) / minutesPerHour +
                    static_cast<double>(now.wSecond) / secondsPerHour;
-    if (request.zoneGiven) {
+    if (request.zoneGiven && !request.zoneNamed) {
         // Hours east of UTC, brought into the day; an absurd zone gives
         // some hour of it.
         const double east = -request.zone.minutes / minutesPerHour;
@@ -175,7 +183,11 @@ void printAnswer(const RunRequest& request, char* buffer) {
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     RunDay day{};  // every event happens until the solver says otherwise
     day.date = date;
-    day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
+    if (request.zoneNamed) {
+        day.zone = zoneOfDate(date, &request.named);
+    } else {
+        day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
+    }
     const double zoneHours = -day.zone.minutes / minutesPerHour;
     if (request.precise) {
         PreciseAsk ask{};

@@ -89,10 +89,7 @@ bool readUtc(const char* value, double low, double high, RunRequest& request) {
         east = sign * (hours * minutesPerHour + minutes);
         if (!(east >= low * minutesPerHour && east <= high * minutesPerHour)) return false;
     }
-    request.zone = DayZone{};
-    request.zone.minutes = -east + 0.0;
-    request.zone.state = TIME_ZONE_ID_UNKNOWN;
-    request.zoneGiven = 1;
+    runGiveZone(request, -east + 0.0);
     return true;
 }
 

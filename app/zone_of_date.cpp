@@ -1,4 +1,5 @@
-// The zone in force on a date: the system's rules for its year say what
+// The zone in force on a date, the system's or one named on the command
+// line: the system's rules for its year say what
 // the clock reads at the instant of 12:00 standard time of the date, and
 // the difference from UTC is the bias on the clock that day. On Windows the
 // rules are the system's own (GetTimeZoneInformationForYear applies the
@@ -8,6 +9,8 @@
 #include "app/zone_of_date.h"
 
 #include "calendar/time_units.h"
+
+#include <cstring>
 
 namespace {
 
@@ -57,26 +60,72 @@ SYSTEMTIME systemTimeOf(long long minute) {
 struct YearRules {
     bool known;
     int year;
+    const NamedZone* named;  // null for the system's zone
     TIME_ZONE_INFORMATION zone;
 };
 YearRules lastRules;
 
-const TIME_ZONE_INFORMATION& rulesOfYear(int year) {
-    if (!lastRules.known || lastRules.year != year) {
+// The rules of `year` for the named zone, or the system's zone when null.
+// The system's key record is copied: the call may write to it.
+bool askRules(int year, const NamedZone* named, TIME_ZONE_INFORMATION& zone) {
+    DYNAMIC_TIME_ZONE_INFORMATION key{};
+    if (named != nullptr) key = named->key;
+    return GetTimeZoneInformationForYear(static_cast<USHORT>(year), named != nullptr ? &key : nullptr,
+                                         &zone) != FALSE;
+}
+
+const TIME_ZONE_INFORMATION& rulesOfYear(int year, const NamedZone* named) {
+    if (!lastRules.known || lastRules.year != year || lastRules.named != named) {
         lastRules.known = true;
         lastRules.year = year;
-        if (!GetTimeZoneInformationForYear(static_cast<USHORT>(year), nullptr, &lastRules.zone)) {
-            lastRules.zone = TIME_ZONE_INFORMATION{};
-        }
+        lastRules.named = named;
+        if (!askRules(year, named, lastRules.zone)) lastRules.zone = TIME_ZONE_INFORMATION{};
     }
     return lastRules.zone;
 }
 
+// The key as the system's record holds it; false when it does not fit.
+bool setKey(const char* key, DYNAMIC_TIME_ZONE_INFORMATION& record) {
+    constexpr int room = sizeof record.TimeZoneKeyName / sizeof record.TimeZoneKeyName[0];
+    record = DYNAMIC_TIME_ZONE_INFORMATION{};
+    int i = 0;
+    for (; key[i] != '\0'; ++i) {
+        if (i + 1 >= room) return false;
+        record.TimeZoneKeyName[i] = static_cast<unsigned char>(key[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
-DayZone zoneOfDate(const CivilDate& asked) {
+bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone) {
+    // Windows knows a zone by its key, the stand-in by the database's name.
+    const char* const keys[] = {found.key, found.name};
+    constexpr int probeYear = 2026;
+    zone = NamedZone{};
+    if (found.name == nullptr || std::strlen(found.name) >= sizeof zone.name) return false;
+    std::strcpy(zone.name, found.name);
+    for (const char* key : keys) {
+        TIME_ZONE_INFORMATION rules{};
+        if (key != nullptr && setKey(key, zone.key) && askRules(probeYear, &zone, rules)) return true;
+    }
+    return false;
+}
+
+void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local) {
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, &named);
+    if (SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) return;
+    const long long minute = calendarDaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * minutesPerDay +
+                             utc.wHour * minutesPerHour + utc.wMinute - zone.Bias;
+    local = systemTimeOf(minute);
+    local.wSecond = utc.wSecond;
+}
+
+DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
     const CivilDate date = dateInRange(asked);
-    const TIME_ZONE_INFORMATION& zone = rulesOfYear(date.year);
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(date.year, named);
     const bool daylightRules = zone.DaylightDate.wMonth != 0 && zone.DaylightBias != 0;
     const long long standardBias = static_cast<long long>(zone.Bias) + zone.StandardBias;
     const long long daylightBias = static_cast<long long>(zone.Bias) + zone.DaylightBias;

@@ -1,7 +1,9 @@
-// The system's zone on the clock of a given date, for the precise solver.
+// A zone on the clock of a given date: the system's, for the precise
+// solver, or one named on the command line.
 #pragma once
 
 #include "calendar/civil_days.h"
+#include "platform/win32.h"
 #include "settings/run_request.h"
 
 // The offset in force at 12:00 of the date on the zone's standard time, as
@@ -10,4 +12,13 @@
 // time, unknown only when the system names no zone) and that state's name. A date beyond the years the system's calls
 // take has the nearest year's rules; should the system give no answer, the
 // year's standard bias stands. Never fails.
-DayZone zoneOfDate(const CivilDate& date);
+// `named` is null for the system's zone.
+DayZone zoneOfDate(const CivilDate& date, const NamedZone* named = nullptr);
+
+// Opens the zone that `found` names as this system knows it: on Windows by
+// its key, on the stand-in by the database's name. False when the system
+// has no such zone.
+bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone);
+
+// The date and time now on the named zone's clock.
+void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local);

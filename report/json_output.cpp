@@ -82,7 +82,9 @@ const char* stateName(EventState state) {
     }
 }
 
-void putZone(TextBlock& out, const DayZone& zone, const char* offset, bool hasOffset) {
+// `id` is the database's name of a zone named on the command line, else
+// null and left out.
+void putZone(TextBlock& out, const DayZone& zone, const char* id, const char* offset, bool hasOffset) {
     putKey(out, "zone");
     blockPutText(out, "{");
     putKey(out, "offset");
@@ -97,6 +99,13 @@ void putZone(TextBlock& out, const DayZone& zone, const char* offset, bool hasOf
     putKey(out, "minutes_east");
     blockPutGeneral(out, -zone.minutes + 0.0);
     blockPutText(out, ",");
+    if (id != nullptr) {
+        // Names of the database's shape need no escapes.
+        putKey(out, "id");
+        blockPutText(out, "\"");
+        blockPutText(out, id);
+        blockPutText(out, "\",");
+    }
     putKey(out, "name");
     const bool named = zone.state == TIME_ZONE_ID_STANDARD || zone.state == TIME_ZONE_ID_DAYLIGHT;
     if (named) {
@@ -130,7 +139,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     blockPutText(out, "\"");
     blockPutDate(out, date);
     blockPutText(out, "\",");
-    putZone(out, run.zone, offset, hasOffset);
+    putZone(out, run.zone, request.zoneNamed ? request.named.name : nullptr, offset, hasOffset);
     putKey(out, "model");
     blockPutText(out, request.precise ? "\"precise\"," : "\"almanac\",");
     putNumber(out, "declination", events.declination);

@@ -13,6 +13,14 @@ void initRunRequest(RunRequest& request) {
     request.itemValue = RunValue::None;
 }
 
+void runGiveZone(RunRequest& request, double minutes) {
+    request.zone = DayZone{};
+    request.zone.minutes = minutes;
+    request.zone.state = TIME_ZONE_ID_UNKNOWN;
+    request.zoneGiven = 1;
+    request.zoneNamed = 0;
+}
+
 DayZone runSystemZone(const TIME_ZONE_INFORMATION& zone, ZoneState state, int adjust) {
     DayZone day{};
     day.minutes = zone.Bias;

@@ -6,6 +6,7 @@
 
 #include "calendar/civil_days.h"
 #include "platform/win32.h"
+#include "settings/zone_names.h"
 #include "solar/sun_day.h"
 
 // Where the zone offset stands: the time-zone query's result, or
@@ -40,6 +41,13 @@ struct DayZone {
     WCHAR name[runZoneNameRoom];  // the name of the state in force; empty without one
 };
 
+// A zone named on the command line ("/zone:Europe/Paris"), as the system
+// knows it.
+struct NamedZone {
+    char name[zoneNameLongest + 1];  // the database's name, as the answers show it
+    DYNAMIC_TIME_ZONE_INFORMATION key;  // the system's key for it
+};
+
 struct RunRequest {
     double latitude;   // decimal degrees, north positive
     double longitude;  // decimal degrees, east positive
@@ -49,6 +57,10 @@ struct RunRequest {
     // own instead, unless the command line gave one.
     DayZone zone;
     int zoneGiven;     // 1 when an argument set the zone
+    // "/zone:NAME" (with zoneGiven): every date on that zone's own clock,
+    // and today is the zone's today.
+    int zoneNamed;
+    NamedZone named;
     int adjust;        // add the daylight bias when daylight time is in force
     int decimal;       // print the item as a plain decimal number
     int showSeconds;   // print the seconds of the sexagesimal form
@@ -112,6 +124,10 @@ constexpr DWORD runEnvironmentLimit = 80;
 // The start values of a request: place 0, 0; format flags at their
 // defaults; no single item; nothing given yet.
 void initRunRequest(RunRequest& request);
+
+// The zone the command line gives, `minutes` as the system's bias counts
+// them; no state and no name, and any zone named before is gone.
+void runGiveZone(RunRequest& request, double minutes);
 
 // The system's zone as it stands now, with its bias added once: the
 // daylight bias with "/adjust" on daylight time, the standard bias on

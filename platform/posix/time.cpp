@@ -83,17 +83,24 @@ void takeSample(const ZoneAt& at, int month, ZoneYear& year) {
     }
 }
 
-// Samples a year: the zone `first` (in force in month `firstMonth`) when
-// given, then noon UTC on the 15th of each month, until two offsets have
-// been seen.
-void sampleYear(long long year, const ZoneAt* first, int firstMonth, ZoneYear& sampled) {
+// The zone file of the last record described, or empty for the system's
+// zone: SystemTimeToTzSpecificLocalTime converts by it.
+char describedZone[posixZonePathRoom];
+
+const char* describedFile() { return describedZone[0] != '\0' ? describedZone : nullptr; }
+
+// Samples a year of the zone of `zoneFile` (null for the system's): the
+// zone `first` (in force in month `firstMonth`) when given, then noon UTC
+// on the 15th of each month, until two offsets have been seen.
+void sampleYear(long long year, const char* zoneFile, const ZoneAt* first, int firstMonth,
+                ZoneYear& sampled) {
     sampled = ZoneYear{};
     if (first != nullptr) takeSample(*first, firstMonth, sampled);
     for (int month = 1; month <= monthsPerYear && !sampled.daylight.seen; ++month) {
         const std::time_t when = static_cast<std::time_t>(
             calendarDaysFromCivil(year, month, sampleDay) * secondsPerDay +
             sampleHour * secondsPerHour);
-        takeSample(posixZoneAt(when), month, sampled);
+        takeSample(posixZoneAt(when, zoneFile), month, sampled);
     }
 }
 
@@ -153,32 +160,49 @@ DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* lpTimeZoneInformation) {
     *lpTimeZoneInformation = TIME_ZONE_INFORMATION{};
     DWORD injected = TIME_ZONE_ID_UNKNOWN;
     if (faultTimeZone(lpTimeZoneInformation, injected)) return injected;
+    describedZone[0] = '\0';
     const std::time_t now = nowSeconds(nullptr);
     const ZoneAt zone = posixZoneAt(now);
     const LocalTime local = localTimeOf(static_cast<long long>(now) + zone.offset);
     ZoneYear year;
-    sampleYear(local.year, &zone, static_cast<int>(local.month), year);
+    sampleYear(local.year, nullptr, &zone, static_cast<int>(local.month), year);
     if (!describeYear(year, *lpTimeZoneInformation)) return TIME_ZONE_ID_UNKNOWN;
     return zone.offset == year.daylight.zone.offset ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
 }
 
-// Only the system's own zone (a null pdtzi) is known here.
+// A null pdtzi is the system's zone; else its key is a name of the zone
+// database, and a name with no zone file there fails with
+// ERROR_FILE_NOT_FOUND, as a key missing from Windows' list does.
 BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION pdtzi,
                                    LPTIME_ZONE_INFORMATION ptzi) {
-    if (pdtzi != nullptr || ptzi == nullptr) {
+    if (ptzi == nullptr) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    char file[posixZonePathRoom] = "";
+    if (pdtzi != nullptr) {
+        constexpr int keyRoom = sizeof pdtzi->TimeZoneKeyName / sizeof pdtzi->TimeZoneKeyName[0];
+        char name[keyRoom] = "";
+        for (int i = 0; i < keyRoom - 1 && pdtzi->TimeZoneKeyName[i] != 0; ++i) {
+            const WCHAR unit = pdtzi->TimeZoneKeyName[i];
+            name[i] = unit < 0x80 ? static_cast<char>(unit) : '?';
+        }
+        if (!posixZoneFile(name, file)) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return FALSE;
+        }
+    }
+    std::strcpy(describedZone, file);
     ZoneYear year;
-    sampleYear(wYear, nullptr, 0, year);
+    sampleYear(wYear, describedFile(), nullptr, 0, year);
     describeYear(year, *ptzi);
     return TRUE;
 }
 
-// The stand-in converts by the system's zone, the only one it knows: the
-// record must be the one GetTimeZoneInformationForYear gave for it. The
-// offset is the C library's at that instant, with no description of the
-// year in between.
+// The stand-in converts by the zone of the last record described (the
+// system's, or the one GetTimeZoneInformationForYear gave for a key): the
+// record must be that one. The offset is the C library's at that instant,
+// with no description of the year in between.
 BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* lpTimeZoneInformation,
                                      const SYSTEMTIME* lpUniversalTime, LPSYSTEMTIME lpLocalTime) {
     if (lpTimeZoneInformation == nullptr || lpUniversalTime == nullptr || lpLocalTime == nullptr) {
@@ -193,7 +217,7 @@ BOOL SystemTimeToTzSpecificLocalTime(const TIME_ZONE_INFORMATION* lpTimeZoneInfo
     }
     const long long instant = calendarDaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * secondsPerDay +
                               utc.wHour * secondsPerHour + utc.wMinute * secondsPerMinute + utc.wSecond;
-    const long offset = posixZoneAt(static_cast<std::time_t>(instant)).offset;
+    const long offset = posixZoneAt(static_cast<std::time_t>(instant), describedFile()).offset;
     toSystemTime(localTimeOf(instant + offset), utc.wMilliseconds, *lpLocalTime);
     return TRUE;
 }

@@ -142,7 +142,20 @@ constexpr DWORD TIME_ZONE_ID_DAYLIGHT = 2;
 constexpr DWORD TIME_ZONE_ID_INVALID = 0xFFFFFFFF;
 typedef SYSTEMTIME* LPSYSTEMTIME;
 typedef TIME_ZONE_INFORMATION* LPTIME_ZONE_INFORMATION;
-struct DYNAMIC_TIME_ZONE_INFORMATION;
+typedef unsigned char BOOLEAN;
+// A zone of the system's list by its key: the stand-in's keys are the zone
+// database's names ("Europe/Paris").
+struct DYNAMIC_TIME_ZONE_INFORMATION {
+    std::int32_t Bias;
+    WCHAR StandardName[32];
+    SYSTEMTIME StandardDate;
+    std::int32_t StandardBias;
+    WCHAR DaylightName[32];
+    SYSTEMTIME DaylightDate;
+    std::int32_t DaylightBias;
+    WCHAR TimeZoneKeyName[128];
+    BOOLEAN DynamicDaylightTimeDisabled;
+};
 typedef DYNAMIC_TIME_ZONE_INFORMATION* PDYNAMIC_TIME_ZONE_INFORMATION;
 DWORD GetTimeZoneInformation(TIME_ZONE_INFORMATION* lpTimeZoneInformation);
 BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION pdtzi,
