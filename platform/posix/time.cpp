@@ -195,6 +195,12 @@ BOOL GetTimeZoneInformationForYear(USHORT wYear, PDYNAMIC_TIME_ZONE_INFORMATION 
     std::strcpy(describedZone, file);
     ZoneYear year;
     sampleYear(wYear, describedFile(), nullptr, 0, year);
+    // Two offsets in a year and the daylight flag on neither: the zone
+    // changed its standard time (Casey, Moscow in 2011). The year then has
+    // no daylight time, and the conversion gives each date its offset.
+    if (year.daylight.seen && !year.standard.zone.daylight && !year.daylight.zone.daylight) {
+        year.daylight.seen = false;
+    }
     describeYear(year, *ptzi);
     return TRUE;
 }

@@ -97,6 +97,7 @@ ZoneAt posixZoneAt(std::time_t t, const char* zoneFile) {
     std::tm local{};
     if (localtime_r(&t, &local) == nullptr) return at;
     at.offset = local.tm_gmtoff;
+    at.daylight = local.tm_isdst > 0;
     if (local.tm_zone != nullptr) {
         std::strncpy(at.name, local.tm_zone, sizeof at.name - 1);
     }
@@ -104,6 +105,13 @@ ZoneAt posixZoneAt(std::time_t t, const char* zoneFile) {
 }
 
 bool posixZoneFile(const char* name, char (&path)[posixZonePathRoom]) {
+    // The last name found: a run asks for its one zone more than once.
+    static char lastName[posixZonePathRoom];
+    static char lastPath[posixZonePathRoom];
+    if (lastName[0] != '\0' && std::strcmp(name, lastName) == 0) {
+        std::strcpy(path, lastPath);
+        return true;
+    }
     if (!hasDatabaseShape(name)) return false;
     // TZDIR moves the database for every program that reads TZ, so here too.
     const char* directory = std::getenv("TZDIR");
@@ -113,5 +121,10 @@ bool posixZoneFile(const char* name, char (&path)[posixZonePathRoom]) {
     std::strcpy(path, directory);
     std::strcat(path, "/");
     std::strcat(path, name);
-    return isZoneFile(path);
+    if (!isZoneFile(path)) return false;
+    if (std::strlen(name) < sizeof lastName) {
+        std::strcpy(lastName, name);
+        std::strcpy(lastPath, path);
+    }
+    return true;
 }

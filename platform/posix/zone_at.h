@@ -9,6 +9,7 @@
 struct ZoneAt {
     long offset;      // seconds east of UTC
     char name[16];    // the abbreviation, NUL-terminated; empty when there is none
+    bool daylight;    // the C library's daylight flag
 };
 
 // Room for the path of a zone file, its terminator included.

@@ -18,6 +18,7 @@
 #   fsize     Linux only: standard output a file under a file-size limit of 0
 #             (ulimit -f 0); standard error, through a pipe, compared
 #   today     the output equals that of the same run given today's date
+#             (TODAY_IN=ZONE: the date of that zone's clock, else of TZ's)
 #   pty       standard output a pseudo-terminal (no line-end translation)
 #   dateline  like file, but only the report's date and zone rows are compared
 #   raw       Windows only: the one argument is the command line after the
@@ -154,7 +155,12 @@ PY
     today)
         run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null
         status=$?
-        today=$(env "${settings[@]}" date +%Y-%m-%d)
+        # TODAY_IN=ZONE: today as that zone's clock has it, else as TZ's.
+        today_in=()
+        for setting in "${settings[@]}"; do
+            case $setting in TODAY_IN=*) today_in=("TZ=${setting#TODAY_IN=}") ;; esac
+        done
+        today=$(env "${settings[@]}" "${today_in[@]}" date +%Y-%m-%d)
         run "${arguments[@]}" "$today" >"$work/want" 2>/dev/null </dev/null
         if ! cmp -s "$work/out" "$work/want"; then
             echo "FAIL $name: output differs from the run given $today"
