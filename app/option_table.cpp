@@ -122,7 +122,7 @@ const OptionRow optionRows[] = {
            "takes Z or an offset from %g:00 to +%g:00, as +HH or +HH:MM",
            "The zone as ISO 8601 writes it, east positive; /UTC:Z is UTC."),
     explained(valued("Zone", readZone, 0, 0, "NAME", nullptr,
-                     "The zone of the database or Windows: /Zone:Europe/Paris."),
+                     "A zone by name, each date on its own clock: /Zone:Europe/Paris."),
               explainZone),
     flag("Zones", OptionFlag::Zones, "Lists the names /Zone takes, one a line.", OptionKind::Request),
     valued("At", readMoment, 0, 0, "HH:MM[:SS]",
