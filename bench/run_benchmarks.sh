@@ -6,14 +6,16 @@
 #    no date, so the system's zone and today's date are read) with
 #    TZ=America/New_York and with TZ unset and a daylight-saving
 #    /etc/localtime, for a single item captured by the shell in a loop, and
-#    for /precise, for one day's /json; under Wine against an empty
+#    for /precise, for one day's /json, for a report on a named zone's
+#    clock (/zone:Europe/London); under Wine against an empty
 #    MinGW-w64 program;
 #  - instructions of a full report, start-up included (callgrind), in both
 #    modes; the stripped program's size; peak and anonymous memory;
 #  - the cost of one computeSunEvents call (Google Benchmark);
 #  - for a year's table under /precise (/days:366) in each of its shapes,
 #    JSON Lines, the full table and one item's column: instructions per day
-#    beyond a one-day run, and the whole process's time per day.
+#    beyond a one-day run, and the whole process's time per day; and the
+#    full table on /zone:Europe/London.
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -38,6 +40,7 @@ cp build/bench/bench/peak_memory "$bin/peak_memory"
 report=(40.7128N 74.006W 2001-06-21 5)
 common=(40.7128N 74.006W)
 item=(40.7128N 74.006W 2001-06-21 5 /sunrise)
+zoned=(51.5072N 0.1276W 2026-06-21 /zone:Europe/London)
 loop=200  # shell captures a loop
 
 # rounds NAME COMMAND... : times the commands round by round, rotating their
@@ -83,7 +86,7 @@ echo
 export TZ=America/New_York
 rounds direct "$bin/empty" "$bin/daymarks ${report[*]}" "$bin/daymarks ${common[*]}" \
     "$bin/daymarks ${report[*]} /precise" "$bin/daymarks ${common[*]} /json" \
-    "$bin/daymarks ${report[*]} /json"
+    "$bin/daymarks ${report[*]} /json" "$bin/daymarks ${zoned[*]}"
 capture() { printf 'for i in $(seq %d); do x=$(%s); done' "$loop" "$1"; }
 rounds shell "bash -c '$(capture "$bin/empty")'" "bash -c '$(capture "$bin/daymarks ${item[*]}")'"
 
@@ -161,6 +164,7 @@ item_day=$(per_day /sunrise)
 json_time=$(year_time /json)
 table_time=$(year_time)
 item_time=$(year_time /sunrise)
+zoned_time=$(year_time /zone:Europe/London)
 
 printf '| figure | measured |\n|---|---|\n'
 printf '| full report given zone and date, whole process | %s x an empty static C program (%s us) |\n' "$(ratio direct 1)" "$(ratio direct 0)"
@@ -170,6 +174,7 @@ printf '| single item captured by the shell, a loop of %d | %s x the same loop a
 printf '| full report with /precise, whole process | %s x |\n' "$(ratio direct 3)"
 printf '| one day as JSON, no zone and no date, whole process | %s x |\n' "$(ratio direct 4)"
 printf '| one day as JSON given zone and date, whole process | %s x |\n' "$(ratio direct 5)"
+printf '| full report given /zone:Europe/London and the date, whole process | %s x |\n' "$(ratio direct 6)"
 printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program |\n' "$wine_figure"
 printf '| instructions of a full report, start-up included | %s (empty program %s) |\n' "$full" "$none"
 printf '| instructions with /precise | %s (%+d) |\n' "$precise" "$((precise - full))"
@@ -180,3 +185,4 @@ printf '| one computeSunEvents call | %s |\n' "$call"
 printf '| a year under /precise, /json: instructions / time per day | %s / %s us |\n' "$json_day" "$json_time"
 printf '| a year under /precise, full table: instructions / time per day | %s / %s us |\n' "$table_day" "$table_time"
 printf '| a year under /precise, one item: instructions / time per day | %s / %s us |\n' "$item_day" "$item_time"
+printf '| a year under /precise on /zone:Europe/London, full table: time per day | %s us |\n' "$zoned_time"
