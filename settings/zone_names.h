@@ -1,29 +1,8 @@
-// The zones known by name: the time-zone database's names, each with the
-// Windows zone key that CLDR maps it to, and Windows' keys, each with its
-// main zone of the database. A name is matched in any case of its letters.
+// Looking up the zones known by name (zone_table.h), in any case of their
+// letters, and finding the names near a misspelt one.
 #pragma once
 
-// A Windows zone key and its main zone of the database.
-struct ZoneKey {
-    const char* key;     // "W. Europe Standard Time"
-    const char* golden;  // "Europe/Berlin"
-};
-
-// A name of the database and its Windows key.
-struct ZoneName {
-    const char* name;  // "Europe/Paris"
-    int key;           // an index of zoneKeys, or zoneNoKey
-};
-
-constexpr int zoneNoKey = -1;
-
-extern const ZoneKey zoneKeys[];
-extern const int zoneKeyCount;
-extern const ZoneName zoneNames[];  // in byte order of their names
-extern const int zoneNameCount;
-
-// Longest name the table holds or a request may give, in bytes.
-constexpr int zoneNameLongest = 63;
+#include "settings/zone_table.h"
 
 // What a name given on the command line comes to: the database's name (the
 // main zone for a Windows key; the name as given when it is of the

@@ -89,7 +89,7 @@ def main():
     rows.append("// The zones /zone: knows by name, and the Windows key of each.")
     rows.append("// Written by tools/zones/make_zone_table.py from CLDR's windowsZones.xml")
     rows.append("// and the zone database's tzdata.zi; run it again rather than edit this.")
-    rows.append('#include "settings/zone_names.h"')
+    rows.append('#include "settings/zone_table.h"')
     rows.append("")
     rows.append("// Each key with its main zone of the database.")
     rows.append("const ZoneKey zoneKeys[] = {")
@@ -106,6 +106,8 @@ def main():
     rows.append("};")
     rows.append("const int zoneNameCount = sizeof zoneNames / sizeof zoneNames[0];")
     OUT.write_text("\n".join(rows) + "\n", encoding="ascii")
+    longest = max(len(name) for name in list(names) + keys)
+    assert longest <= 63, f"a name of {longest} bytes: raise zoneNameLongest"
     print(f"{OUT}: {len(keys)} keys, {len(names)} names")
 
 
