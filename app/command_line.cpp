@@ -111,6 +111,11 @@ void applyFlag(OptionFlag flag, RunRequest& request) {
     case OptionFlag::SymbolsOn: request.symbols = 1; break;
     case OptionFlag::SymbolsOff: request.symbols = 0; break;
     case OptionFlag::Precise: request.precise = 1; break;
+    case OptionFlag::Wait:
+        request.wait = 1;
+        request.precise = 1;  // whether the time comes at all that day
+        break;
+    case OptionFlag::Next: request.next = 1; break;
     case OptionFlag::Json: request.json = 1; break;
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:
@@ -149,6 +154,29 @@ bool applyOption(const Spelling& spelling, RunRequest& request) {
             reportFormat(problem, reportLineWidth, row.takes, row.low, row.high);
         }
         appRefuse(option, problem);
+        return false;
+    }
+    return true;
+}
+
+// "/wait" waits for one time of the day's clock, alone; the options that
+// shape the wait need it.
+bool waitRefused(const RunRequest& request) {
+    const bool shaped = request.notBeforeGiven || request.notAfterGiven || request.lateGiven || request.next;
+    if (!request.wait) {
+        if (shaped) appRefuse("/notbefore, /notafter, /late and /next", "need /wait");
+        return shaped;
+    }
+    const bool clockTime =
+        runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
+    if (request.json || request.days > 0) {
+        appRefuse("/wait", "waits for one time of one day, so not with /json or /days");
+    } else if (!clockTime) {
+        appRefuse("/wait", "needs the time to wait for, such as /sunrise or /civilpm");
+    } else if (request.notBeforeGiven && request.notAfterGiven &&
+               request.notBeforeHours > request.notAfterHours) {
+        appRefuse("/notbefore", "must not be later than /notafter");
+    } else {
         return false;
     }
     return true;
@@ -297,5 +325,5 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         appRefuse("/altitudeam and /altitudepm", "need /altitude:DEG");
         return CommandLineOutcome::Refused;
     }
-    return CommandLineOutcome::RunGoesOn;
+    return waitRefused(request) ? CommandLineOutcome::Refused : CommandLineOutcome::RunGoesOn;
 }

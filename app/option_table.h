@@ -27,6 +27,8 @@ enum class OptionFlag : int {
     Help,         // a Request: the usage text and the help lines
     Version,      // a Request: the name and version
     Zones,        // a Request: the names "/zone:" takes
+    Wait,         // wait for the selected time
+    Next,         // with Wait: the next day on which it is still to come
 };
 
 // Reads the text after the option's colon into the request; false refuses

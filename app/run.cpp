@@ -4,8 +4,10 @@
 #include "app/run.h"
 
 #include "app/command_line.h"
+#include "app/compute_day.h"
 #include "app/decimal.h"
 #include "app/refusal.h"
+#include "app/wait.h"
 #include "app/zone_of_date.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
@@ -14,8 +16,6 @@
 #include "report/json_output.h"
 #include "report/line_format.h"
 #include "report/single_item.h"
-#include "solar/precise_events.h"
-#include "solar/sun_events.h"
 
 #include <cmath>
 
@@ -160,12 +160,15 @@ void printDays(const RunRequest& request) {
     blockFlush(out);
 }
 
-void printAnswer(const RunRequest& request, char* buffer) {
+// The answer, and the run's status unless a write fails: 0, or how a
+// wait ended.
+int printAnswer(const RunRequest& request, char* buffer) {
     answers.length = 0;
     answers.failed = false;
+    if (request.wait) return waitForTime(request, buffer);
     if (request.days > 0) {
         printDays(request);
-        return;
+        return 0;
     }
     const RunDay day = runComputeDay(request, request.date);
     if (request.json) {
@@ -176,32 +179,10 @@ void printAnswer(const RunRequest& request, char* buffer) {
     } else {
         printFullReport(request, day, buffer);
     }
+    return 0;
 }
 
 }  // namespace
-
-RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
-    RunDay day{};  // every event happens until the solver says otherwise
-    day.date = date;
-    if (request.zoneNamed) {
-        day.zone = zoneOfDate(date, &request.named);
-    } else {
-        day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
-    }
-    const double zoneHours = -day.zone.minutes / minutesPerHour;
-    if (request.precise) {
-        PreciseAsk ask{};
-        ask.altitudeGiven = request.altitudeGiven;
-        ask.altitude = request.altitude;
-        ask.horizonDip = preciseHorizonDip(request.elevation);
-        ask.momentGiven = request.momentGiven;
-        ask.momentHours = request.momentHours;
-        computePreciseSunEvents(request.latitude, request.longitude, zoneHours, date, ask, day.sun);
-    } else {
-        computeSunEvents(request.latitude, request.longitude, zoneHours, date, day.sun.events);
-    }
-    return day;
-}
 
 int runDaymarks(int argc, char** argv) {
     consoleOpen();
@@ -210,8 +191,8 @@ int runDaymarks(int argc, char** argv) {
     if (buffer != nullptr) {
         RunRequest request;
         if (readRequest(argc, argv, request, status)) {
-            printAnswer(request, buffer);
-            status = request.strict && consoleState.writeFailures != 0 ? runWriteFailedStatus : 0;
+            status = printAnswer(request, buffer);
+            if (status == 0 && request.strict && consoleState.writeFailures != 0) status = runWriteFailedStatus;
         }
         LocalFree(buffer);
     }

@@ -93,7 +93,10 @@ bool readUtc(const char* value, double low, double high, RunRequest& request) {
     return true;
 }
 
-bool readMoment(const char* value, double, double, RunRequest& request) {
+namespace {
+
+// HH:MM or HH:MM:SS, a time of day, into hours.
+bool readClock(const char* value, double& hours) {
     constexpr int fieldDigits = 2;
     int fields[3] = {0, 0, 0};
     const int limits[3] = {hoursPerDay, minutesPerHour, secondsPerMinute};
@@ -107,9 +110,34 @@ bool readMoment(const char* value, double, double, RunRequest& request) {
         ++at;
     }
     if (*at != '\0' || count == 0 || count == 3) return false;
+    hours = fields[0] + static_cast<double>(fields[1]) / minutesPerHour +
+            static_cast<double>(fields[2]) / secondsPerHour;
+    return true;
+}
+
+}  // namespace
+
+bool readMoment(const char* value, double, double, RunRequest& request) {
+    if (!readClock(value, request.momentHours)) return false;
     request.momentGiven = 1;
-    request.momentHours = fields[0] + static_cast<double>(fields[1]) / minutesPerHour +
-                          static_cast<double>(fields[2]) / secondsPerHour;
     request.precise = 1;
+    return true;
+}
+
+bool readNotBefore(const char* value, double, double, RunRequest& request) {
+    if (!readClock(value, request.notBeforeHours)) return false;
+    request.notBeforeGiven = 1;
+    return true;
+}
+
+bool readNotAfter(const char* value, double, double, RunRequest& request) {
+    if (!readClock(value, request.notAfterHours)) return false;
+    request.notAfterGiven = 1;
+    return true;
+}
+
+bool readLate(const char* value, double low, double high, RunRequest& request) {
+    if (!readNumberWithin(value, low, high, request.lateMinutes)) return false;
+    request.lateGiven = 1;
     return true;
 }

@@ -16,3 +16,9 @@ bool readUtc(const char* value, double low, double high, RunRequest& request);
 // A time of day on the date's clock: HH:MM or HH:MM:SS, hours of one or two
 // digits.
 bool readMoment(const char* value, double low, double high, RunRequest& request);
+// The window of the local day that "/wait" moves its time into, in the
+// same form as the moment.
+bool readNotBefore(const char* value, double low, double high, RunRequest& request);
+bool readNotAfter(const char* value, double low, double high, RunRequest& request);
+// How many minutes past its time "/wait" may still end with success.
+bool readLate(const char* value, double low, double high, RunRequest& request);

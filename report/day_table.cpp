@@ -64,12 +64,6 @@ void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& da
     blockPut(out, text, reportLocalTime(text, date, seconds, ' ', request.showSeconds != 0));
 }
 
-// An event's hours from the start of the row's date: on the next date
-// after midnight, on the one before for a morning of the day before.
-double hoursFromDate(const SunDay& day, SunEventIndex index) {
-    return sunEventValue(day.events, index) + hoursPerDay * day.dayShift[index];
-}
-
 // One event's field: empty when it does not happen; a time as a local date
 // and time, the day's length as the format options give it, an angle in
 // signed decimal degrees, the phase by its name.
@@ -86,7 +80,7 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, SunE
         return;
     }
     if (index != EventDayLength) {
-        putClockTime(out, request, run.date, hoursFromDate(day, index));
+        putClockTime(out, request, run.date, sunHoursFromDate(day, index));
         return;
     }
     char text[reportLineWidth + 1];
@@ -104,7 +98,7 @@ void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
         const bool moved = request.offsetGiven && request.itemKind == ItemKind::Time && index != EventDayLength;
         if (moved) {
             putClockTime(out, request, run.date,
-                         hoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour);
+                         sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour);
         } else {
             putEvent(out, request, run, index);
         }

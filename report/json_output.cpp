@@ -158,7 +158,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     // The transit and the ten rise and set events, in the report's order,
     // and the chosen altitude's pair when asked for.
     for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || row.index == EventDayLength) continue;
+        if (!sunIsClockTime(row.index)) continue;
         if (!sunRuleAsked(row.rule, request.altitudeGiven != 0, request.momentGiven != 0)) continue;
         const double hours = events.*row.field;
         const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
@@ -167,7 +167,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         blockPutText(out, "{");
         putKey(out, "time");
         if (happens) {
-            putEventTime(out, date, hours + hoursPerDay * day.dayShift[row.index], offset);
+            putEventTime(out, date, sunHoursFromDate(day, row.index), offset);
         } else {
             blockPutText(out, "null");
         }

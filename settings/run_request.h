@@ -87,6 +87,16 @@ struct RunRequest {
     double offsetMinutes;  // added to a single time item
     int momentGiven;       // "/at:HH:MM[:SS]", or now when a moment item asks
     double momentHours;    // hours of the date's clock, [0, 24)
+    // "/wait": wait for the selected time, then end; with it, the window
+    // of the local day it is moved into, how late it may be, and "/next".
+    int wait;
+    int notBeforeGiven;    // "/notbefore:HH:MM"
+    double notBeforeHours;
+    int notAfterGiven;     // "/notafter:HH:MM"
+    double notAfterHours;
+    int lateGiven;         // "/late:MINUTES"
+    double lateMinutes;
+    int next;              // "/next": the next day the time is still to come
 };
 
 // One day's answer.

@@ -4,6 +4,7 @@
 // and the command line's table of options names its print option.
 #pragma once
 
+#include "calendar/time_units.h"
 #include "solar/sun_events.h"
 
 // The place of each value in SunEvents, in the record's order.
@@ -112,6 +113,18 @@ const SunEventRow& sunEventRow(SunEventIndex index);
 // The value of an event in the record (the phase's is the Sun's altitude).
 inline double sunEventValue(const SunEvents& events, SunEventIndex index) {
     return events.*sunEventRow(index).field;
+}
+
+// An event's hours from the start of the requested date: on the next date
+// after midnight, on the one before for a morning of the day before.
+inline double sunHoursFromDate(const SunDay& day, SunEventIndex index) {
+    return sunEventValue(day.events, index) + hoursPerDay * day.dayShift[index];
+}
+
+// Whether an event is a time of the day's clock (the day's length is hours
+// too, but of no clock).
+inline bool sunIsClockTime(SunEventIndex index) {
+    return sunEventRow(index).kind == SunHours && index != EventDayLength;
 }
 
 // The phase's name: "day", "civil", "nautical", "astronomical", "night".

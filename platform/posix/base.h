@@ -80,4 +80,8 @@ bool faultFailAllocation();
 bool faultFailWrite();
 bool faultCaptureWrite(int fd, const unsigned char* bytes, std::size_t count);
 bool faultTimeZone(TIME_ZONE_INFORMATION* zone, DWORD& result);
-bool faultClock(std::time_t& now);
+// The clock now, seconds and nanoseconds, when the tests set it.
+bool faultClock(std::time_t& now, long& nanoseconds);
+// A timed wait of the tests' clock: true when it moved the clock instead of
+// waiting, with `stop` true when a Ctrl+C is to come during this wait.
+bool faultWait(DWORD milliseconds, bool& stop);

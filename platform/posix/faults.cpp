@@ -4,6 +4,7 @@
 #include "test_hooks.h"
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
@@ -88,8 +89,78 @@ bool faultTimeZone(TIME_ZONE_INFORMATION* zone, DWORD& result) {
     return true;
 }
 
-bool faultClock(std::time_t& now) {
-    if (!clockInjected) return false;
-    now = injectedNow;
+namespace {
+
+// The clock of a run under test, from the environment: it starts at
+// DAYMARKS_FAKE_CLOCK (seconds since 1970, UTC) and moves only by the
+// waits, each logged to DAYMARKS_WAIT_LOG (its milliseconds, one a line).
+// DAYMARKS_FAKE_JUMPS="N:+S,..." moves it S seconds more (or back) after
+// the Nth wait, as a suspended computer or a clock set by hand would;
+// DAYMARKS_FAKE_STOP=N brings a Ctrl+C during the Nth wait.
+struct FakeClock {
+    bool chosenYet;
+    bool on;
+    long long milliseconds;
+    long waits;
+};
+FakeClock fake;
+
+bool fakeClockOn() {
+    if (!fake.chosenYet) {
+        fake.chosenYet = true;
+        const char* start = std::getenv("DAYMARKS_FAKE_CLOCK");
+        fake.on = start != nullptr && *start != '\0';
+        if (fake.on) fake.milliseconds = static_cast<long long>(std::atof(start) * 1000.0);
+    }
+    return fake.on;
+}
+
+// The jump DAYMARKS_FAKE_JUMPS gives after wait `count`, in milliseconds.
+long long jumpAfter(long count) {
+    const char* at = std::getenv("DAYMARKS_FAKE_JUMPS");
+    while (at != nullptr && *at != '\0') {
+        char* end = nullptr;
+        const long after = std::strtol(at, &end, 10);
+        if (end == at || *end != ':') return 0;
+        const double seconds = std::strtod(end + 1, &end);
+        if (after == count) return static_cast<long long>(seconds * 1000.0);
+        at = *end == ',' ? end + 1 : end;
+        if (*end != ',') break;
+    }
+    return 0;
+}
+
+void logWait(DWORD milliseconds) {
+    const char* path = std::getenv("DAYMARKS_WAIT_LOG");
+    if (path == nullptr) return;
+    std::FILE* log = std::fopen(path, "a");
+    if (log == nullptr) return;
+    std::fprintf(log, "%lu\n", static_cast<unsigned long>(milliseconds));
+    std::fclose(log);
+}
+
+}  // namespace
+
+bool faultClock(std::time_t& now, long& nanoseconds) {
+    if (clockInjected) {
+        now = injectedNow;
+        nanoseconds = 0;
+        return true;
+    }
+    if (!fakeClockOn()) return false;
+    now = static_cast<std::time_t>(fake.milliseconds / 1000);
+    nanoseconds = static_cast<long>(fake.milliseconds % 1000) * 1000000;
+    return true;
+}
+
+bool faultWait(DWORD milliseconds, bool& stop) {
+    if (!fakeClockOn()) return false;
+    ++fake.waits;
+    logWait(milliseconds);
+    const char* stopAt = std::getenv("DAYMARKS_FAKE_STOP");
+    stop = stopAt != nullptr && std::atol(stopAt) == fake.waits;
+    // A wait that is stopped ends half way.
+    fake.milliseconds += stop ? milliseconds / 2 : milliseconds;
+    fake.milliseconds += jumpAfter(fake.waits);
     return true;
 }

@@ -10,4 +10,6 @@ bool faultCaptureWrite(int, const unsigned char*, std::size_t) { return false; }
 
 bool faultTimeZone(TIME_ZONE_INFORMATION*, DWORD&) { return false; }
 
-bool faultClock(std::time_t&) { return false; }
+bool faultClock(std::time_t&, long&) { return false; }
+
+bool faultWait(DWORD, bool&) { return false; }

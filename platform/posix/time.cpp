@@ -137,8 +137,9 @@ bool describeYear(const ZoneYear& year, TIME_ZONE_INFORMATION& zone) {
 
 std::time_t nowSeconds(long* nanoseconds) {
     std::time_t injected = 0;
-    if (faultClock(injected)) {
-        if (nanoseconds != nullptr) *nanoseconds = 0;
+    long injectedNanoseconds = 0;
+    if (faultClock(injected, injectedNanoseconds)) {
+        if (nanoseconds != nullptr) *nanoseconds = injectedNanoseconds;
         return injected;
     }
     std::timespec now{};

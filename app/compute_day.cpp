@@ -1,0 +1,31 @@
+// One day's answer: the zone of the date, then the default model or the
+// precise solver.
+#include "app/compute_day.h"
+
+#include "app/zone_of_date.h"
+#include "calendar/time_units.h"
+#include "solar/precise_events.h"
+#include "solar/sun_events.h"
+
+RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
+    RunDay day{};  // every event happens until the solver says otherwise
+    day.date = date;
+    if (request.zoneNamed) {
+        day.zone = zoneOfDate(date, &request.named);
+    } else {
+        day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
+    }
+    const double zoneHours = -day.zone.minutes / minutesPerHour;
+    if (request.precise) {
+        PreciseAsk ask{};
+        ask.altitudeGiven = request.altitudeGiven;
+        ask.altitude = request.altitude;
+        ask.horizonDip = preciseHorizonDip(request.elevation);
+        ask.momentGiven = request.momentGiven;
+        ask.momentHours = request.momentHours;
+        computePreciseSunEvents(request.latitude, request.longitude, zoneHours, date, ask, day.sun);
+    } else {
+        computeSunEvents(request.latitude, request.longitude, zoneHours, date, day.sun.events);
+    }
+    return day;
+}

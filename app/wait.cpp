@@ -1,0 +1,247 @@
+// Waiting for a time of the day. The time is found as a UTC instant (the
+// event on the date's own clock, moved by "/offset" and into the window of
+// "/notbefore" and "/notafter"), so a change of daylight time during the
+// wait changes nothing. The wait is in steps of at most a minute, each
+// followed by a fresh reading of the wall clock: a suspended computer, a
+// clock set by hand or by the network makes it late by a minute at most,
+// and no work is done in between.
+#include "app/wait.h"
+
+#include "app/compute_day.h"
+#include "app/refusal.h"
+#include "calendar/time_units.h"
+#include "console/console.h"
+#include "report/line_format.h"
+#include "report/local_time.h"
+#include "report/single_item.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr long long millisecondsPerSecond = 1000;
+constexpr long long millisecondsPerMinute = 60 * millisecondsPerSecond;
+constexpr int mostDaysAhead = 366;
+// How long the control handler holds a closing console open, so that the
+// run can end itself: Windows ends the process when the handler returns.
+constexpr DWORD closingGrace = 3000;
+
+// Set by the control handler; the wait's steps wait on it. Made once and
+// kept for the process's life.
+HANDLE stopEvent = nullptr;
+
+BOOL WINAPI stopWaiting(DWORD kind) {
+    SetEvent(stopEvent);
+    if (kind == CTRL_CLOSE_EVENT || kind == CTRL_LOGOFF_EVENT || kind == CTRL_SHUTDOWN_EVENT) {
+        Sleep(closingGrace);
+    }
+    return TRUE;
+}
+
+long long nowMilliseconds() {
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    const long long seconds = calendarDaysFromCivil(now.wYear, now.wMonth, now.wDay) * secondsPerDay +
+                              now.wHour * secondsPerHour + now.wMinute * secondsPerMinute + now.wSecond;
+    return seconds * millisecondsPerSecond + now.wMilliseconds;
+}
+
+// The time to wait for, on one day.
+struct WaitTime {
+    RunDay day;
+    double hours;       // from the start of day.date, on its clock
+    long long instant;  // UTC, milliseconds since 1970
+};
+
+// The day's time, or false when the event does not happen that day.
+bool timeOfDay(const RunRequest& request, const CivilDate& date, WaitTime& time) {
+    time.day = runComputeDay(request, date);
+    const SunEventIndex index = static_cast<SunEventIndex>(request.itemEvent);
+    double hours = sunHoursFromDate(time.day.sun, index) + request.offsetMinutes / minutesPerHour;
+    if (time.day.sun.state[index] != Happens || !std::isfinite(hours) || !std::isfinite(time.day.zone.minutes)) {
+        return false;
+    }
+    if (request.notBeforeGiven && hours < request.notBeforeHours) hours = request.notBeforeHours;
+    if (request.notAfterGiven && hours > request.notAfterHours) hours = request.notAfterHours;
+    time.hours = hours;
+    const double utcSeconds = static_cast<double>(calendarDaysFromCivil(date.year, date.month, date.day)) *
+                                  secondsPerDay +
+                              hours * secondsPerHour + time.day.zone.minutes * secondsPerMinute;
+    time.instant = std::llround(utcSeconds * millisecondsPerSecond);
+    return true;
+}
+
+// What the messages call the event: its key, in words ("civil pm").
+void eventName(const RunRequest& request, char (&text)[runTextBufferSize]) {
+    reportFormat(text, reportLineWidth, "%s", sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).key);
+    for (char* at = text; *at != '\0'; ++at) {
+        if (*at == '_') *at = ' ';
+    }
+}
+
+// "19:49:05 (Europe/London)" or "19:49:05 (UTC+01:00)": the time on the
+// clock of its zone, for the messages.
+void clockText(const RunRequest& request, const WaitTime& time, char (&text)[runTextBufferSize]) {
+    RunRequest plain = request;
+    plain.decimal = 0;
+    plain.showSeconds = 1;
+    plain.symbols = 1;
+    char clock[runTextBufferSize];
+    reportItemText(plain, ItemKind::Time, std::fmod(std::fmod(time.hours, hoursPerDay) + hoursPerDay, hoursPerDay),
+                   clock);
+    char offset[runTextBufferSize] = "";
+    if (request.zoneNamed) {
+        reportFormat(text, reportLineWidth, "%s (%s)", clock, request.named.name);
+    } else if (reportOffsetText(time.day.zone, offset)) {
+        reportFormat(text, reportLineWidth, "%s (UTC%s)", clock, offset);
+    } else {
+        reportFormat(text, reportLineWidth, "%s", clock);
+    }
+}
+
+// A span as a person reads it: "2 d 5 h", "3 h 12 min", "12 min", "40 s".
+void spanText(long long milliseconds, char (&text)[runTextBufferSize]) {
+    // A day and a half at most: /next waits up to a year.
+    const unsigned long long seconds = static_cast<unsigned long long>(milliseconds) / millisecondsPerSecond;
+    const unsigned minutes = static_cast<unsigned>(seconds / secondsPerMinute);
+    if (minutes >= minutesPerDay) {
+        reportFormat(text, reportLineWidth, "%u d %u h", minutes / minutesPerDay,
+                     minutes % minutesPerDay / minutesPerHour);
+    } else if (minutes >= minutesPerHour) {
+        reportFormat(text, reportLineWidth, "%u h %u min", minutes / minutesPerHour, minutes % minutesPerHour);
+    } else if (minutes > 0) {
+        reportFormat(text, reportLineWidth, "%u min", minutes);
+    } else {
+        reportFormat(text, reportLineWidth, "%u s", static_cast<unsigned>(seconds));
+    }
+}
+
+// One line on standard error, as a refusal is written, for a wait that ends
+// otherwise than at its time.
+void sayWait(const char* problem) { appRefuse("/wait:", problem); }
+
+// The time as the single item prints it, on standard output.
+void printTime(const RunRequest& request, const WaitTime& time, char* buffer) {
+    const double clock = std::fmod(std::fmod(time.hours, hoursPerDay) + hoursPerDay, hoursPerDay);
+    reportItemText(request, ItemKind::Time, clock, buffer);
+    consoleWriteOutput(buffer);
+}
+
+// The countdown, written over itself: the line's new length.
+int showProgress(const RunRequest& request, const WaitTime& time, long long left, int shown) {
+    char name[runTextBufferSize];
+    char clock[runTextBufferSize];
+    char span[runTextBufferSize];
+    eventName(request, name);
+    clockText(request, time, clock);
+    spanText(left, span);
+    char line[runTextBufferSize];
+    int length = reportFormat(line, reportLineWidth - 1, "\rwaiting %s for %s at %s", span, name, clock);
+    const int written = length;
+    while (length <= shown && length < reportLineWidth) line[length++] = ' ';
+    line[length] = '\0';
+    consoleWriteText(consoleState.errorHandle, line);
+    return written;
+}
+
+void clearProgress(int shown) {
+    char line[runTextBufferSize + 1];
+    int length = 0;
+    line[length++] = '\r';
+    while (length < shown && length < reportLineWidth) line[length++] = ' ';
+    line[length++] = '\r';
+    line[length] = '\0';
+    consoleWriteText(consoleState.errorHandle, line);
+}
+
+// One step of the wait: true when a control event stopped it.
+bool waitStep(bool canStop, DWORD milliseconds) {
+    if (canStop) {
+        const DWORD result = WaitForSingleObject(stopEvent, milliseconds);
+        if (result == WAIT_OBJECT_0) return true;
+        if (result != WAIT_FAILED) return false;
+    }
+    Sleep(milliseconds);
+    return false;
+}
+
+int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
+    printTime(request, time, buffer);
+    if (stopEvent == nullptr) stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const bool canStop = stopEvent != nullptr && SetConsoleCtrlHandler(stopWaiting, TRUE);
+    // A person watching sees the countdown; a pipe or a file gets nothing.
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    const bool watched = GetConsoleScreenBufferInfo(consoleState.errorHandle, &screen) != FALSE;
+    int shown = 0;
+    bool stopped = false;
+    for (;;) {
+        const long long left = time.instant - nowMilliseconds();
+        if (left <= 0) break;
+        if (watched) shown = showProgress(request, time, left, shown);
+        const long long step = left < millisecondsPerMinute ? left : millisecondsPerMinute;
+        if (waitStep(canStop, static_cast<DWORD>(step))) {
+            stopped = true;
+            break;
+        }
+    }
+    if (shown > 0) clearProgress(shown);
+    if (canStop) SetConsoleCtrlHandler(stopWaiting, FALSE);
+    if (!stopped) return 0;
+    char name[runTextBufferSize];
+    char clock[runTextBufferSize];
+    eventName(request, name);
+    clockText(request, time, clock);
+    char problem[2 * runTextBufferSize];
+    reportFormat(problem, sizeof problem - 1, "stopped before %s at %s", name, clock);
+    sayWait(problem);
+    return waitStoppedStatus;
+}
+
+void dateText(const CivilDate& date, char (&text)[runTextBufferSize]) {
+    reportFormat(text, reportLineWidth, "%04u-%02u-%02u", static_cast<unsigned>(date.year),
+                 static_cast<unsigned>(date.month), static_cast<unsigned>(date.day));
+}
+
+}  // namespace
+
+int waitForTime(const RunRequest& request, char* buffer) {
+    const long long now = nowMilliseconds();
+    const int lastDay = request.next ? mostDaysAhead : 0;
+    char name[runTextBufferSize];
+    char date[runTextBufferSize];
+    char problem[2 * runTextBufferSize];
+    eventName(request, name);
+    for (int ahead = 0; ahead <= lastDay; ++ahead) {
+        WaitTime time{};
+        if (!timeOfDay(request, calendarDateAfter(request.date, ahead), time)) {
+            if (request.next) continue;
+            dateText(time.day.date, date);
+            const bool above = time.day.sun.state[request.itemEvent] == StaysAbove;
+            reportFormat(problem, sizeof problem - 1, "no %s on %s: the Sun stays %s its altitude all day",
+                         name, date, above ? "above" : "below");
+            sayWait(problem);
+            return waitNoTimeStatus;
+        }
+        if (time.instant >= now) return waitUntil(request, time, buffer);
+        const long long late = now - time.instant;
+        if (ahead == 0 && request.lateGiven && late <= request.lateMinutes * millisecondsPerMinute) {
+            printTime(request, time, buffer);
+            return 0;
+        }
+        if (!request.next) {
+            char clock[runTextBufferSize];
+            char span[runTextBufferSize];
+            clockText(request, time, clock);
+            spanText(late, span);
+            dateText(time.day.date, date);
+            reportFormat(problem, sizeof problem - 1, "%s was at %s on %s, %s ago", name, clock, date, span);
+            sayWait(problem);
+            return waitMissedStatus;
+        }
+    }
+    dateText(request.date, date);
+    reportFormat(problem, sizeof problem - 1, "no %s still to come in the %u days from %s", name,
+                 static_cast<unsigned>(mostDaysAhead + 1), date);
+    sayWait(problem);
+    return waitNoTimeStatus;
+}
