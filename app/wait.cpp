@@ -16,6 +16,7 @@
 #include "report/single_item.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -89,6 +90,14 @@ void clockText(const RunRequest& request, const WaitTime& time, char (&text)[run
     char clock[runTextBufferSize];
     reportItemText(plain, ItemKind::Time, std::fmod(std::fmod(time.hours, hoursPerDay) + hoursPerDay, hoursPerDay),
                    clock);
+    // A day after the one asked for ("/next") says which.
+    const CivilDate& day = time.day.date;
+    const CivilDate& asked = request.date;
+    if (day.year != asked.year || day.month != asked.month || day.day != asked.day) {
+        const int length = static_cast<int>(std::strlen(clock));
+        reportFormat(clock + length, reportLineWidth - length, " on %04u-%02u-%02u", static_cast<unsigned>(day.year),
+                     static_cast<unsigned>(day.month), static_cast<unsigned>(day.day));
+    }
     char offset[runTextBufferSize] = "";
     if (request.zoneNamed) {
         reportFormat(text, reportLineWidth, "%s (%s)", clock, request.named.name);
@@ -172,6 +181,10 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
     // A person watching sees the countdown; a pipe or a file gets nothing.
     CONSOLE_SCREEN_BUFFER_INFO screen{};
     const bool watched = GetConsoleScreenBufferInfo(consoleState.errorHandle, &screen) != FALSE;
+    // The time printed stays in sight: the countdown takes the next line.
+    if (watched && GetConsoleScreenBufferInfo(consoleState.outputHandle, &screen)) {
+        consoleWriteText(consoleState.errorHandle, "\r\n");
+    }
     int shown = 0;
     bool stopped = false;
     for (;;) {
@@ -233,8 +246,7 @@ int waitForTime(const RunRequest& request, char* buffer) {
             char span[runTextBufferSize];
             clockText(request, time, clock);
             spanText(late, span);
-            dateText(time.day.date, date);
-            reportFormat(problem, sizeof problem - 1, "%s was at %s on %s, %s ago", name, clock, date, span);
+            reportFormat(problem, sizeof problem - 1, "%s was at %s, %s ago", name, clock, span);
             sayWait(problem);
             return waitMissedStatus;
         }
