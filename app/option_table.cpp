@@ -22,6 +22,9 @@ constexpr double mostUtcHours = 24.0;
 constexpr int helpColumn = 17;
 const char zoneHelp[] = "zone             Hours west of Greenwich (5, -5.5); else the system's zone.\r\n";
 const char dashesHelp[] = "--Name[=VALUE]   Any option by its name after two dashes: --json, --days=7.\r\n";
+const char statusHelp[] =
+    "Status           0 done; 1 a write failed under /Strict; 2 an argument refused;\r\n"
+    "                 /Wait: 3 its time had passed, 4 it does not come, 5 stopped.\r\n";
 
 constexpr OptionRow item(const char* name, int event, ItemKind kind, const char* help = nullptr) {
     OptionRow row{name, OptionKind::Item};
@@ -177,4 +180,5 @@ void optionWriteHelp() {
         consoleWriteOutput("\r\n");
     }
     consoleWriteOutput(dashesHelp);
+    consoleWriteOutput(statusHelp);
 }

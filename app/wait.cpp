@@ -235,7 +235,17 @@ int waitForTime(const RunRequest& request, char* buffer) {
             sayWait(problem);
             return waitNoTimeStatus;
         }
-        if (time.instant >= now) return waitUntil(request, time, buffer);
+        if (time.instant >= now) {
+            // Beyond the reach of /next the wait is no job for a scheduler.
+            if (time.instant - now > mostDaysAhead * secondsPerDay * millisecondsPerSecond) {
+                dateText(time.day.date, date);
+                reportFormat(problem, sizeof problem - 1, "waits at most %u days, and %s is further",
+                             static_cast<unsigned>(mostDaysAhead), date);
+                sayWait(problem);
+                return runRefusedStatus;
+            }
+            return waitUntil(request, time, buffer);
+        }
         const long long late = now - time.instant;
         if (ahead == 0 && request.lateGiven && late <= request.lateMinutes * millisecondsPerMinute) {
             printTime(request, time, buffer);

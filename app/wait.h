@@ -13,6 +13,6 @@ constexpr int waitStoppedStatus = 5;  // Ctrl+C, Ctrl+Break, a closed console, S
 // Finds the time (on the requested date, or with "/next" the first day it
 // is still to come), prints it as the single item, and waits for it in
 // steps of at most a minute, reading the wall clock at each, with a line
-// counting down on standard error when that is a console. Returns the
-// run's status.
+// counting down on standard error when that is a console. A time more than
+// 366 days ahead is refused. Returns the run's status.
 int waitForTime(const RunRequest& request, char* buffer);

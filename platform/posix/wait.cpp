@@ -12,7 +12,6 @@
 #include <csignal>
 #include <ctime>
 #include <fcntl.h>
-#include <initializer_list>
 #include <poll.h>
 #include <unistd.h>
 
@@ -30,6 +29,11 @@ PosixEvent events[mostEvents];
 int eventCount = 0;
 
 PHANDLER_ROUTINE controlHandler = nullptr;
+// What the signals did before the handler was added, put back when it goes.
+constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int handledCount = sizeof handledSignals / sizeof handledSignals[0];
+struct sigaction before[handledCount];
+bool added = false;
 
 PosixEvent* eventOf(HANDLE handle) {
     for (int i = 0; i < eventCount; ++i) {
@@ -117,12 +121,23 @@ void Sleep(DWORD dwMilliseconds) {
     }
 }
 
-// One handler, added or taken away; a null routine with Add is not kept.
+// One handler, added or taken away; taking it away puts back what the
+// signals did before.
 BOOL SetConsoleCtrlHandler(PHANDLER_ROUTINE HandlerRoutine, BOOL Add) {
-    controlHandler = Add ? HandlerRoutine : nullptr;
-    struct sigaction action {};
-    action.sa_handler = controlHandler != nullptr ? onSignal : SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    if (Add && HandlerRoutine != nullptr) {
+        controlHandler = HandlerRoutine;
+        if (added) return TRUE;
+        struct sigaction action {};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        for (int i = 0; i < handledCount; ++i) sigaction(handledSignals[i], &action, &before[i]);
+        added = true;
+        return TRUE;
+    }
+    if (!Add && added) {
+        for (int i = 0; i < handledCount; ++i) sigaction(handledSignals[i], &before[i], nullptr);
+        added = false;
+    }
+    controlHandler = nullptr;
     return TRUE;
 }

@@ -69,16 +69,19 @@ bool mayBeRefused(const std::string& argument) {
         if (word.rfind(option, 0) == 0) return true;
     }
     return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
-           word == "/strict";
+           word == "/strict" || word == "/wait" || word == "/next";
 }
 
-bool hasStrict(const std::vector<std::string>& arguments) {
+// Whether an option is among the arguments, after a slash or two dashes.
+bool hasOption(const std::vector<std::string>& arguments, const std::string& name) {
     for (const std::string& argument : arguments) {
         const std::string word = lowered(argument);
-        if (word == "/strict" || word == "--strict") return true;
+        if (word == "/" + name || word == "--" + name) return true;
     }
     return false;
 }
+
+bool hasStrict(const std::vector<std::string>& arguments) { return hasOption(arguments, "strict"); }
 constexpr std::size_t lineWidth = 80;
 
 struct Fields {
@@ -165,6 +168,8 @@ bool placeNotFinite(const std::string& output) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("TZ", "UTC", 1);
+    // A wait moves the tests' clock instead of waiting.
+    setenv("DAYMARKS_FAKE_CLOCK", "1798761600", 1);
     return 0;
 }
 
@@ -214,7 +219,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status == 1 && !(hasStrict(arguments) && failingWrite != 0)) {
         fail("status 1 without /strict and a failed write", output);
     }
-    if (status != 0 && status != 1 && status != -1) fail("an exit status other than 0, 1, 2 and -1", output);
+    // A wait whose time had passed, or does not come: one line on standard
+    // error, nothing on standard output.
+    const bool waits = hasOption(arguments, "wait");
+    if (status == 3 || status == 4) {
+        if (!waits) fail("status 3 or 4 without /wait", output);
+        if (!output.empty()) fail("output before a wait that ends at once", output);
+        if (failingWrite == 0 && (error.empty() || error.find("\r\n") != error.size() - 2)) {
+            fail("a missed wait that is not one line", error);
+        }
+        return 0;
+    }
+    if (status != 0 && status != 1 && status != -1) fail("an exit status other than 0 to 4 and -1", output);
     if (status == -1 && (flags >> 4) == 0) fail("-1 without a failed allocation", output);
     if (status == -1 && !output.empty()) fail("output before the -1 exit", output);
     if (failingWrite != 0) return 0;  // a failed write leaves partial output and error lines
@@ -224,6 +240,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // JSON Lines or a table of days: whole lines, each ended by CR LF.
         if (output.size() < 2 || output.compare(output.size() - 2, 2, "\r\n") != 0) {
             fail("an answer for programs without its last line end", output);
+        }
+        return 0;
+    }
+    if (hasOption(arguments, "zones") && !hasOption(arguments, "help") && !hasOption(arguments, "version")) {
+        // The names of zones, a line each.
+        if (!output.empty() && output.compare(output.size() - 2, 2, "\r\n") != 0) {
+            fail("a list of zones without its last line end", output);
         }
         return 0;
     }
