@@ -15,7 +15,9 @@
 #  - for a year's table under /precise (/days:366) in each of its shapes,
 #    JSON Lines, the full table and one item's column: instructions per day
 #    beyond a one-day run, and the whole process's time per day; and the
-#    full table on /zone:Europe/London.
+#    full table on /zone:Europe/London;
+#  - a real /wait of WAIT_SECONDS (120): its CPU time, its wakes (strace)
+#    and its peak memory.
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -158,6 +160,24 @@ year_time() {  # year_time SHAPE...: microseconds a day of the whole process
 r = json.load(open(sys.argv[1]))["results"][0]
 print("%.1f" % (statistics.median(r["times"]) * 1e6 / int(sys.argv[2])))' "$work/year.json" "$days"
 }
+# A real wait of WAIT_SECONDS (120 by default) for an altitude the Sun
+# crosses then: the CPU time it costs, how often it wakes (its timed polls,
+# counted by strace when there is one), and its peak memory.
+wait_seconds=${WAIT_SECONDS:-120}
+wait_args() {
+    python3 -c 'import sys; sys.path.insert(0, "tests/e2e"); import check_wait
+arguments, _ = check_wait.crossing_soon([sys.argv[1]], int(sys.argv[2])); print(" ".join(arguments))' \
+        "$bin/daymarks" "$1"
+}
+wait_cpu=$({ TIMEFORMAT='%U %S'; time "$bin/daymarks" $(wait_args "$wait_seconds") >/dev/null; } 2>&1 |
+    awk '{ printf "%.0f", ($1 + $2) * 1000 }')
+wait_wakes="not counted (needs strace)"
+if command -v strace >/dev/null; then
+    strace -f -qq -e trace=poll -o "$work/wait.trace" "$bin/daymarks" $(wait_args "$wait_seconds") >/dev/null
+    wait_wakes=$(grep -c 'poll(' "$work/wait.trace")
+fi
+read -r wait_peak _ _ < <("$bin/peak_memory" "$bin/daymarks" $(wait_args 5))
+
 json_day=$(per_day /json)
 table_day=$(per_day)
 item_day=$(per_day /sunrise)
@@ -186,3 +206,4 @@ printf '| a year under /precise, /json: instructions / time per day | %s / %s us
 printf '| a year under /precise, full table: instructions / time per day | %s / %s us |\n' "$table_day" "$table_time"
 printf '| a year under /precise, one item: instructions / time per day | %s / %s us |\n' "$item_day" "$item_time"
 printf '| a year under /precise on /zone:Europe/London, full table: time per day | %s us |\n' "$zoned_time"
+printf '| /wait of %s s: CPU time / wakes / peak memory | %s ms / %s / %s KiB |\n' "$wait_seconds" "$wait_cpu" "$wait_wakes" "$wait_peak"

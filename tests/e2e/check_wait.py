@@ -139,7 +139,7 @@ def check_fake_clock(program, faulty):
 def crossing_soon(program, seconds):
     """A place, date and altitude that the Sun's centre crosses `seconds`
     from now, rising: the arguments for /wait."""
-    at = datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(seconds=seconds)
+    at = (datetime.datetime.now(datetime.timezone.utc) + datetime.timedelta(seconds=seconds)).replace(microsecond=0)
     # Local solar time about nine, the Sun well up and climbing, on a zone
     # of the longitude's hour, so that the date is the place's own.
     longitude = ((9 - (at.hour + at.minute / 60)) * 15 + 180) % 360 - 180
