@@ -57,12 +57,15 @@ void readSystemZone(RunRequest& request) {
 }
 
 // Today's local date for every field of the date the command line left:
-// the named zone's today, else the system's.
+// the named zone's today, a wait's on the zone it was given, else the
+// system's.
 void readToday(RunRequest& request) {
     if (request.dateGiven == runDateWhole) return;
     SYSTEMTIME today;
     if (request.zoneNamed) {
         zoneLocalNow(request.named, today);
+    } else if (request.wait && request.zoneGiven) {
+        zoneFixedNow(request.zone.minutes, today);
     } else {
         GetLocalTime(&today);
     }

@@ -10,6 +10,7 @@
 
 #include "calendar/time_units.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -116,9 +117,17 @@ void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local) {
     SYSTEMTIME utc{};
     GetSystemTime(&utc);
     const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, &named);
-    if (SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) return;
+    if (!SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) zoneFixedNow(zone.Bias, local);
+}
+
+void zoneFixedNow(double minutes, SYSTEMTIME& local) {
+    SYSTEMTIME utc{};
+    GetSystemTime(&utc);
+    const long long bias = std::isfinite(minutes) && std::fabs(minutes) <= minutesPerDay
+                               ? static_cast<long long>(std::floor(minutes))
+                               : 0;
     const long long minute = calendarDaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * minutesPerDay +
-                             utc.wHour * minutesPerHour + utc.wMinute - zone.Bias;
+                             utc.wHour * minutesPerHour + utc.wMinute - bias;
     local = systemTimeOf(minute);
     local.wSecond = utc.wSecond;
 }

@@ -22,3 +22,7 @@ bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone);
 
 // The date and time now on the named zone's clock.
 void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local);
+
+// The date and time now on a fixed zone's clock, `minutes` as the system's
+// bias counts them; an offset beyond a day either way counts as none.
+void zoneFixedNow(double minutes, SYSTEMTIME& local);

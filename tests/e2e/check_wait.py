@@ -130,6 +130,15 @@ def check_fake_clock(program, faulty):
     check((status, out) == (0, rise.strftime("%H:%M:%S")), f"spring forward: {status} {out!r}")
     check(abs(sum(waits) - (rise - start).total_seconds() * 1000) <= 1000, f"spring forward: {sum(waits)} ms")
 
+    # Without a date, today is the given zone's: 01:00 of the 25th at +10
+    # waits for the 25th's sunrise, though it is still the 24th in UTC.
+    sydney = ["33.87S", "151.21E", "/utc:+10:00"]
+    start = datetime.datetime(2026, 12, 24, 15, tzinfo=datetime.timezone.utc)
+    rise = instant_of(program, sydney + ["2026-12-25"], "sunrise")
+    status, out, _, waits = fake_wait(faulty, sydney + ["/wait", "/sunrise"], start)
+    check((status, out) == (0, rise.strftime("%H:%M:%S")), f"the zone's today: {status} {out!r}")
+    check(abs(sum(waits) - (rise - start).total_seconds() * 1000) <= 1000, f"the zone's today: {sum(waits)} ms")
+
     # Ctrl+C during the third step: at once, 5, and what it was waiting for.
     status, out, err, waits = fake_wait(faulty, wait, sunrise - hour, stop="3")
     check((status, out, len(waits)) == (5, "04:43:09", 3), f"stopped: {status} {out!r} {len(waits)}")
