@@ -116,6 +116,7 @@ void applyFlag(OptionFlag flag, RunRequest& request) {
         request.precise = 1;  // whether the time comes at all that day
         break;
     case OptionFlag::Next: request.next = 1; break;
+    case OptionFlag::Ics: request.ics = 1; break;
     case OptionFlag::Json: request.json = 1; break;
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:
@@ -169,13 +170,28 @@ bool waitRefused(const RunRequest& request) {
     }
     const bool clockTime =
         runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
-    if (request.json || request.days > 0) {
-        appRefuse("/wait", "waits for one time of one day, so not with /json or /days");
+    if (request.json || request.days > 0 || request.ics) {
+        appRefuse("/wait", "waits for one time of one day, so not with /json, /days or /ics");
     } else if (!clockTime) {
         appRefuse("/wait", "needs the time to wait for, such as /sunrise or /civilpm");
     } else if (request.notBeforeGiven && request.notAfterGiven &&
                request.notBeforeHours > request.notAfterHours) {
         appRefuse("/notbefore", "must not be later than /notafter");
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// "/ics" puts times of the day in a calendar, and is a shape of its own.
+bool calendarRefused(const RunRequest& request) {
+    if (!request.ics) return false;
+    const bool clockTime =
+        runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
+    if (request.json) {
+        appRefuse("/ics", "is a calendar, so not with /json");
+    } else if (request.itemKind != ItemKind::None && !clockTime) {
+        appRefuse("/ics", "puts times of the day in a calendar, such as /sunrise or /civilpm");
     } else {
         return false;
     }
@@ -325,5 +341,6 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         appRefuse("/altitudeam and /altitudepm", "need /altitude:DEG");
         return CommandLineOutcome::Refused;
     }
-    return waitRefused(request) ? CommandLineOutcome::Refused : CommandLineOutcome::RunGoesOn;
+    if (waitRefused(request) || calendarRefused(request)) return CommandLineOutcome::Refused;
+    return CommandLineOutcome::RunGoesOn;
 }

@@ -29,6 +29,7 @@ enum class OptionFlag : int {
     Zones,        // a Request: the names "/zone:" takes
     Wait,         // wait for the selected time
     Next,         // with Wait: the next day on which it is still to come
+    Ics,          // the days as a calendar
 };
 
 // Reads the text after the option's colon into the request; false refuses

@@ -11,6 +11,7 @@
 #include "app/zone_of_date.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
+#include "report/calendar_file.h"
 #include "report/day_table.h"
 #include "report/full_report.h"
 #include "report/json_output.h"
@@ -133,7 +134,7 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     if (outcome != CommandLineOutcome::RunGoesOn) return false;
     // The answers for programs take the precise solver and each date's own
     // clock: a program cannot see the almanac model's errors.
-    if (request.json || request.days > 0) request.precise = 1;
+    if (request.json || request.days > 0 || request.ics) request.precise = 1;
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;
@@ -147,19 +148,27 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
 // The block that gathers the answers for programs: 8 KB, kept off the stack.
 TextBlock answers;
 
-// "/days:N": N days from the requested one, as JSON Lines or a table,
-// until a write fails.
+// "/days:N": N days from the requested one, as JSON Lines, a calendar or a
+// table, until a write fails. A calendar without "/days" is of one day.
 void printDays(const RunRequest& request) {
     TextBlock& out = answers;
-    if (!request.json) printTableHeader(request, out);
-    for (int i = 0; i < request.days && !out.failed; ++i) {
+    const int days = request.days > 0 ? request.days : 1;
+    if (request.ics) {
+        printCalendarStart(request, out);
+    } else if (!request.json) {
+        printTableHeader(request, out);
+    }
+    for (int i = 0; i < days && !out.failed; ++i) {
         const RunDay day = runComputeDay(request, calendarDateAfter(request.date, i));
-        if (request.json) {
+        if (request.ics) {
+            printCalendarDay(request, day, out);
+        } else if (request.json) {
             printJsonDay(request, day, out);
         } else {
             printTableRow(request, day, out);
         }
     }
+    if (request.ics && !out.failed) printCalendarEnd(out);
     blockFlush(out);
 }
 
@@ -169,7 +178,7 @@ int printAnswer(const RunRequest& request, char* buffer) {
     answers.length = 0;
     answers.failed = false;
     if (request.wait) return waitForTime(request, buffer);
-    if (request.days > 0) {
+    if (request.days > 0 || request.ics) {
         printDays(request);
         return 0;
     }

@@ -69,3 +69,5 @@ const char versionLine[] = "DAYMARKS " DAYMARKS_VERSION "\r\n";
 void printUsage() { consoleWriteOutput(usageText); }
 
 void printVersion() { consoleWriteOutput(versionLine); }
+
+const char* reportVersion() { return DAYMARKS_VERSION; }

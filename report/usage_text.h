@@ -8,3 +8,6 @@ void printUsage();
 
 // Writes "DAYMARKS ", the version and the line end.
 void printVersion();
+
+// The version alone ("1.0.0"), for what names its maker.
+const char* reportVersion();

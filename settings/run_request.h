@@ -75,6 +75,7 @@ struct RunRequest {
     // and the zone of each date rather than today's.
     int precise;
     int json;          // "/json": the whole answer as JSON
+    int ics;           // "/ics": the days as a calendar (iCalendar)
     int days;          // "/days:N": N days from the date; 0 for the one day
     int strict;        // "/strict": an argument not understood is refused
     // The questions of the options with values; each needs the precise

@@ -1,0 +1,142 @@
+// The calendar of days. Times are in UTC ("...Z"), so every calendar puts
+// them where they belong whatever its own zone; the summary gives the local
+// time on the day's clock. Lines end with CR LF and are folded at 75 octets.
+#include "report/calendar_file.h"
+
+#include "calendar/time_units.h"
+#include "report/line_format.h"
+#include "report/local_time.h"
+#include "report/usage_text.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int foldAt = 75;  // octets of a line before its fold
+constexpr int lineRoom = 4 * reportLineWidth;
+
+// The name a calendar shows for each event that is a time of the day.
+struct EventName {
+    SunEventIndex index;
+    const char* name;
+};
+const EventName eventNames[] = {
+    {EventFirstLight, "First light"},       {EventAstronomicalAm, "Astronomical dawn"},
+    {EventNauticalAm, "Nautical dawn"},     {EventCivilAm, "Civil dawn"},
+    {EventSunrise, "Sunrise"},              {EventZenithHour, "Solar noon"},
+    {EventSunset, "Sunset"},                {EventCivilPm, "Civil dusk"},
+    {EventNauticalPm, "Nautical dusk"},     {EventAstronomicalPm, "Astronomical dusk"},
+    {EventLastLight, "Last light"},         {EventAltitudeAm, "Morning altitude"},
+    {EventAltitudePm, "Evening altitude"},
+};
+
+const char* nameOf(SunEventIndex index) {
+    for (const EventName& event : eventNames) {
+        if (event.index == index) return event.name;
+    }
+    return sunEventRow(index).key;
+}
+
+// A content line, folded: after 75 octets a CR LF and a blank, never inside
+// a UTF-8 character.
+void putLine(TextBlock& out, const char* text) {
+    const int length = static_cast<int>(std::strlen(text));
+    int start = 0;
+    int room = foldAt;
+    while (length - start > room) {
+        int cut = start + room;
+        while (cut > start && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        blockPut(out, text + start, cut - start);
+        blockPutText(out, "\r\n ");
+        start = cut;
+        room = foldAt - 1;  // the blank counts
+    }
+    blockPut(out, text + start, length - start);
+    blockPutText(out, "\r\n");
+}
+
+// The place as "51.5000N" `between` "0.1200W".
+void placeText(const RunRequest& request, char (&text)[reportLineWidth + 1], char between) {
+    reportFormat(text, reportLineWidth, "%.4f%c%c%.4f%c", std::fabs(request.latitude),
+                 request.latitude < 0 ? 'S' : 'N', between, std::fabs(request.longitude),
+                 request.longitude < 0 ? 'W' : 'E');
+}
+
+// "YYYYMMDDTHHMMSS" of the date-time `seconds` from the start of `date`;
+// false when a four-digit year cannot hold it.
+bool basicDateTime(const CivilDate& date, long long seconds, char (&text)[reportLineWidth + 1]) {
+    char extended[reportLineWidth + 1];
+    if (reportLocalTime(extended, date, seconds, 'T', true) == 0) return false;
+    int length = 0;
+    for (const char* at = extended; *at != '\0'; ++at) {
+        if (*at != '-' && *at != ':') text[length++] = *at;
+    }
+    text[length] = '\0';
+    return true;
+}
+
+void putEvent(const RunRequest& request, const RunDay& day, SunEventIndex index, TextBlock& out) {
+    const double hours = sunHoursFromDate(day.sun, index);
+    long long seconds = 0;
+    if (day.sun.state[index] != Happens || !std::isfinite(day.zone.minutes) || !reportEventSeconds(hours, seconds)) {
+        return;
+    }
+    const long long utcSeconds = seconds + static_cast<long long>(std::llround(day.zone.minutes * secondsPerMinute));
+    char start[reportLineWidth + 1];
+    char stamp[reportLineWidth + 1];
+    char local[reportLineWidth + 1];
+    if (!basicDateTime(day.date, utcSeconds, start) || !basicDateTime(day.date, 0, stamp) ||
+        reportLocalTime(local, day.date, seconds, ' ', false) == 0) {
+        return;
+    }
+    char date[reportLineWidth + 1];
+    std::memcpy(date, stamp, 8);
+    date[8] = '\0';
+    char line[lineRoom + 1];
+    putLine(out, "BEGIN:VEVENT");
+    char place[reportLineWidth + 1];
+    placeText(request, place, '-');
+    reportFormat(line, lineRoom, "UID:%s-%s-%s@daymarks", date, sunEventRow(index).key, place);
+    putLine(out, line);
+    reportFormat(line, lineRoom, "DTSTAMP:%sZ", stamp);
+    putLine(out, line);
+    reportFormat(line, lineRoom, "DTSTART:%sZ", start);
+    putLine(out, line);
+    if (index == EventAltitudeAm || index == EventAltitudePm) {
+        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", nameOf(index), request.altitude,
+                     std::strchr(local, ' ') + 1);
+    } else {
+        reportFormat(line, lineRoom, "SUMMARY:%s %s", nameOf(index), std::strchr(local, ' ') + 1);
+    }
+    putLine(out, line);
+    putLine(out, "TRANSP:TRANSPARENT");
+    putLine(out, "END:VEVENT");
+}
+
+}  // namespace
+
+void printCalendarStart(const RunRequest& request, TextBlock& out) {
+    char line[lineRoom + 1];
+    putLine(out, "BEGIN:VCALENDAR");
+    putLine(out, "VERSION:2.0");
+    reportFormat(line, lineRoom, "PRODID:-//DAYMARKS//DAYMARKS %s//EN", reportVersion());
+    putLine(out, line);
+    putLine(out, "CALSCALE:GREGORIAN");
+    char place[reportLineWidth + 1];
+    placeText(request, place, ' ');
+    reportFormat(line, lineRoom, "X-WR-CALNAME:The Sun at %s", place);
+    putLine(out, line);
+}
+
+void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
+    const bool selected = runSelectsEvent(request);
+    if (selected) {
+        putEvent(request, day, static_cast<SunEventIndex>(request.itemEvent), out);
+        return;
+    }
+    putEvent(request, day, EventSunrise, out);
+    putEvent(request, day, EventSunset, out);
+}
+
+void printCalendarEnd(TextBlock& out) { putLine(out, "END:VCALENDAR"); }
