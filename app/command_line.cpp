@@ -117,6 +117,7 @@ void applyFlag(OptionFlag flag, RunRequest& request) {
         break;
     case OptionFlag::Next: request.next = 1; break;
     case OptionFlag::Ics: request.ics = 1; break;
+    case OptionFlag::Svg: request.svg = 1; break;
     case OptionFlag::Json: request.json = 1; break;
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:
@@ -170,8 +171,8 @@ bool waitRefused(const RunRequest& request) {
     }
     const bool clockTime =
         runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
-    if (request.json || request.days > 0 || request.ics) {
-        appRefuse("/wait", "waits for one time of one day, so not with /json, /days or /ics");
+    if (request.json || request.days > 0 || request.ics || request.svg) {
+        appRefuse("/wait", "waits for one time of one day, so not with /json, /days, /ics or /svg");
     } else if (!clockTime) {
         appRefuse("/wait", "needs the time to wait for, such as /sunrise or /civilpm");
     } else if (request.notBeforeGiven && request.notAfterGiven &&
@@ -183,8 +184,19 @@ bool waitRefused(const RunRequest& request) {
     return true;
 }
 
-// "/ics" puts times of the day in a calendar, and is a shape of its own.
+// "/ics" puts times of the day in a calendar, "/svg" draws every event:
+// each is a shape of its own.
 bool calendarRefused(const RunRequest& request) {
+    if (request.svg) {
+        if (request.json || request.ics) {
+            appRefuse("/svg", "is a picture, so not with /json or /ics");
+        } else if (request.itemKind != ItemKind::None) {
+            appRefuse("/svg", "draws every event of the days, so takes no print option");
+        } else {
+            return false;
+        }
+        return true;
+    }
     if (!request.ics) return false;
     const bool clockTime =
         runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));

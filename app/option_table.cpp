@@ -111,6 +111,7 @@ const OptionRow optionRows[] = {
     place("Long", RunValue::Longitude, ItemKind::Angle),
     flag("Json", OptionFlag::Json, "Prints the day's answer, solved precisely, as one JSON object."),
     flag("Ics", OptionFlag::Ics, "Prints the days' sunrise and sunset, or one time, as iCalendar."),
+    flag("Svg", OptionFlag::Svg, "Draws the days' night, twilights and day as one SVG picture."),
     valued("Days", readDays, 1, mostDays, "N", "takes a whole number of days from %g to %g",
            "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
     valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG",

@@ -30,6 +30,7 @@ enum class OptionFlag : int {
     Wait,         // wait for the selected time
     Next,         // with Wait: the next day on which it is still to come
     Ics,          // the days as a calendar
+    Svg,          // the days as a picture
 };
 
 // Reads the text after the option's colon into the request; false refuses

@@ -17,6 +17,7 @@
 #include "report/json_output.h"
 #include "report/line_format.h"
 #include "report/single_item.h"
+#include "report/year_picture.h"
 
 #include <cmath>
 
@@ -134,7 +135,7 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     if (outcome != CommandLineOutcome::RunGoesOn) return false;
     // The answers for programs take the precise solver and each date's own
     // clock: a program cannot see the almanac model's errors.
-    if (request.json || request.days > 0 || request.ics) request.precise = 1;
+    if (request.json || request.days > 0 || request.ics || request.svg) request.precise = 1;
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;
@@ -147,12 +148,33 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
 
 // The block that gathers the answers for programs: 8 KB, kept off the stack.
 TextBlock answers;
+// The lines of a picture, gathered as its columns are drawn.
+PictureLines pictureLines;
+
+// "/svg": a column for each day, or for every few days of a long span.
+void printPicture(const RunRequest& request, int days) {
+    TextBlock& out = answers;
+    const int step = pictureStep(days);
+    const int columns = (days + step - 1) / step;
+    pictureLines.columns = 0;
+    printPictureStart(request, days, out);
+    for (int column = 0; column < columns && !out.failed; ++column) {
+        const RunDay day = runComputeDay(request, calendarDateAfter(request.date, static_cast<long long>(column) * step));
+        printPictureColumn(day, column, columns, pictureLines, out);
+    }
+    if (!out.failed) printPictureEnd(request, pictureLines, out);
+    blockFlush(out);
+}
 
 // "/days:N": N days from the requested one, as JSON Lines, a calendar or a
 // table, until a write fails. A calendar without "/days" is of one day.
 void printDays(const RunRequest& request) {
     TextBlock& out = answers;
     const int days = request.days > 0 ? request.days : 1;
+    if (request.svg) {
+        printPicture(request, days);
+        return;
+    }
     if (request.ics) {
         printCalendarStart(request, out);
     } else if (!request.json) {
@@ -178,7 +200,7 @@ int printAnswer(const RunRequest& request, char* buffer) {
     answers.length = 0;
     answers.failed = false;
     if (request.wait) return waitForTime(request, buffer);
-    if (request.days > 0 || request.ics) {
+    if (request.days > 0 || request.ics || request.svg) {
         printDays(request);
         return 0;
     }

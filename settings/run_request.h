@@ -76,6 +76,7 @@ struct RunRequest {
     int precise;
     int json;          // "/json": the whole answer as JSON
     int ics;           // "/ics": the days as a calendar (iCalendar)
+    int svg;           // "/svg": the days as a picture (SVG)
     int days;          // "/days:N": N days from the date; 0 for the one day
     int strict;        // "/strict": an argument not understood is refused
     // The questions of the options with values; each needs the precise

@@ -14,10 +14,12 @@ build_packages=(cmake ninja-build g++)
 # The tests: GoogleTest, the end-to-end drivers (python3, script from
 # bsdutils), the named zones (tzdata), the manual page and package checks
 # (groff-base, lintian), the files a zone's name may open (strace), the
-# calendars read back (python3-icalendar), the
+# calendars read back (python3-icalendar), the pictures checked and
+# rendered (libxml2-utils, librsvg2-bin, chromium), the
 # Windows program under Wine, and the fuzzer and
 # leak checks (clang, and below the runtime of the clang it brings).
 test_packages=(libgtest-dev libgmock-dev python3 python3-icalendar bsdutils tzdata groff-base lintian strace
+               libxml2-utils librsvg2-bin chromium
                g++-mingw-w64-x86-64 wine64 clang)
 
 packages=("${build_packages[@]}")

@@ -40,7 +40,7 @@
 # for its offset now in hours west of Greenwich, @MM@ and @DD@ for today's
 # month and day there. Every row of standard output must be at most 80
 # characters before its CR LF; the zenith line is two rows, the transit and
-# its altitude, so it may hold up to 160; JSON and table lines any length. Under
+# its altitude, so it may hold up to 160; JSON, table and SVG lines any length. Under
 # Wine (E2E_PLATFORM=wine) NAME.wine.err is used where it exists, and a
 # standard error with a NAME.err but no NAME.wine.err is only required to
 # be non-empty, since the system's message texts are Wine's own.
@@ -272,8 +272,10 @@ fi
 
 failed=0
 if [ -f "$work/out" ]; then
-    # JSON objects and table rows (a comma) are as long as their fields.
-    long=$(tr -d '\r' <"$work/out" | LC_ALL=C awk '{ limit = /Zenith \(noon\):/ ? 160 : /^\{|,/ ? 1e9 : 80 }
+    # JSON objects and table rows (a comma) are as long as their fields, and
+    # so are the lines of a picture (XML, from its first line on).
+    long=$(tr -d '\r' <"$work/out" | LC_ALL=C awk 'NR == 1 && /^<\?xml/ { xml = 1 }
+        { limit = xml ? 1e9 : /Zenith \(noon\):/ ? 160 : /^\{|,/ ? 1e9 : 80 }
         length($0) > limit { print NR ": " length($0) }' | head -3)
     [ -z "$long" ] || { echo "FAIL $name: lines over 80 characters: $long"; failed=1; }
 fi

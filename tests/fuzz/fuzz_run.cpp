@@ -69,7 +69,7 @@ bool mayBeRefused(const std::string& argument) {
         if (word.rfind(option, 0) == 0) return true;
     }
     return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
-           word == "/strict" || word == "/wait" || word == "/next" || word == "/ics";
+           word == "/strict" || word == "/wait" || word == "/next" || word == "/ics" || word == "/svg";
 }
 
 // Whether an option is among the arguments, after a slash or two dashes.
@@ -247,6 +247,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The names of zones, a line each.
         if (!output.empty() && output.compare(output.size() - 2, 2, "\r\n") != 0) {
             fail("a list of zones without its last line end", output);
+        }
+        return 0;
+    }
+    if (output.rfind("<?xml", 0) == 0) {
+        static const std::string end = "</svg>\n";
+        if (output.size() < end.size() || output.compare(output.size() - end.size(), end.size(), end) != 0) {
+            fail("a picture without its end", output);
         }
         return 0;
     }

@@ -1,0 +1,297 @@
+// The picture of the days, as SVG with nothing outside it: no script, no
+// font but the viewer's sans-serif, no link. The colours of the bands run
+// from a dark blue night to a pale day, lightness alone telling them
+// apart, so they read in grey print and for every kind of colour sight; the
+// lines take the Okabe-Ito colours. The clock runs from 00:00 at the foot
+// to 24:00 at the top, each date on its own clock, so a change of daylight
+// time is a step.
+#include "report/year_picture.h"
+
+#include "calendar/time_units.h"
+#include "report/line_format.h"
+#include "report/local_time.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr unsigned canvasWidth = 820;
+constexpr unsigned canvasHeight = 640;
+constexpr double plotLeft = 64.0;
+constexpr double plotTop = 56.0;
+constexpr double plotWidth = 732.0;
+constexpr double plotHeight = 480.0;
+constexpr double hourHeight = plotHeight / hoursPerDay;
+constexpr int hourLabelStep = 2;
+constexpr int lineRoom = 4 * reportLineWidth;
+
+// The bands over the night, darkest first: each from its morning event to
+// its evening one.
+struct Band {
+    const char* style;  // its class
+    const char* name;   // in the legend
+    const char* colour;
+    SunEventIndex morning;
+    SunEventIndex evening;
+};
+const Band bands[] = {
+    {"a", "astronomical twilight", "#34466e", EventAstronomicalAm, EventAstronomicalPm},
+    {"n", "nautical twilight", "#5a70a3", EventNauticalAm, EventNauticalPm},
+    {"c", "civil twilight", "#93a6d4", EventCivilAm, EventCivilPm},
+    {"d", "day", "#fbf3d0", EventSunrise, EventSunset},
+};
+const char nightColour[] = "#1f2a44";
+
+// The lines, in PictureLines' order.
+struct Line {
+    const char* style;
+    const char* name;
+    const char* stroke;
+    SunEventIndex event;
+};
+const Line lines[pictureLineCount] = {
+    {"r", "sunrise", "stroke:#d55e00;stroke-width:1.5", EventSunrise},
+    {"s", "sunset", "stroke:#d55e00;stroke-width:1.5", EventSunset},
+    {"t", "transit", "stroke:#0072b2;stroke-width:1.5", EventZenithHour},
+    {"m", "chosen altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudeAm},
+    {"e", "chosen altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudePm},
+};
+
+const char* const monthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+double yOf(double hours) { return plotTop + (hoursPerDay - hours) * hourHeight; }
+
+double columnWidth(int columns) { return plotWidth / columns; }
+
+void put(TextBlock& out, const char* text) { blockPutText(out, text); }
+
+// One piece of a band, `from` to `to` hours of a column's clock, clipped to
+// the day.
+void putPiece(TextBlock& out, const char* style, int column, int columns, double from, double to) {
+    if (column < 0 || column >= columns) return;
+    if (from < 0.0) from = 0.0;
+    if (to > hoursPerDay) to = hoursPerDay;
+    if (!(to > from)) return;
+    char text[lineRoom + 1];
+    const double width = columnWidth(columns);
+    // A hair wider than the column, so that no seam shows between them.
+    reportFormat(text, lineRoom, "<rect class=\"%s\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n", style,
+                 plotLeft + column * width, yOf(to), width + 0.05, (to - from) * hourHeight);
+    put(out, text);
+}
+
+// The place as "51.5000N 0.1200W".
+void placeText(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
+    reportFormat(text, reportLineWidth, "%.4f%c %.4f%c", std::fabs(request.latitude), request.latitude < 0 ? 'S' : 'N',
+                 std::fabs(request.longitude), request.longitude < 0 ? 'W' : 'E');
+}
+
+void zoneText(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
+    char offset[reportLineWidth + 1];
+    if (request.zoneNamed) {
+        reportFormat(text, reportLineWidth, "%s", request.named.name);
+    } else if (request.zoneGiven && reportOffsetText(request.zone, offset)) {
+        reportFormat(text, reportLineWidth, "UTC%s", offset);
+    } else {
+        reportFormat(text, reportLineWidth, "the system's zone");
+    }
+}
+
+void putPolyline(TextBlock& out, const PictureLines& drawn, int line) {
+    const double width = columnWidth(drawn.columns);
+    bool open = false;
+    double last = 0.0;
+    char text[lineRoom + 1];
+    for (int i = 0; i < drawn.columns; ++i) {
+        const double hours = drawn.hours[i][line];
+        // A line breaks where the event does not happen, and where it
+        // wraps round midnight.
+        const bool breaks = !drawn.happens[i][line] || (open && std::fabs(hours - last) > hoursPerDay / 2.0);
+        if (open && breaks) {
+            put(out, "\"/>\n");
+            open = false;
+        }
+        if (!drawn.happens[i][line]) continue;
+        if (!open) {
+            reportFormat(text, lineRoom, "<polyline class=\"%s\" points=\"", lines[line].style);
+            put(out, text);
+            open = true;
+        } else {
+            put(out, " ");
+        }
+        reportFormat(text, lineRoom, "%.2f,%.2f", plotLeft + (i + 0.5) * width, yOf(hours));
+        put(out, text);
+        last = hours;
+    }
+    if (open) put(out, "\"/>\n");
+}
+
+void putHours(TextBlock& out) {
+    char text[lineRoom + 1];
+    for (int hour = 0; hour <= hoursPerDay; hour += hourLabelStep) {
+        const double y = yOf(hour);
+        reportFormat(text, lineRoom, "<line class=\"g\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\n", plotLeft, y,
+                     plotLeft + plotWidth, y);
+        put(out, text);
+        reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%02u:00</text>\n", plotLeft - 6,
+                     y + 4, static_cast<unsigned>(hour));
+        put(out, text);
+    }
+}
+
+// A tick and the month's name at each month's first column; with columns
+// of several days, the years alone.
+void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
+    const double width = columnWidth(drawn.columns);
+    const double foot = plotTop + plotHeight;
+    char text[lineRoom + 1];
+    for (int i = 0; i < drawn.columns; ++i) {
+        const CivilDate& date = drawn.dates[i];
+        const CivilDate* before = i > 0 ? &drawn.dates[i - 1] : nullptr;
+        const bool newMonth = before == nullptr || before->month != date.month || before->year != date.year;
+        const bool newYear = before == nullptr || before->year != date.year;
+        const double x = plotLeft + i * width;
+        if (step == 1 && newMonth && date.month >= 1 && date.month <= 12) {
+            reportFormat(text, lineRoom,
+                         "<line class=\"k\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\n"
+                         "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n",
+                         x, foot, x, foot + 6, x + 2, foot + 18, monthNames[date.month - 1]);
+            put(out, text);
+        }
+        if (newYear) {
+            reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\" font-weight=\"bold\">%u</text>\n", x + 2,
+                         foot + 34, static_cast<unsigned>(date.year));
+            put(out, text);
+        }
+    }
+}
+
+void putLegend(TextBlock& out, bool altitudeGiven) {
+    char text[lineRoom + 1];
+    double y = canvasHeight - 44.0;
+    double x = plotLeft;
+    constexpr double swatch = 12.0;
+    constexpr double gap = 14.0;
+    reportFormat(text, lineRoom,
+                 "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" fill=\"%s\"/>"
+                 "<text x=\"%.2f\" y=\"%.2f\">night</text>\n",
+                 x, y, swatch, swatch, nightColour, x + swatch + 4, y + 10);
+    put(out, text);
+    x += 58;
+    for (const Band& band : bands) {
+        reportFormat(text, lineRoom,
+                     "<rect class=\"%s\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" stroke=\"#888\"/>"
+                     "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n",
+                     band.style, x, y, swatch, swatch, x + swatch + 4, y + 10, band.name);
+        put(out, text);
+        x += swatch + 4 + 7.0 * static_cast<double>(std::strlen(band.name)) + gap;
+    }
+    // The lines on a row of their own.
+    x = plotLeft;
+    y += 20.0;
+    const int shown = altitudeGiven ? 4 : 3;  // the pair shares one entry
+    for (int i = 0; i < shown; ++i) {
+        if (i == 1) continue;  // sunset shares sunrise's colour and entry
+        const char* name = i == 0 ? "sunrise and sunset" : lines[i].name;
+        reportFormat(text, lineRoom,
+                     "<line class=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>"
+                     "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n",
+                     lines[i].style, x, y + 6, x + 18, y + 6, x + 22, y + 10, name);
+        put(out, text);
+        x += 22 + 7.0 * static_cast<double>(std::strlen(name)) + gap;
+    }
+}
+
+}  // namespace
+
+int pictureStep(int days) {
+    if (days <= pictureMostColumns) return 1;
+    return (days + pictureMostColumns - 1) / pictureMostColumns;
+}
+
+void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
+    char place[reportLineWidth + 1];
+    char zone[reportLineWidth + 1];
+    placeText(request, place);
+    zoneText(request, zone);
+    const CivilDate last = calendarDateAfter(request.date, days - 1);
+    char years[reportLineWidth + 1];
+    if (last.year == request.date.year) {
+        reportFormat(years, reportLineWidth, "%u", static_cast<unsigned>(request.date.year));
+    } else {
+        reportFormat(years, reportLineWidth, "%u-%u", static_cast<unsigned>(request.date.year),
+                     static_cast<unsigned>(last.year));
+    }
+    char text[3 * lineRoom + 1];
+    reportFormat(text, 3 * lineRoom,
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%u\" height=\"%u\" viewBox=\"0 0 %u %u\" "
+                 "role=\"img\" aria-labelledby=\"title desc\" font-family=\"sans-serif\" font-size=\"12\">\n"
+                 "<title id=\"title\">The Sun at %s, %s, %s</title>\n",
+                 canvasWidth, canvasHeight, canvasWidth, canvasHeight, place, zone, years);
+    put(out, text);
+    reportFormat(text, 3 * lineRoom,
+                 "<desc id=\"desc\">For each of %u days from %04u-%02u-%02u: night, astronomical, nautical and civil "
+                 "twilight and day as bands on the local clock of each date (%s), from 00:00 at the foot to 24:00 "
+                 "at the top, with the lines of sunrise, sunset and the transit.</desc>\n",
+                 static_cast<unsigned>(days), static_cast<unsigned>(request.date.year),
+                 static_cast<unsigned>(request.date.month), static_cast<unsigned>(request.date.day), zone);
+    put(out, text);
+    put(out, "<style>\n");
+    for (const Band& band : bands) {
+        reportFormat(text, lineRoom, ".%s{fill:%s;shape-rendering:crispEdges}\n", band.style, band.colour);
+        put(out, text);
+    }
+    for (const Line& line : lines) {
+        reportFormat(text, lineRoom, ".%s{fill:none;%s}\n", line.style, line.stroke);
+        put(out, text);
+    }
+    put(out, ".g{stroke:#ffffff;stroke-opacity:0.3}\n.k{stroke:#000000}\n</style>\n");
+    reportFormat(text, lineRoom, "<rect width=\"%u\" height=\"%u\" fill=\"#ffffff\"/>\n", canvasWidth, canvasHeight);
+    put(out, text);
+    reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"30\" font-size=\"16\" font-weight=\"bold\">The Sun at %s, %s, %s</text>\n",
+                 plotLeft, place, zone, years);
+    put(out, text);
+    reportFormat(text, lineRoom, "<rect x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" fill=\"%s\"/>\n", plotLeft,
+                 plotTop, plotWidth, plotHeight, nightColour);
+    put(out, text);
+}
+
+void printPictureColumn(const RunDay& day, int column, int columns, PictureLines& drawn, TextBlock& out) {
+    for (const Band& band : bands) {
+        const bool morning = day.sun.state[band.morning] == Happens;
+        const bool evening = day.sun.state[band.evening] == Happens;
+        double from = morning ? sunHoursFromDate(day.sun, band.morning) : 0.0;
+        double to = evening ? sunHoursFromDate(day.sun, band.evening) : hoursPerDay;
+        if (!morning && !evening) {
+            // Polar day fills the column; polar night leaves it dark.
+            if (day.sun.state[band.morning] != StaysAbove) continue;
+            from = 0.0;
+            to = hoursPerDay;
+        }
+        if (!std::isfinite(from) || !std::isfinite(to)) continue;
+        putPiece(out, band.style, column, columns, from, to);
+        if (to > hoursPerDay) putPiece(out, band.style, column + 1, columns, 0.0, to - hoursPerDay);
+        if (from < 0.0) putPiece(out, band.style, column - 1, columns, from + hoursPerDay, hoursPerDay);
+    }
+    if (column < 0 || column >= pictureMostColumns) return;
+    drawn.columns = column + 1;
+    drawn.dates[column] = day.date;
+    for (int i = 0; i < pictureLineCount; ++i) {
+        const SunEventIndex event = lines[i].event;
+        const double hours = sunHoursFromDate(day.sun, event);
+        drawn.happens[column][i] = day.sun.state[event] == Happens && std::isfinite(hours);
+        drawn.hours[column][i] = drawn.happens[column][i] ? std::fmod(std::fmod(hours, hoursPerDay) + hoursPerDay, hoursPerDay) : 0.0;
+    }
+}
+
+void printPictureEnd(const RunRequest& request, const PictureLines& drawn, TextBlock& out) {
+    const int lineShown = request.altitudeGiven ? pictureLineCount : 3;
+    for (int i = 0; i < lineShown; ++i) putPolyline(out, drawn, i);
+    putHours(out);
+    putMonths(out, drawn, pictureStep(request.days > 0 ? request.days : 1));
+    putLegend(out, request.altitudeGiven != 0);
+    put(out, "</svg>\n");
+}

@@ -1,0 +1,39 @@
+// A picture of the days (SVG): the dates along, the local clock up, on
+// each date's own clock; bands for night, the three twilights and day, and
+// lines for sunrise, sunset, the transit and a chosen altitude's pair.
+#pragma once
+
+#include "report/text_block.h"
+#include "settings/run_request.h"
+
+// Columns a picture has at most: a year's days, one a column.
+constexpr int pictureMostColumns = 366;
+// The lines drawn over the bands: sunrise, sunset, the transit, and the
+// chosen altitude's morning and evening.
+constexpr int pictureLineCount = 5;
+
+// What the lines need of each column, gathered as the columns are drawn.
+struct PictureLines {
+    int columns;
+    double hours[pictureMostColumns][pictureLineCount];  // on the clock of the column's date, [0, 24)
+    bool happens[pictureMostColumns][pictureLineCount];
+    CivilDate dates[pictureMostColumns];
+};
+
+// The days a picture draws as one column: every day up to a year's worth,
+// then every second, third, ... day, so that a century stays a picture of
+// at most pictureMostColumns columns, each as wide as the days it stands for.
+int pictureStep(int days);
+
+// The picture's head: the canvas, its title and description for screen
+// readers, and the night behind everything.
+void printPictureStart(const RunRequest& request, int days, TextBlock& out);
+
+// The bands of one drawn day, column `column` of `columns`; its lines'
+// values go into `lines`. An evening after midnight is drawn at the start
+// of the next column, a morning before it at the end of the one before.
+void printPictureColumn(const RunDay& day, int column, int columns, PictureLines& lines, TextBlock& out);
+
+// The lines, the clock's hours, the months and years, the legend, and the
+// picture's end.
+void printPictureEnd(const RunRequest& request, const PictureLines& lines, TextBlock& out);

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Checks the pictures of /days:N /svg, on Linux and under Wine:
+  - each is well-formed XML (xmllint when installed, else Python's parser),
+    self-contained (no script, no link, no font from outside), with a title
+    and a description, and a year of it is at most 200 KB;
+  - rendered to a PNG by rsvg-convert (librsvg2-bin) and, where installed,
+    by headless Chromium, its pixels say what the Sun does: noon of the June
+    solstice in London is day, midnight at 78 degrees north in December is
+    night, and New York's mornings step an hour later on 8 March and an
+    hour earlier on 1 November 2026, the days its clocks change;
+  - a century draws at most 366 columns and stays a picture.
+
+    check_picture.py PROGRAM [RUNNER...]
+"""
+import datetime
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
+import zlib
+
+SVG = "{http://www.w3.org/2000/svg}"
+DAY = (0xFB, 0xF3, 0xD0)
+NIGHT = (0x1F, 0x2A, 0x44)
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def run(program, arguments):
+    env = {k: v for k, v in os.environ.items() if k not in ("LATITUDE", "LONGITUDE")}
+    env.update({"TZ": "UTC", "LC_ALL": "C"})
+    return subprocess.run(program + arguments, env=env, capture_output=True, check=True).stdout
+
+
+def read_png(path):
+    """Width, height and the rows of (r, g, b) of an 8-bit PNG, RGB or RGBA."""
+    data = open(path, "rb").read()
+    at, chunks = 8, {}
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        chunks.setdefault(kind, b"")
+        chunks[kind] += data[at + 8:at + 8 + length]
+        at += 12 + length
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"])
+    assert depth == 8 and colour in (2, 6) and interlace == 0, (depth, colour, interlace)
+    size = 4 if colour == 6 else 3
+    raw, stride, rows, before = zlib.decompress(chunks[b"IDAT"]), width * size, [], bytearray(width * size)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - size] if i >= size else 0
+            up, corner = before[i], before[i - size] if i >= size else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 255
+            elif kind == 2:
+                line[i] = (line[i] + up) & 255
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 255
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                guess = left if pa <= pb and pa <= pc else up if pb <= pc else corner
+                line[i] = (line[i] + guess) & 255
+        rows.append([tuple(line[x * size:x * size + 3]) for x in range(width)])
+        before = line
+    return width, height, rows
+
+
+def near(pixel, colour, tolerance=24):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, colour))
+
+
+class Picture:
+    """An SVG of the program's and where its days and hours fall."""
+
+    def __init__(self, text, first, days):
+        self.root = ElementTree.fromstring(text)
+        plot = next(r for r in self.root.iter(SVG + "rect") if r.get("fill") == "#1f2a44" and r.get("x"))
+        self.left, self.top = float(plot.get("x")), float(plot.get("y"))
+        self.width, self.height = float(plot.get("width")), float(plot.get("height"))
+        self.first, self.days = first, days
+
+    def x(self, date):
+        return self.left + ((date - self.first).days + 0.5) * self.width / self.days
+
+    def y(self, hours):
+        return self.top + (24 - hours) * self.height / 24
+
+
+def render(svg_path, png_path, renderer):
+    if renderer == "rsvg-convert":
+        subprocess.run(["rsvg-convert", svg_path, "-o", png_path], check=True)
+    else:
+        subprocess.run([renderer, "--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars",
+                        f"--screenshot={png_path}", "--window-size=820,640", "file://" + svg_path],
+                       check=True, capture_output=True, timeout=120)
+    return read_png(png_path)
+
+
+def sunrise_row(rows, x, picture):
+    """The first row from the foot that is day at column x: where the
+    morning's day begins."""
+    for y in range(int(picture.y(0)) - 1, int(picture.y(24)), -1):
+        if near(rows[y][x], DAY, 12):
+            return y
+    return None
+
+
+def check_renders(program, renderer, folder):
+    year = datetime.date(2026, 1, 1)
+    cases = {
+        "london": ["51.5N", "0.12W", "/zone:Europe/London"],
+        "svalbard": ["78.22N", "15.65E", "/zone:Arctic/Longyearbyen"],
+        "new_york": ["40.7128N", "74.006W", "/zone:America/New_York"],
+    }
+    pictures = {}
+    for name, place in cases.items():
+        text = run(program, place + ["2026-01-01", "/days:365", "/svg"])
+        path = os.path.join(folder, name + ".svg")
+        open(path, "wb").write(text)
+        pictures[name] = (Picture(text, year, 365), render(path, os.path.join(folder, name + ".png"), renderer))
+    picture, (_, _, rows) = pictures["london"]
+    solstice = datetime.date(2026, 6, 21)
+    check(near(rows[int(picture.y(12) + 8)][int(picture.x(solstice))], DAY),
+          f"{renderer}: noon of the solstice in London is not day")
+    picture, (_, _, rows) = pictures["svalbard"]
+    check(near(rows[int(picture.y(0.5))][int(picture.x(datetime.date(2026, 12, 15)))], NIGHT),
+          f"{renderer}: midnight at 78 N in December is not night")
+    picture, (_, _, rows) = pictures["new_york"]
+    for before, after, later in ((datetime.date(2026, 3, 6), datetime.date(2026, 3, 9), True),
+                                 (datetime.date(2026, 10, 30), datetime.date(2026, 11, 2), False)):
+        first = sunrise_row(rows, int(picture.x(before)), picture)
+        second = sunrise_row(rows, int(picture.x(after)), picture)
+        step = (first - second) if later else (second - first)
+        hour = picture.height / 24
+        check(first is not None and second is not None and 0.7 * hour <= step <= 1.3 * hour,
+              f"{renderer}: New York's mornings do not step an hour from {before} to {after}: {first} {second}")
+
+
+def check_documents(program):
+    text = run(program, ["51.5N", "0.12W", "/zone:Europe/London", "2026-01-01", "/days:366", "/svg"])
+    check(len(text) <= 200 * 1024, f"a year's picture of {len(text)} bytes")
+    if shutil.which("xmllint"):
+        done = subprocess.run(["xmllint", "--noout", "-"], input=text, capture_output=True)
+        check(done.returncode == 0, f"xmllint: {done.stderr.decode()[:200]}")
+    root = ElementTree.fromstring(text)
+    lowered = text.lower()
+    check(b"<script" not in lowered and b"href" not in lowered and b"url(" not in lowered
+          and b"@font-face" not in lowered and b"@import" not in lowered, "the picture reaches outside itself")
+    check(root.find(SVG + "title") is not None and root.find(SVG + "desc") is not None,
+          "no title or description for a screen reader")
+    century = run(program, ["51.5N", "0.12W", "/utc:Z", "2001-01-01", "/days:36600", "/svg"])
+    picture = ElementTree.fromstring(century)
+    columns = len({r.get("x") for r in picture.iter(SVG + "rect") if r.get("class") == "a" and not r.get("stroke")})
+    check(0 < columns <= 366 and len(century) <= 200 * 1024, f"a century: {columns} columns, {len(century)} bytes")
+
+
+def main():
+    program = sys.argv[2:] + sys.argv[1:2]
+    check_documents(program)
+    renderers = ["rsvg-convert"] + [r for r in ("chromium",) if shutil.which(r)]
+    if shutil.which("rsvg-convert") is None:
+        failures.append("rsvg-convert is not installed (librsvg2-bin)")
+        renderers = renderers[1:]
+    with tempfile.TemporaryDirectory() as folder:
+        for renderer in list(renderers):
+            try:
+                check_renders(program, renderer, folder)
+            except (subprocess.CalledProcessError, subprocess.TimeoutExpired, FileNotFoundError) as error:
+                if renderer == "rsvg-convert":
+                    raise
+                # A browser that cannot start here (no display services,
+                # no shared memory) says nothing of the picture.
+                print(f"{renderer} could not render here ({type(error).__name__}): not checked with it")
+                renderers.remove(renderer)
+    if failures:
+        print("\n".join(failures))
+        sys.exit(1)
+    print(f"pictures well-formed and read back from {' and '.join(renderers)}")
+
+
+if __name__ == "__main__":
+    main()
