@@ -16,8 +16,9 @@
 import datetime
 import json
 import os
-import subprocess
 import sys
+
+from checking import check, failures, finish, run
 
 try:
     import icalendar
@@ -28,19 +29,8 @@ except ImportError:
         os.execv("/usr/bin/python3", ["/usr/bin/python3"] + sys.argv)
     raise
 
-failures = []
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def run(program, arguments):
-    env = {k: v for k, v in os.environ.items() if k not in ("LATITUDE", "LONGITUDE")}
-    env.update({"TZ": "UTC", "LC_ALL": "C"})
-    done = subprocess.run(program + arguments, env=env, capture_output=True, check=True)
-    return done.stdout
 
 
 def events(text):
@@ -99,10 +89,7 @@ def main():
     check_year(program)
     check_polar(program)
     check_selected(program)
-    if failures:
-        print("\n".join(failures[:40]))
-        sys.exit(1)
-    print("calendars read back: a year of London, Tromso's polar night, a selected time")
+    finish("calendars read back: a year of London, Tromso's polar night, a selected time")
 
 
 if __name__ == "__main__":

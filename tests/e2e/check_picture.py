@@ -22,21 +22,13 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 import zlib
 
+from checking import check, failures, finish, run
+
 SVG = "{http://www.w3.org/2000/svg}"
 DAY = (0xFB, 0xF3, 0xD0)
 NIGHT = (0x1F, 0x2A, 0x44)
-failures = []
 
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-
-def run(program, arguments):
-    env = {k: v for k, v in os.environ.items() if k not in ("LATITUDE", "LONGITUDE")}
-    env.update({"TZ": "UTC", "LC_ALL": "C"})
-    return subprocess.run(program + arguments, env=env, capture_output=True, check=True).stdout
 
 
 def read_png(path):
@@ -180,10 +172,7 @@ def main():
                 # no shared memory) says nothing of the picture.
                 print(f"{renderer} could not render here ({type(error).__name__}): not checked with it")
                 renderers.remove(renderer)
-    if failures:
-        print("\n".join(failures))
-        sys.exit(1)
-    print(f"pictures well-formed and read back from {' and '.join(renderers)}")
+    finish(f"pictures well-formed and read back from {' and '.join(renderers)}")
 
 
 if __name__ == "__main__":
