@@ -16,6 +16,7 @@
 #    JSON Lines, the full table and one item's column: instructions per day
 #    beyond a one-day run, and the whole process's time per day; and the
 #    full table on /zone:Europe/London;
+#  - a year as a calendar (/ics) and as a picture (/svg);
 #  - a real /wait of WAIT_SECONDS (120): its CPU time, its wakes (strace)
 #    and its peak memory.
 # Every program is first copied into one folder, so that all of them sit in
@@ -185,6 +186,10 @@ json_time=$(year_time /json)
 table_time=$(year_time)
 item_time=$(year_time /sunrise)
 zoned_time=$(year_time /zone:Europe/London)
+ics_time=$(year_time /ics)
+# A year's picture: the whole process's time and the picture's size.
+svg_time=$(year_time /svg)
+svg_size=$("$bin/daymarks" "${year[@]}" /days:$days /svg | wc -c)
 
 printf '| figure | measured |\n|---|---|\n'
 printf '| full report given zone and date, whole process | %s x an empty static C program (%s us) |\n' "$(ratio direct 1)" "$(ratio direct 0)"
@@ -206,4 +211,7 @@ printf '| a year under /precise, /json: instructions / time per day | %s / %s us
 printf '| a year under /precise, full table: instructions / time per day | %s / %s us |\n' "$table_day" "$table_time"
 printf '| a year under /precise, one item: instructions / time per day | %s / %s us |\n' "$item_day" "$item_time"
 printf '| a year under /precise on /zone:Europe/London, full table: time per day | %s us |\n' "$zoned_time"
+printf '| a year as a calendar (/ics): time per day | %s us |\n' "$ics_time"
+printf '| a year as a picture (/svg): time of the whole process / size | %s ms / %s bytes |\n' \
+    "$(awk -v t="$svg_time" -v d="$days" 'BEGIN { printf "%.1f", t * d / 1000 }')" "$svg_size"
 printf '| /wait of %s s: CPU time / wakes / peak memory | %s ms / %s / %s KiB |\n' "$wait_seconds" "$wait_cpu" "$wait_wakes" "$wait_peak"
