@@ -170,11 +170,14 @@ wait_args() {
 arguments, _ = check_wait.crossing_soon([sys.argv[1]], int(sys.argv[2])); print(" ".join(arguments))' \
         "$bin/daymarks" "$1"
 }
-wait_cpu=$({ TIMEFORMAT='%U %S'; time "$bin/daymarks" $(wait_args "$wait_seconds") >/dev/null; } 2>&1 |
+# The arguments are found first: their Python is not the wait's cost.
+wait_now=$(wait_args "$wait_seconds")
+wait_cpu=$({ TIMEFORMAT='%U %S'; time "$bin/daymarks" $wait_now >/dev/null; } 2>&1 |
     awk '{ printf "%.0f", ($1 + $2) * 1000 }')
 wait_wakes="not counted (needs strace)"
 if command -v strace >/dev/null; then
-    strace -f -qq -e trace=poll -o "$work/wait.trace" "$bin/daymarks" $(wait_args "$wait_seconds") >/dev/null
+    wait_now=$(wait_args "$wait_seconds")
+    strace -f -qq -e trace=poll -o "$work/wait.trace" "$bin/daymarks" $wait_now >/dev/null
     wait_wakes=$(grep -c 'poll(' "$work/wait.trace")
 fi
 read -r wait_peak _ _ < <("$bin/peak_memory" "$bin/daymarks" $(wait_args 5))
