@@ -1,6 +1,7 @@
 // The zone by name: looked up in the table of names, then opened as this
-// system knows it. A name the user gives is never a path: the stand-in is
-// handed a name of the database's shape, Windows only a key of the table.
+// system knows it. A name the user gives is never a path: the system is
+// handed a key of the table, or a name of the database's shape (no
+// backslash, no ".."), which it looks up among its zones.
 #include "app/zone_option.h"
 
 #include "app/refusal.h"
