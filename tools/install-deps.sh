@@ -8,8 +8,9 @@
 # Runs apt-get through sudo unless it is already root.
 set -euo pipefail
 
-# Building the program.
-build_packages=(cmake ninja-build g++)
+# Building the program, and the zone database its zones by name read on
+# Linux (the quick start runs on New York's clock).
+build_packages=(cmake ninja-build g++ tzdata)
 
 # The tests: GoogleTest, the end-to-end drivers (python3, script from
 # bsdutils), the named zones (tzdata), the manual page and package checks
