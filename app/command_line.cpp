@@ -186,7 +186,7 @@ bool waitRefused(const RunRequest& request) {
 
 // "/ics" puts times of the day in a calendar, "/svg" draws every event:
 // each is a shape of its own.
-bool calendarRefused(const RunRequest& request) {
+bool shapeRefused(const RunRequest& request) {
     if (request.svg) {
         if (request.json || request.ics) {
             appRefuse("/svg", "is a picture, so not with /json or /ics");
@@ -353,6 +353,6 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         appRefuse("/altitudeam and /altitudepm", "need /altitude:DEG");
         return CommandLineOutcome::Refused;
     }
-    if (waitRefused(request) || calendarRefused(request)) return CommandLineOutcome::Refused;
+    if (waitRefused(request) || shapeRefused(request)) return CommandLineOutcome::Refused;
     return CommandLineOutcome::RunGoesOn;
 }

@@ -16,6 +16,7 @@
 #include "report/full_report.h"
 #include "report/json_output.h"
 #include "report/line_format.h"
+#include "report/local_time.h"
 #include "report/single_item.h"
 #include "report/year_picture.h"
 
@@ -110,10 +111,10 @@ void readNow(RunRequest& request) {
 bool strictDateRefused(const RunRequest& request) {
     const CivilDate& d = request.date;
     if (!request.strict || calendarIsDate(d.year, d.month, d.day)) return false;
+    char date[runTextBufferSize];
+    reportDateText(date, d);
     char problem[runTextBufferSize];
-    reportFormat(problem, reportLineWidth, "comes to %04u-%02u-%02u, which is not a date of the calendar",
-                 static_cast<unsigned>(d.year), static_cast<unsigned>(d.month),
-                 static_cast<unsigned>(d.day));
+    reportFormat(problem, reportLineWidth, "comes to %s, which is not a date of the calendar", date);
     appRefuse("the date", problem);
     return true;
 }

@@ -94,9 +94,10 @@ void clockText(const RunRequest& request, const WaitTime& time, char (&text)[run
     const CivilDate& day = time.day.date;
     const CivilDate& asked = request.date;
     if (day.year != asked.year || day.month != asked.month || day.day != asked.day) {
+        char date[runTextBufferSize];
+        reportDateText(date, day);
         const int length = static_cast<int>(std::strlen(clock));
-        reportFormat(clock + length, reportLineWidth - length, " on %04u-%02u-%02u", static_cast<unsigned>(day.year),
-                     static_cast<unsigned>(day.month), static_cast<unsigned>(day.day));
+        reportFormat(clock + length, reportLineWidth - length, " on %s", date);
     }
     char offset[runTextBufferSize] = "";
     if (request.zoneNamed) {
@@ -210,11 +211,6 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
     return waitStoppedStatus;
 }
 
-void dateText(const CivilDate& date, char (&text)[runTextBufferSize]) {
-    reportFormat(text, reportLineWidth, "%04u-%02u-%02u", static_cast<unsigned>(date.year),
-                 static_cast<unsigned>(date.month), static_cast<unsigned>(date.day));
-}
-
 }  // namespace
 
 int waitForTime(const RunRequest& request, char* buffer) {
@@ -228,7 +224,7 @@ int waitForTime(const RunRequest& request, char* buffer) {
         WaitTime time{};
         if (!timeOfDay(request, calendarDateAfter(request.date, ahead), time)) {
             if (request.next) continue;
-            dateText(time.day.date, date);
+            reportDateText(date, time.day.date);
             const bool above = time.day.sun.state[request.itemEvent] == StaysAbove;
             reportFormat(problem, sizeof problem - 1, "no %s on %s: the Sun stays %s its altitude all day",
                          name, date, above ? "above" : "below");
@@ -238,7 +234,7 @@ int waitForTime(const RunRequest& request, char* buffer) {
         if (time.instant >= now) {
             // Beyond the reach of /next the wait is no job for a scheduler.
             if (time.instant - now > mostDaysAhead * secondsPerDay * millisecondsPerSecond) {
-                dateText(time.day.date, date);
+                reportDateText(date, time.day.date);
                 reportFormat(problem, sizeof problem - 1, "waits at most %u days, and %s is further",
                              static_cast<unsigned>(mostDaysAhead), date);
                 sayWait(problem);
@@ -261,7 +257,7 @@ int waitForTime(const RunRequest& request, char* buffer) {
             return waitMissedStatus;
         }
     }
-    dateText(request.date, date);
+    reportDateText(date, request.date);
     reportFormat(problem, sizeof problem - 1, "no %s still to come in the %u days from %s", name,
                  static_cast<unsigned>(mostDaysAhead + 1), date);
     sayWait(problem);

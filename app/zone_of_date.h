@@ -2,6 +2,7 @@
 // solver, or one named on the command line.
 #pragma once
 
+#include "app/zone_names.h"
 #include "calendar/civil_days.h"
 #include "platform/win32.h"
 #include "settings/run_request.h"

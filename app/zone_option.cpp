@@ -5,6 +5,7 @@
 #include "app/zone_option.h"
 
 #include "app/refusal.h"
+#include "app/zone_names.h"
 #include "app/zone_of_date.h"
 #include "report/line_format.h"
 #include "report/text_block.h"

@@ -56,13 +56,6 @@ void putLine(TextBlock& out, const char* text) {
     blockPutText(out, "\r\n");
 }
 
-// The place as "51.5000N" `between` "0.1200W".
-void placeText(const RunRequest& request, char (&text)[reportLineWidth + 1], char between) {
-    reportFormat(text, reportLineWidth, "%.4f%c%c%.4f%c", std::fabs(request.latitude),
-                 request.latitude < 0 ? 'S' : 'N', between, std::fabs(request.longitude),
-                 request.longitude < 0 ? 'W' : 'E');
-}
-
 // "YYYYMMDDTHHMMSS" of the date-time `seconds` from the start of `date`;
 // false when a four-digit year cannot hold it.
 bool basicDateTime(const CivilDate& date, long long seconds, char (&text)[reportLineWidth + 1]) {
@@ -96,7 +89,7 @@ void putEvent(const RunRequest& request, const RunDay& day, SunEventIndex index,
     char line[lineRoom + 1];
     putLine(out, "BEGIN:VEVENT");
     char place[reportLineWidth + 1];
-    placeText(request, place, '-');
+    reportPlaceText(request, place, '-');
     reportFormat(line, lineRoom, "UID:%s-%s-%s@daymarks", date, sunEventRow(index).key, place);
     putLine(out, line);
     reportFormat(line, lineRoom, "DTSTAMP:%sZ", stamp);
@@ -124,7 +117,7 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
     putLine(out, line);
     putLine(out, "CALSCALE:GREGORIAN");
     char place[reportLineWidth + 1];
-    placeText(request, place, ' ');
+    reportPlaceText(request, place, ' ');
     reportFormat(line, lineRoom, "X-WR-CALNAME:The Sun at %s", place);
     putLine(out, line);
 }

@@ -60,3 +60,14 @@ int reportLocalTime(char* text, const CivilDate& date, long long seconds, char s
                         static_cast<unsigned>(on.year), static_cast<unsigned>(on.month),
                         static_cast<unsigned>(on.day), separator, hour, minute, second);
 }
+
+int reportDateText(char* text, const CivilDate& date) {
+    return reportFormat(text, reportLineWidth, "%04u-%02u-%02u", static_cast<unsigned>(date.year),
+                        static_cast<unsigned>(date.month), static_cast<unsigned>(date.day));
+}
+
+void reportPlaceText(const RunRequest& request, char* text, char between) {
+    reportFormat(text, reportLineWidth, "%.4f%c%c%.4f%c", std::fabs(request.latitude),
+                 request.latitude < 0 ? 'S' : 'N', between, std::fabs(request.longitude),
+                 request.longitude < 0 ? 'W' : 'E');
+}

@@ -20,6 +20,15 @@ long long reportWholeSeconds(double hours);
 // absurd longitudes or zones come near them).
 bool reportEventSeconds(double hours, long long& seconds);
 
+// The date as "YYYY-MM-DD", each field as the record holds it, into `text`
+// (reportLineWidth characters and a terminator). Returns the length.
+int reportDateText(char* text, const CivilDate& date);
+
+// The place as "51.5000N" `between` "0.1200W", into `text`
+// (reportLineWidth characters and a terminator): the names a calendar and
+// a picture give it.
+void reportPlaceText(const RunRequest& request, char* text, char between);
+
 // The local date and time `seconds` after the start of `date` (brought into
 // the calendar), as "YYYY-MM-DD" `separator` "hh:mm:ss", without the
 // seconds unless `withSeconds`, into `text` (reportLineWidth characters and

@@ -3,6 +3,7 @@
 
 #include "console/console.h"
 #include "report/line_format.h"
+#include "report/local_time.h"
 
 #include <cmath>
 #include <cstring>
@@ -50,7 +51,5 @@ void blockPutGeneral(TextBlock& block, double value) {
 
 void blockPutDate(TextBlock& block, const CivilDate& date) {
     char text[reportLineWidth + 1];
-    blockPut(block, text,
-             reportFormat(text, reportLineWidth, "%04u-%02u-%02u", static_cast<unsigned>(date.year),
-                          static_cast<unsigned>(date.month), static_cast<unsigned>(date.day)));
+    blockPut(block, text, reportDateText(text, date));
 }

@@ -82,12 +82,6 @@ void putPiece(TextBlock& out, const char* style, int column, int columns, double
     put(out, text);
 }
 
-// The place as "51.5000N 0.1200W".
-void placeText(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
-    reportFormat(text, reportLineWidth, "%.4f%c %.4f%c", std::fabs(request.latitude), request.latitude < 0 ? 'S' : 'N',
-                 std::fabs(request.longitude), request.longitude < 0 ? 'W' : 'E');
-}
-
 void zoneText(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
     char offset[reportLineWidth + 1];
     if (request.zoneNamed) {
@@ -214,7 +208,7 @@ int pictureStep(int days) {
 void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
     char place[reportLineWidth + 1];
     char zone[reportLineWidth + 1];
-    placeText(request, place);
+    reportPlaceText(request, place, ' ');
     zoneText(request, zone);
     const CivilDate last = calendarDateAfter(request.date, days - 1);
     char years[reportLineWidth + 1];
@@ -232,12 +226,13 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
                  "<title id=\"title\">The Sun at %s, %s, %s</title>\n",
                  canvasWidth, canvasHeight, canvasWidth, canvasHeight, place, zone, years);
     put(out, text);
+    char first[reportLineWidth + 1];
+    reportDateText(first, request.date);
     reportFormat(text, 3 * lineRoom,
-                 "<desc id=\"desc\">For each of %u days from %04u-%02u-%02u: night, astronomical, nautical and civil "
+                 "<desc id=\"desc\">For each of %u days from %s: night, astronomical, nautical and civil "
                  "twilight and day as bands on the local clock of each date (%s), from 00:00 at the foot to 24:00 "
                  "at the top, with the lines of sunrise, sunset and the transit.</desc>\n",
-                 static_cast<unsigned>(days), static_cast<unsigned>(request.date.year),
-                 static_cast<unsigned>(request.date.month), static_cast<unsigned>(request.date.day), zone);
+                 static_cast<unsigned>(days), first, zone);
     put(out, text);
     put(out, "<style>\n");
     for (const Band& band : bands) {

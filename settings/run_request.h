@@ -6,7 +6,7 @@
 
 #include "calendar/civil_days.h"
 #include "platform/win32.h"
-#include "settings/zone_names.h"
+#include "settings/zone_table.h"
 #include "solar/sun_day.h"
 
 // Where the zone offset stands: the time-zone query's result, or

@@ -28,13 +28,9 @@ import sys
 import tempfile
 import time
 
+from checking import check, finish
+
 MINUTE = 60000
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 
 def run(program, arguments, env=None, timeout=60):
@@ -219,10 +215,7 @@ def main():
     check_real_wait(runner + [program])
     if not wine:
         check_terminal([program])
-    if failures:
-        print("\n".join(failures))
-        sys.exit(1)
-    print("/wait: on the tests' clock, " * (faulty != "-") + "for real" + ", on a terminal" * (not wine))
+    finish("/wait: on the tests' clock, " * (faulty != "-") + "for real" + ", on a terminal" * (not wine))
 
 
 if __name__ == "__main__":

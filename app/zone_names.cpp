@@ -1,17 +1,11 @@
 // Finding a zone's name in the table, and the names nearby a misspelt one.
-#include "settings/zone_names.h"
+#include "app/zone_names.h"
+
+#include "app/characters.h"
 
 #include <cstring>
 
 namespace {
-
-char lowerOf(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool sameInAnyCase(const char* a, const char* b) {
-    for (; *a != '\0' && lowerOf(*a) == lowerOf(*b); ++a, ++b) {
-    }
-    return *a == '\0' && *b == '\0';
-}
 
 bool isNameByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
@@ -32,7 +26,7 @@ int editsBetween(const char* a, int lengthA, const char* b, int lengthB, int mos
         int least = row[0];
         for (int j = 1; j <= lengthB; ++j) {
             const int above = row[j];
-            const int change = diagonal + (lowerOf(a[i - 1]) == lowerOf(b[j - 1]) ? 0 : 1);
+            const int change = diagonal + (lowerAscii(a[i - 1]) == lowerAscii(b[j - 1]) ? 0 : 1);
             int best = above + 1 < row[j - 1] + 1 ? above + 1 : row[j - 1] + 1;
             if (change < best) best = change;
             row[j] = best;
@@ -105,12 +99,12 @@ bool zoneHasDatabaseShape(const char* name) {
 ZoneLookup zoneLookup(const char* name) {
     for (int i = 0; i < zoneNameCount; ++i) {
         const ZoneName& row = zoneNames[i];
-        if (sameInAnyCase(name, row.name)) {
+        if (sameWord(name, row.name)) {
             return ZoneLookup{true, row.name, row.key == zoneNoKey ? nullptr : zoneKeys[row.key].key};
         }
     }
     for (int i = 0; i < zoneKeyCount; ++i) {
-        if (sameInAnyCase(name, zoneKeys[i].key)) return ZoneLookup{true, zoneKeys[i].golden, zoneKeys[i].key};
+        if (sameWord(name, zoneKeys[i].key)) return ZoneLookup{true, zoneKeys[i].golden, zoneKeys[i].key};
     }
     if (zoneHasDatabaseShape(name)) return ZoneLookup{false, name, nullptr};
     return ZoneLookup{false, nullptr, nullptr};
