@@ -30,6 +30,8 @@ import shlex
 import subprocess
 import sys
 
+from checking import complete
+
 ROWS = {  # report labels, in order from first light to last light
     "first_light": "First light:", "astronomical_am": " Astronomical twilight:",
     "nautical_am": "  Nautical twilight:", "civil_am": "   Civil twilight:",
@@ -43,7 +45,9 @@ def run(program, settings, arguments):
     env = {k: v for k, v in os.environ.items() if k not in ("LATITUDE", "LONGITUDE")}
     env.update({"TZ": "UTC", "LC_ALL": "C"})
     env.update(settings)
-    done = subprocess.run(program + arguments, env=env, capture_output=True, check=True)
+    done = complete(program + arguments, env)
+    if done.returncode != 0:
+        raise subprocess.CalledProcessError(done.returncode, program + arguments, done.stdout, done.stderr)
     return done.stdout.decode("latin-1")
 
 

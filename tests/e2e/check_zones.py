@@ -35,6 +35,8 @@ import sys
 import tempfile
 from zoneinfo import ZoneInfo
 
+from checking import complete
+
 ZONES = [
     "Europe/London", "Europe/Paris", "Europe/Berlin", "Europe/Moscow", "Europe/Istanbul",
     "Europe/Dublin", "Europe/Lisbon", "Atlantic/Azores", "Atlantic/Reykjavik",
@@ -64,7 +66,7 @@ UNKNOWN = ["CON", "Europe/Nowhere", "Europe"]
 def run(program, arguments, status=0):
     env = {k: v for k, v in os.environ.items() if k not in ("LATITUDE", "LONGITUDE", "TZ")}
     env.update({"TZ": "UTC", "LC_ALL": "C"})
-    done = subprocess.run(program + arguments, env=env, capture_output=True)
+    done = complete(program + arguments, env, status)
     assert done.returncode == status, (arguments, done.returncode, done.stderr)
     return done.stdout.decode("latin-1"), done.stderr.decode("latin-1")
 
