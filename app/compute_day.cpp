@@ -4,8 +4,8 @@
 
 #include "app/zone_of_date.h"
 #include "calendar/time_units.h"
+#include "solar/almanac_day.h"
 #include "solar/precise_events.h"
-#include "solar/sun_events.h"
 
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     RunDay day{};  // every event happens until the solver says otherwise
@@ -25,7 +25,7 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
         ask.momentHours = request.momentHours;
         computePreciseSunEvents(request.latitude, request.longitude, zoneHours, date, ask, day.sun);
     } else {
-        computeSunEvents(request.latitude, request.longitude, zoneHours, date, day.sun.events);
+        computeAlmanacSunDay(request.latitude, request.longitude, zoneHours, date, day.sun);
     }
     return day;
 }

@@ -99,7 +99,7 @@ void readNow(RunRequest& request) {
         // Hours east of UTC, brought into the day; an absurd zone gives
         // some hour of it.
         const double east = -request.zone.minutes / minutesPerHour;
-        hours = std::fmod(hours + std::fmod(east, hoursPerDay) + hoursPerDay, hoursPerDay);
+        hours = calendarHoursOfDay(hours + std::fmod(east, hoursPerDay));
         if (!(hours >= 0.0 && hours < hoursPerDay)) hours = 0.0;
     }
     request.momentGiven = 1;

@@ -72,6 +72,18 @@ bool timeOfDay(const RunRequest& request, const CivilDate& date, WaitTime& time)
     return true;
 }
 
+// The hour of the day to print for the wait's time: that of the second the
+// wait ends in (the hours of "/notbefore:07:00:30" are a hair below the
+// half minute in binary, and the instant is rounded to the millisecond),
+// or the hours themselves in decimal.
+double printedHours(const RunRequest& request, const WaitTime& time) {
+    constexpr double millisecondsPerHour = 3600.0 * millisecondsPerSecond;
+    const double clock = calendarHoursOfDay(time.hours);
+    if (request.decimal != 0) return clock;
+    const double seconds = std::floor(std::round(clock * millisecondsPerHour) / millisecondsPerSecond);
+    return (seconds + 0.5) / secondsPerHour;  // the middle of that second, whatever floors it
+}
+
 // What the messages call the event: its key, in words ("civil pm").
 void eventName(const RunRequest& request, char (&text)[runTextBufferSize]) {
     reportFormat(text, reportLineWidth, "%s", sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).key);
@@ -88,8 +100,7 @@ void clockText(const RunRequest& request, const WaitTime& time, char (&text)[run
     plain.showSeconds = 1;
     plain.symbols = 1;
     char clock[runTextBufferSize];
-    reportItemText(plain, ItemKind::Time, std::fmod(std::fmod(time.hours, hoursPerDay) + hoursPerDay, hoursPerDay),
-                   clock);
+    reportItemText(plain, ItemKind::Time, printedHours(plain, time), clock);
     // A day after the one asked for ("/next") says which.
     const CivilDate& day = time.day.date;
     const CivilDate& asked = request.date;
@@ -132,8 +143,7 @@ void sayWait(const char* problem) { appRefuse("/wait:", problem); }
 
 // The time as the single item prints it, on standard output.
 void printTime(const RunRequest& request, const WaitTime& time, char* buffer) {
-    const double clock = std::fmod(std::fmod(time.hours, hoursPerDay) + hoursPerDay, hoursPerDay);
-    reportItemText(request, ItemKind::Time, clock, buffer);
+    reportItemText(request, ItemKind::Time, printedHours(request, time), buffer);
     consoleWriteOutput(buffer);
 }
 

@@ -59,11 +59,13 @@ void printTimeRow(char* buffer, const SunEventRow& row, const char* label, const
         reportFormat(buffer, reportLineWidth, missingEventRow, label,
                      state == StaysAbove ? "above" : "below");
     } else {
-        const double value = day.events.*row.field;
+        // The clock fields are those of the hour of the day; the decimal
+        // hours count from 0:00 of the date (the same under the default
+        // model, whose times are never moved to another day).
         SexagesimalParts parts;
-        splitSexagesimal(value, parts);
+        splitSexagesimal(sunClockHours(day, row.index), parts);
         reportFormat(buffer, reportLineWidth, format, label, std::floor(parts.whole),
-                     std::floor(parts.minutes), std::floor(parts.seconds), value);
+                     std::floor(parts.minutes), std::floor(parts.seconds), sunHoursFromDate(day, row.index));
     }
     consoleWriteOutput(buffer);
 }

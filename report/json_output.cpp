@@ -160,14 +160,15 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     for (const SunEventRow& row : sunEventRows) {
         if (!sunIsClockTime(row.index)) continue;
         if (!sunRuleAsked(row.rule, request.altitudeGiven != 0, request.momentGiven != 0)) continue;
-        const double hours = events.*row.field;
+        // One instant: the hours from 0:00 of the date, and its local time.
+        const double hours = sunHoursFromDate(day, row.index);
         const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
         blockPutText(out, ",");
         putKey(out, row.key);
         blockPutText(out, "{");
         putKey(out, "time");
         if (happens) {
-            putEventTime(out, date, sunHoursFromDate(day, row.index), offset);
+            putEventTime(out, date, hours, offset);
         } else {
             blockPutText(out, "null");
         }

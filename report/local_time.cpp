@@ -37,7 +37,15 @@ long long reportWholeSeconds(double hours) {
 
 bool reportEventSeconds(double hours, long long& seconds) {
     if (!(std::fabs(hours) < mostHours)) return false;
-    seconds = reportWholeSeconds(hours);
+    // The seconds of the hour of the day it falls on, floored as the clock
+    // shows them, and the days before or after the date as whole days: so
+    // an instant before the date is floored toward the past too.
+    const double days = std::floor(hours / hoursPerDay);
+    if (days == 0.0) {
+        seconds = reportWholeSeconds(hours);
+    } else {
+        seconds = reportWholeSeconds(hours - hoursPerDay * days) + static_cast<long long>(days) * secondsPerDay;
+    }
     return true;
 }
 

@@ -16,8 +16,10 @@ bool reportOffsetText(const DayZone& zone, char* text);
 long long reportWholeSeconds(double hours);
 
 // The whole seconds of an event `hours` from the start of its date, into
-// `seconds`; false for hours that name no calendar day worth writing (only
-// absurd longitudes or zones come near them).
+// `seconds`: those of its clock on the day it falls on, floored, so that
+// they name the second the clock shows; false for hours that name no
+// calendar day worth writing (only absurd longitudes or zones come near
+// them).
 bool reportEventSeconds(double hours, long long& seconds);
 
 // The date as "YYYY-MM-DD", each field as the record holds it, into `text`

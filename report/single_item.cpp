@@ -79,9 +79,7 @@ double withOffset(const RunRequest& request, double hours) {
     const double moved = hours + request.offsetMinutes / minutesPerHour;
     if (request.itemEvent == EventDayLength) return moved;
     if (!std::isfinite(moved)) return moved;
-    double clock = std::fmod(moved, static_cast<double>(hoursPerDay));
-    if (clock < 0.0) clock += hoursPerDay;
-    return clock < hoursPerDay ? clock : 0.0;
+    return calendarHoursOfDay(moved);
 }
 
 }  // namespace
@@ -94,8 +92,11 @@ double reportSelectedValue(const RunRequest& request, const RunDay& day) {
     case RunValue::None: break;
     }
     if (!runSelectsEvent(request)) return 0.0;
-    return withOffset(request,
-                      sunEventValue(day.sun.events, static_cast<SunEventIndex>(request.itemEvent)));
+    // A clock time shows its hour of the day; in decimal hours it counts
+    // from 0:00 of the date, as every answer counts it.
+    const SunEventIndex index = static_cast<SunEventIndex>(request.itemEvent);
+    return withOffset(request, request.decimal != 0 ? sunHoursFromDate(day.sun, index)
+                                                    : sunClockHours(day.sun, index));
 }
 
 bool reportSelectedHappens(const RunRequest& request, const RunDay& day) {

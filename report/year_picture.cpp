@@ -100,14 +100,18 @@ void putPolyline(TextBlock& out, const PictureLines& drawn, int line) {
     char text[lineRoom + 1];
     for (int i = 0; i < drawn.columns; ++i) {
         const double hours = drawn.hours[i][line];
+        // Drawn in the column of the day it falls on, as the bands are; a
+        // point moved off the picture's first or last column is left out.
+        const int at = i + drawn.moved[i][line];
+        const bool shown = drawn.happens[i][line] && at >= 0 && at < drawn.columns;
         // A line breaks where the event does not happen, and where it
         // wraps round midnight.
-        const bool breaks = !drawn.happens[i][line] || (open && std::fabs(hours - last) > hoursPerDay / 2.0);
+        const bool breaks = !shown || (open && std::fabs(hours - last) > hoursPerDay / 2.0);
         if (open && breaks) {
             put(out, "\"/>\n");
             open = false;
         }
-        if (!drawn.happens[i][line]) continue;
+        if (!shown) continue;
         if (!open) {
             reportFormat(text, lineRoom, "<polyline class=\"%s\" points=\"", lines[line].style);
             put(out, text);
@@ -115,7 +119,7 @@ void putPolyline(TextBlock& out, const PictureLines& drawn, int line) {
         } else {
             put(out, " ");
         }
-        reportFormat(text, lineRoom, "%.2f,%.2f", plotLeft + (i + 0.5) * width, yOf(hours));
+        reportFormat(text, lineRoom, "%.2f,%.2f", plotLeft + (at + 0.5) * width, yOf(hours));
         put(out, text);
         last = hours;
     }
@@ -277,8 +281,10 @@ void printPictureColumn(const RunDay& day, int column, int columns, PictureLines
     for (int i = 0; i < pictureLineCount; ++i) {
         const SunEventIndex event = lines[i].event;
         const double hours = sunHoursFromDate(day.sun, event);
-        drawn.happens[column][i] = day.sun.state[event] == Happens && std::isfinite(hours);
-        drawn.hours[column][i] = drawn.happens[column][i] ? std::fmod(std::fmod(hours, hoursPerDay) + hoursPerDay, hoursPerDay) : 0.0;
+        const bool happens = day.sun.state[event] == Happens && std::isfinite(hours);
+        drawn.happens[column][i] = happens;
+        drawn.hours[column][i] = happens ? calendarHoursOfDay(hours) : 0.0;
+        drawn.moved[column][i] = !happens ? 0 : hours >= hoursPerDay ? 1 : hours < 0.0 ? -1 : 0;
     }
 }
 

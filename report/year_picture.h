@@ -15,7 +15,13 @@ constexpr int pictureLineCount = 5;
 // What the lines need of each column, gathered as the columns are drawn.
 struct PictureLines {
     int columns;
-    double hours[pictureMostColumns][pictureLineCount];  // on the clock of the column's date, [0, 24)
+    // By the column of the day the event belongs to: its hour on the clock,
+    // [0, 24), and the columns from there to the one it is drawn in (+1
+    // for an evening after midnight, at the foot of the next column; -1
+    // for a morning before it, at the top of the one before), as the bands
+    // draw them.
+    double hours[pictureMostColumns][pictureLineCount];
+    int moved[pictureMostColumns][pictureLineCount];
     bool happens[pictureMostColumns][pictureLineCount];
     CivilDate dates[pictureMostColumns];
 };

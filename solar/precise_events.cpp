@@ -143,21 +143,26 @@ double solveEvent(const Track& track, double transit, double target, double side
                     : bisectAltitude(track, target, transit + halfDay, transit);
 }
 
-// Local hours of n days from the date's mean noon, reduced to one day. Each term is
-// reduced first, so that no absurd longitude or zone can overflow the sum.
-double localHours(double longitude, double zoneHours, double n) {
-    return solarReduceHours(solarReduceHours(12.0 - longitude / degreesPerHour) +
-                            solarReduceHours(hoursPerDay * n) + solarReduceHours(zoneHours));
-}
+// Where an event n days from the date's mean noon falls on the date's
+// clock: its hours from 0:00 of the date (negative before it, 24 or more
+// after it), and the whole days from the date to the day it falls on.
+// Longitudes and zones so absurd that no calendar day holds the sum keep
+// some hour of the day, on the date itself.
+struct ClockPlace {
+    double hours;
+    int days;
+};
 
-// The whole days between an event's reduced hours and its hours from the
-// start of the date (n days from the date's mean noon). Absurd longitudes and zones, whose
-// hours no calendar day can hold, give 0.
-int dayShiftOf(double longitude, double zoneHours, double n, double reduced) {
+ClockPlace clockPlaceOf(double longitude, double zoneHours, double n) {
     constexpr double mostHours = 1e6;
-    const double hours = (12.0 - longitude / degreesPerHour) + hoursPerDay * n + zoneHours;
-    if (!(std::fabs(hours) < mostHours)) return 0;
-    return static_cast<int>(std::lround((hours - reduced) / hoursPerDay));
+    const double fromDate = (12.0 - longitude / degreesPerHour) + hoursPerDay * n + zoneHours;
+    if (std::fabs(fromDate) < mostHours) {
+        return {fromDate, static_cast<int>(std::floor(fromDate / hoursPerDay))};
+    }
+    // Each term reduced first, so that the sum cannot overflow.
+    const double reduced = solarReduceHours(solarReduceHours(12.0 - longitude / degreesPerHour) +
+                                            solarReduceHours(hoursPerDay * n) + solarReduceHours(zoneHours));
+    return {calendarHoursOfDay(reduced), 0};
 }
 
 // The parallax's lift at an apparent altitude of `seen` degrees: what a
@@ -194,9 +199,9 @@ double clockDays(double longitude, double zoneHours) {
     return std::clamp(days, -mostDays, mostDays);
 }
 
-Track makeTrack(double latitude, double longitude, double zoneHours, const CivilDate& date) {
+Track makeTrack(double latitude, double longitude, const CivilDate& date, double days) {
     Track track;
-    track.days = clockDays(longitude, zoneHours);
+    track.days = days;
     track.meanNoon = julianDayOfDate(date.year, date.month, date.day) +
                      (12.0 - longitude / degreesPerHour) / hoursPerDay + track.days;
     const ApparentSun before = apparentSun(track.meanNoon - 1.0);
@@ -213,6 +218,26 @@ Track makeTrack(double latitude, double longitude, double zoneHours, const Civil
     track.sinPhi = std::sin(latitude * k);
     track.cosPhi = std::cos(latitude * k);
     track.distance = noon.distance;
+    return track;
+}
+
+// The Sun's track around the date's own transit, the one nearest 12:00 of
+// the date's clock, and that transit in days from the track's noon. The
+// mean noon nearest 12:00 of the clock almost always gives it; where a
+// clock is about half a day from its longitude, the transit falls within
+// minutes of a midnight, and the equation of time can carry it past that
+// midnight into the day before or after: the track then moves a day, back
+// to the date.
+Track trackOfDate(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                  double& transit) {
+    const double days = clockDays(longitude, zoneHours);
+    Track track = makeTrack(latitude, longitude, date, days);
+    transit = findTransit(track);
+    const int off = clockPlaceOf(longitude, zoneHours, transit + days).days;
+    if (off == 1 || off == -1) {
+        track = makeTrack(latitude, longitude, date, days - off);
+        transit = findTransit(track);
+    }
     return track;
 }
 
@@ -248,8 +273,8 @@ double preciseHorizonDip(double metres) {
 
 void computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, const PreciseAsk& ask, SunDay& day) {
-    const Track track = makeTrack(latitude, longitude, zoneHours, date);
-    const double transit = findTransit(track);
+    double transit = 0.0;
+    const Track track = trackOfDate(latitude, longitude, zoneHours, date, transit);
     const double transitDelta = placeAt(track, transit).delta;
     // The Sun's highest and lowest altitudes around the transit: at it, and
     // at the lower culminations half a day before and after.
@@ -285,16 +310,17 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
             continue;
         }
         const double n = solveEvent(track, transit, target, row.side);
-        time = localHours(longitude, zoneHours, n + track.days);
-        day.dayShift[row.index] = dayShiftOf(longitude, zoneHours, n + track.days, time);
+        const ClockPlace place = clockPlaceOf(longitude, zoneHours, n + track.days);
+        time = place.hours;
+        day.dayShift[row.index] = place.days;
         if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 
     events.declination = transitDelta;
     events.dayLength = risen[0] + risen[1];
-    events.zenithHour = localHours(longitude, zoneHours, transit + track.days);
-    day.dayShift[EventZenithHour] =
-        dayShiftOf(longitude, zoneHours, transit + track.days, events.zenithHour);
+    const ClockPlace noon = clockPlaceOf(longitude, zoneHours, transit + track.days);
+    events.zenithHour = noon.hours;
+    day.dayShift[EventZenithHour] = noon.days;
     events.zenithAngle = transitDelta > latitude ? (rightAngle + latitude) - transitDelta
                                                  : transitDelta + rightAngle - latitude;
 

@@ -15,8 +15,9 @@
 // 12 and 18 degrees below the horizon, first and last light at 24; all seen
 // from the Earth's surface. An event that does not happen has the time 0
 // and its state says why; the day length is then the Sun's time above the
-// horizon in that day (24 or 0 when it neither rises nor sets). Times are
-// reduced as computeSunEvents reduces them. The declination and the
+// horizon in that day (24 or 0 when it neither rises nor sets). Each time
+// is its hour of the day on the date's clock, [0, 24), with the whole days
+// from the date to the day it falls on in `day.dayShift`. The declination and the
 // altitude are those at the transit. Finite for any finite input.
 // Each event's altitude is that of its row in sunEventRows.
 //

@@ -54,10 +54,12 @@ struct SunDay {
     SunEvents events;
     SunPhase phase;  // at the moment of sunAltitude
     EventState state[sunEventCount];  // by SunEventIndex
-    // Whole days to add to an event's hours to place it on the clock
-    // counted from the start of the requested date: the precise solver's
-    // evening events after midnight are +1. The default model's reduced
-    // hours are already that clock's (negative before the day began): 0.
+    // The whole days from the requested date to the day an event falls on:
+    // +1 for an evening after midnight, -1 for a morning of the day before,
+    // as the precise solver finds them. Its events are hours from 0:00 of
+    // the date, so the hour of the day is the hours less 24 for each day.
+    // The default model's reduced hours are of the date itself (negative
+    // before the day began, printed as their magnitude): 0.
     int dayShift[sunEventCount];
 };
 
@@ -115,10 +117,21 @@ inline double sunEventValue(const SunEvents& events, SunEventIndex index) {
     return events.*sunEventRow(index).field;
 }
 
-// An event's hours from the start of the requested date: on the next date
-// after midnight, on the one before for a morning of the day before.
+// An event's hours from 0:00 of the requested date (negative before it, 24
+// or more after it): the one number every answer gives for the event's
+// instant.
 inline double sunHoursFromDate(const SunDay& day, SunEventIndex index) {
-    return sunEventValue(day.events, index) + hoursPerDay * day.dayShift[index];
+    return sunEventValue(day.events, index);
+}
+
+// An event's hour on the clock of the day it falls on: the hours from the
+// date less a day for each day moved (the very sum reportEventSeconds
+// makes, so that a clock printed and an instant written agree to the
+// second).
+inline double sunClockHours(const SunDay& day, SunEventIndex index) {
+    const double hours = sunEventValue(day.events, index);
+    const int days = day.dayShift[index];
+    return days == 0 ? hours : hours - static_cast<double>(hoursPerDay) * days;
 }
 
 // Whether an event is a time of the day's clock (the day's length is hours

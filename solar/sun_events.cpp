@@ -30,10 +30,14 @@ constexpr double degreesPerHour = 15.0;
 
 // The half-day arc for an angle in radians; `latitudeTangent` is
 // tan(latitude * k), the same for every arc of a place, so it is found once.
-double halfArc(double latitude, double latitudeTangent, double declination, double angle) {
+// A product below -1 sets `arc`'s bit of `below`: the Sun stays below the
+// angle all day.
+double halfArc(double latitude, double latitudeTangent, double declination, double angle, SunArc arc,
+               unsigned& below) {
     double s = angle;
     if (!(latitude >= 0.0)) s = -s;
     double f = latitudeTangent * std::tan(declination + s);
+    if (f < -1.0) below |= 1u << arc;
     if (f > fullArcThreshold) {
         f = 1.0;
     } else if (!(f >= -1.0)) {
@@ -52,6 +56,13 @@ double solarReduceHours(double x) { return std::fmod(x, hoursPerDay); }
 
 int computeSunEvents(double latitude, double longitude, double zoneHours, const CivilDate& date,
                      SunEvents& events) {
+    unsigned below = 0;
+    return computeSunEventsNoting(latitude, longitude, zoneHours, date, events, below);
+}
+
+int computeSunEventsNoting(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                           SunEvents& events, unsigned& below) {
+    below = 0;
     const double phi = latitude;  // degrees
     const SolarPosition p = solarPosition(date.year, date.month, date.day);
     const double delta = p.declination;  // radians
@@ -62,8 +73,8 @@ int computeSunEvents(double latitude, double longitude, double zoneHours, const 
     // morning event lies arcHours(h) before the transit; tc, in hours, is
     // how much earlier civil twilight falls than sunrise.
     const double tanPhi = std::tan(phi * k);
-    const double h0 = halfArc(phi, tanPhi, delta, horizonAngle * k);
-    const double hc = halfArc(phi, tanPhi, delta, k * civilAngle);
+    const double h0 = halfArc(phi, tanPhi, delta, horizonAngle * k, ArcHorizon, below);
+    const double hc = halfArc(phi, tanPhi, delta, k * civilAngle, ArcCivil, below);
     const double tc = arcHours(hc - h0);
 
     double dayLength = h0 * radiansToDegrees * (2.0 / degreesPerHour);
@@ -80,9 +91,9 @@ int computeSunEvents(double latitude, double longitude, double zoneHours, const 
     const double altitude =
         deltaDegrees > phi ? (90.0 + phi) - deltaDegrees : deltaDegrees + 90.0 - phi;
 
-    const double hn = halfArc(phi, tanPhi, delta, k * nauticalAngle);
-    const double ha = halfArc(phi, tanPhi, delta, k * astronomicalAngle);
-    const double hl = halfArc(phi, tanPhi, delta, k * lightAngle);
+    const double hn = halfArc(phi, tanPhi, delta, k * nauticalAngle, ArcNautical, below);
+    const double ha = halfArc(phi, tanPhi, delta, k * astronomicalAngle, ArcAstronomical, below);
+    const double hl = halfArc(phi, tanPhi, delta, k * lightAngle, ArcLight, below);
 
     events.declination = deltaDegrees;
     events.dayLength = dayLength;

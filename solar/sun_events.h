@@ -47,3 +47,19 @@ double solarReduceHours(double hours);
 // together, as does every twilight whose arc vanishes too. Returns 1.
 int computeSunEvents(double latitude, double longitude, double zoneHours, const CivilDate& date,
                      SunEvents& events);
+
+// The half-day arcs, by the angle each is for.
+enum SunArc : int {
+    ArcHorizon = 0,  // sunrise and sunset
+    ArcCivil,
+    ArcNautical,
+    ArcAstronomical,
+    ArcLight,        // first and last light
+    sunArcCount,
+};
+
+// computeSunEvents, noting in `below` (bit 1 << SunArc) each arc whose
+// product fell below -1: the Sun stays below that arc's angle all day, and
+// its pair of times, which the arc of 0 puts at the transit, mark nothing.
+int computeSunEventsNoting(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                           SunEvents& events, unsigned& below);

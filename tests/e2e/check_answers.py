@@ -12,6 +12,10 @@ would read them:
   - the phase at a moment changes at the printed times of the events: a
     second before sunrise it is civil, a second after it day, and so on
     down to night;
+  - a year of Attu, Adak and Nome, on clocks far from their longitudes:
+    the report and the single items under /precise, the JSON, the table
+    and the calendar give every event the same instant and clock time,
+    and hours counted from 0:00 of the date;
   - 200 random place-days in 40 zones (tests/data/answers_reference.csv,
     made by tools/reference/make_answers_fixture.mjs): the offset is
     zoneinfo's, each event the ephemeris's, in time order, and the table
@@ -254,6 +258,97 @@ def check_place_day(program, row):
         assert not got or got.replace(" ", "T") + offset == day[key]["time"], (where, key, got)
 
 
+# Places whose clock is far from their longitude, on it: events fall before
+# the date (Attu's mornings), after it (its evenings) and near midnight.
+FAR_CLOCKS = [
+    ("Attu", ["52.93N", "172.92E", "/zone:America/Adak"]),
+    ("Adak", ["51.88N", "176.66W", "/zone:America/Adak"]),
+    ("Nome", ["64.50N", "165.41W", "/zone:America/Nome"]),
+]
+ITEMS = {"first_light": "/FirstLight", "astronomical_am": "/AstronomicalAM", "nautical_am": "/NauticalAM",
+         "civil_am": "/CivilAM", "sunrise": "/Sunrise", "transit": "/ZenithHour", "sunset": "/Sunset",
+         "civil_pm": "/CivilPM", "nautical_pm": "/NauticalPM", "astronomical_pm": "/AstronomicalPM",
+         "last_light": "/LastLight"}
+
+
+def check_day_read_back(program, name, place, day):
+    """One day's report and two of its single items against its JSON: the
+    clock fields the instant's, the decimal hours the JSON's."""
+    where = (name, day["date"])
+    question = place[:2] + [day["date"], place[2], "/precise"]
+    base = datetime.datetime.fromisoformat(day["date"])
+    report = run(program, {}, question).split("\r\n")[9:20]
+    for (key, label), line in zip(ROWS.items(), report):
+        got = day[key]
+        assert line.startswith(label), (where, key, line)
+        if got["time"] is None:
+            assert "--:--:--" in line, (where, key, line)
+            continue
+        clock = got["time"][11:19]
+        hours = (datetime.datetime.fromisoformat(got["time"][:19]) - base).total_seconds() / 3600
+        assert f" {clock} (" in line and -1e-6 <= got["hours"] - hours < 1 / 3600 + 1e-6, (where, key, line, got)
+        decimal = float(re.search(r"\((-?[0-9.]+)h\)", line).group(1))
+        assert decimal == got["hours"], (where, key, line, got)
+    number = int(base.strftime("%j"))
+    keys = list(ITEMS)
+    clock_key, decimal_key = keys[number % len(keys)], keys[(number + 5) % len(keys)]
+    out = run(program, {}, question + [ITEMS[clock_key]])
+    want = day[clock_key]["time"]
+    assert out == ("none" if want is None else want[11:19]), (where, clock_key, out, want)
+    out = run(program, {}, question + [ITEMS[decimal_key], "/dd"])
+    want = day[decimal_key]["hours"]
+    assert (out == "none") if want is None else abs(float(out) - want) < 1e-4, (where, decimal_key, out, want)
+
+
+def calendar_events(text):
+    """DTSTART and SUMMARY of each event of an iCalendar text."""
+    lines = text.replace("\r\n ", "").split("\r\n")
+    starts = [l[len("DTSTART:"):] for l in lines if l.startswith("DTSTART:")]
+    summaries = [l[len("SUMMARY:"):] for l in lines if l.startswith("SUMMARY:")]
+    return list(zip(starts, summaries))
+
+
+def check_far_clocks(program, windows):
+    """A year of each far clock read back every way it can be asked."""
+    checked = 0
+    for name, place in FAR_CLOCKS:
+        year = place[:2] + ["2026-01-01", place[2], "/days:365"]
+        days = [json.loads(line) for line in run(program, {}, year + ["/json"]).split("\r\n")[:-1]]
+        assert len(days) == 365, name
+        for day in days:
+            base = datetime.datetime.fromisoformat(day["date"])
+            for key in ROWS:
+                got = day[key]
+                if got["time"] is None:
+                    continue
+                local = datetime.datetime.fromisoformat(got["time"][:19])
+                hours = (local - base).total_seconds() / 3600
+                assert got["time"].endswith(day["zone"]["offset"]), (name, day["date"], key, got)
+                # The hours and the time name one instant, floored to its second.
+                assert -1e-6 <= got["hours"] - hours < 1 / 3600 + 1e-6, (name, day["date"], key, got)
+        table = list(csv.DictReader(io.StringIO(run(program, {}, year), newline="")))
+        for row, day in zip(table, days):
+            assert row["date"] == day["date"] and row["offset"] == day["zone"]["offset"], (name, row)
+            for key in ROWS:
+                want = day[key]["time"]
+                assert (row[key] == "") if want is None else row[key].replace(" ", "T") + row["offset"] == want, \
+                    (name, row["date"], key, row[key], want)
+        for item, key in (([], "sunrise"), ([], "sunset"), (["/CivilPM"], "civil_pm")):
+            events = calendar_events(run(program, {}, year + ["/ics"] + item))
+            wanted = [day[key]["time"] for day in days if day[key]["time"] is not None]
+            if not item:  # sunrise and sunset by turns, each day's in time order
+                events = [e for e in events if e[1].startswith("Sunrise" if key == "sunrise" else "Sunset")]
+            assert len(events) == len(wanted), (name, key, len(events), len(wanted))
+            for (start, summary), want in zip(events, wanted):
+                utc = instant(want, want[19:]).strftime("%Y%m%dT%H%M%SZ")
+                assert start == utc and summary.endswith(" " + want[11:16]), (name, key, start, summary, want)
+        sample = days[::7] if windows else days
+        with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+            list(pool.map(lambda day: check_day_read_back(program, name, place, day), sample))
+        checked += len(sample)
+    return checked
+
+
 def check_reference(program, table, windows):
     """Random places and dates in many zones, each asked as a script asks:
     the offset is zoneinfo's for the date, every event is the ephemeris's
@@ -279,10 +374,11 @@ def main():
     check_daylight_year(runner_then_program)
     check_table(runner_then_program)
     check_phase_changes(runner_then_program)
+    far = check_far_clocks(runner_then_program, bool(runner))
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {places} place-days agree with the ephemeris and zoneinfo")
+          f" the phase changes at the events; {far} far-clock days agree every way; {places} place-days agree with the ephemeris and zoneinfo")
 
 
 if __name__ == "__main__":

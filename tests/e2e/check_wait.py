@@ -85,6 +85,13 @@ def check_fake_clock(program, faulty):
     check((status, out) == (0, "07:00:00"), f"not before: {status} {out!r}")
     want = (sunrise.replace(hour=7, minute=0, second=0) - start).total_seconds() * 1000
     check(abs(sum(waits) - want) <= 1000, f"not before: {sum(waits)} ms, want {want}")
+    # A window to the second: the wait ends at that second and prints it.
+    for clock in ["07:00:30", "07:00:01", "06:59:59", "07:13:47", "23:59:59", "04:43:10"]:
+        hours, minutes, seconds = map(int, clock.split(":"))
+        status, out, _, waits = fake_wait(faulty, wait + [f"/notbefore:{clock}"], start)
+        want = (sunrise.replace(hour=hours, minute=minutes, second=seconds) - start).total_seconds() * 1000
+        check((status, out) == (0, clock) and abs(sum(waits) - want) <= 1,
+              f"not before {clock}: {status} {out!r}, {sum(waits)} ms, want {want}")
     status, out, _, waits = fake_wait(faulty, wait + ["/notafter:04:00"], start)
     check((status, out) == (0, "04:00:00"), f"not after: {status} {out!r}")
     want = (sunrise.replace(hour=4, minute=0, second=0) - start).total_seconds() * 1000

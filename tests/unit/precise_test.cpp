@@ -71,7 +71,7 @@ double limitOf(double latitude, const std::string& want) {
 
 // One event of a table: the same state, and the time within its limit.
 void expectEvent(const SunDay& day, SunEventIndex event, double latitude, const std::string& want,
-                 double& worst) {
+                 double clockHours, double& worst) {
     const EventState state = day.state[event];
     if (want == "above" || want == "below") {
         EXPECT_EQ(state, want == "above" ? StaysAbove : StaysBelow);
@@ -79,7 +79,7 @@ void expectEvent(const SunDay& day, SunEventIndex event, double latitude, const 
     }
     ASSERT_EQ(state, Happens);
     const double limit = limitOf(latitude, want);
-    const double apart = minutesApart(sunEventValue(day.events, event), std::stod(want));
+    const double apart = minutesApart(sunEventValue(day.events, event) - clockHours, std::stod(want));
     if (limit == 0.5) worst = std::fmax(worst, apart);
     EXPECT_LE(apart, limit);
 }
@@ -104,12 +104,17 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
         SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4]);
         const double latitude = std::stod(f[0]);
         const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        // The table's day is that of the transit nearest 12:00 local mean
+        // time, so the clock given is the place's mean time; its times are
+        // hours from 0:00 UT.
+        const double longitude = std::stod(f[1]);
+        const double clockHours = longitude / 15.0;
         SunDay day{};
-        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, PreciseAsk{}, day);
-        EXPECT_LE(minutesApart(day.events.zenithHour, std::stod(f[5])), 0.5);
+        computePreciseSunEvents(latitude, longitude, clockHours, date, PreciseAsk{}, day);
+        EXPECT_LE(minutesApart(day.events.zenithHour - clockHours, std::stod(f[5])), 0.5);
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(columns[i].name);
-            expectEvent(day, columns[i].event, latitude, f[6 + i], worst);
+            expectEvent(day, columns[i].event, latitude, f[6 + i], clockHours, worst);
         }
     }
     EXPECT_GT(rows.size(), 300u);
@@ -131,10 +136,12 @@ TEST(ComputePreciseSunEvents, FindsChosenAltitudesAndTheHorizonFromAHeight) {
             ask.altitudeGiven = 1;
             ask.altitude = std::stod(f[5]);
         }
+        const double longitude = std::stod(f[1]);
+        const double clockHours = longitude / 15.0;  // the table's day, as above
         SunDay day{};
-        computePreciseSunEvents(latitude, std::stod(f[1]), 0.0, date, ask, day);
-        expectEvent(day, horizon ? EventSunrise : EventAltitudeAm, latitude, f[7], worst);
-        expectEvent(day, horizon ? EventSunset : EventAltitudePm, latitude, f[8], worst);
+        computePreciseSunEvents(latitude, longitude, clockHours, date, ask, day);
+        expectEvent(day, horizon ? EventSunrise : EventAltitudeAm, latitude, f[7], clockHours, worst);
+        expectEvent(day, horizon ? EventSunset : EventAltitudePm, latitude, f[8], clockHours, worst);
     }
     EXPECT_GT(rows.size(), 600u);
     RecordProperty("worst_minutes", std::to_string(worst));
@@ -175,13 +182,12 @@ TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
 // The day of the date on its own clock, wherever the clock is: the transit
 // nearest 12:00 of that clock, each event in hours from 0:00 of the date
 // (negative before it, beyond 24 after it), at Chatham, Kiritimati, Apia,
-// Tongatapu and Attu, a day from their longitudes, and at two places whose
-// clock keeps near the Sun.
+// Tongatapu and Attu, a day from their longitudes, at two places whose
+// clock keeps near the Sun, and on days whose transit falls within minutes
+// of a midnight of a clock half a day from the longitude.
 TEST(ComputePreciseSunEvents, TakesTheDayOfTheDatesOwnClock) {
     const auto rows = readTable("clock_reference.csv", 18);
-    const auto hoursOf = [](const SunDay& day, SunEventIndex event) {
-        return sunEventValue(day.events, event) + 24.0 * day.dayShift[event];
-    };
+    const auto hoursOf = [](const SunDay& day, SunEventIndex event) { return sunHoursFromDate(day, event); };
     for (const std::vector<std::string>& f : rows) {
         SCOPED_TRACE(f[0] + " " + f[3] + "-" + f[4] + "-" + f[5]);
         const CivilDate date = {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5])};
@@ -199,5 +205,5 @@ TEST(ComputePreciseSunEvents, TakesTheDayOfTheDatesOwnClock) {
             EXPECT_NEAR(hoursOf(day, columns[i].event), std::stod(want), 0.5 / 60.0);
         }
     }
-    EXPECT_EQ(rows.size(), 84u);
+    EXPECT_EQ(rows.size(), 90u);
 }

@@ -29,6 +29,18 @@ const places = [
     ["America/New_York", 40.7128, -74.006],
     ["Asia/Kolkata", 28.6139, 77.209],
 ];
+// Single place-days where the transit falls within minutes of a midnight
+// (a clock about half a day from the longitude), so that the equation of
+// time decides on which day it falls, and a day whose evening, on a clock
+// a day from the longitude, falls before midnight.
+const singles = [
+    ["Etc/UTC", 0, -179.5, [2026, 2, 11]],
+    ["Asia/Kathmandu", 54.034865, -94.124546, [2035, 4, 29]],
+    ["America/Santiago", -51.703712, 135.281211, [2010, 3, 10]],
+    ["America/Sao_Paulo", 58.207392, 149.247164, [2008, 10, 22]],
+    ["Pacific/Honolulu", 25.791587, 148.908308, [1970, 2, 19]],
+    ["America/Adak", 52.93, 172.92, [2026, 6, 21]],
+];
 const dates = [[2026, 1, 15], [2026, 4, 4], [2026, 4, 5], [2026, 4, 6], [2026, 6, 10], [2026, 9, 26],
                [2026, 9, 27], [2026, 9, 28], [2026, 11, 1], [2026, 3, 8], [2027, 2, 24], [2030, 12, 21]];
 
@@ -77,3 +89,4 @@ console.log(header.join(","));
 for (const [zone, latitude, longitude] of places) {
     for (const date of dates) console.log(row(zone, latitude, longitude, date));
 }
+for (const [zone, latitude, longitude, date] of singles) console.log(row(zone, latitude, longitude, date));
