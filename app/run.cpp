@@ -119,6 +119,21 @@ bool strictDateRefused(const RunRequest& request) {
     return true;
 }
 
+// A wait and a calendar turn the zone into UTC instants in whole
+// milliseconds and seconds: a zone number beyond a day's hours names no
+// clock of the Earth, and far enough beyond it no instant they can hold,
+// so they take one within 24 hours of UTC, as "/strict" does.
+bool zoneBeyondInstants(const RunRequest& request) {
+    constexpr double mostZoneMinutes = hoursPerDay * minutesPerHour;
+    if (!(request.wait || request.ics) || !request.zoneGiven || request.zoneNamed) return false;
+    if (std::fabs(request.zone.minutes) <= mostZoneMinutes) return false;
+    char problem[runTextBufferSize];
+    reportFormat(problem, reportLineWidth, "%g is beyond 24 hours; %s takes -24 to 24, or /utc:+HH:MM",
+                 request.zone.minutes / minutesPerHour, request.wait ? "/wait" : "/ics");
+    appRefuse("the zone", problem);
+    return true;
+}
+
 // The request, read once: the environment, then the command line over it,
 // then the system for what they left. False when the run ends at once,
 // with `status`: the usage text printed, an argument refused.
@@ -137,6 +152,10 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     // The answers for programs take the precise solver and each date's own
     // clock: a program cannot see the almanac model's errors.
     if (request.json || request.days > 0 || request.ics || request.svg) request.precise = 1;
+    if (zoneBeyondInstants(request)) {
+        status = runRefusedStatus;
+        return false;
+    }
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;

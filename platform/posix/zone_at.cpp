@@ -18,11 +18,12 @@ const char systemZoneDirectory[] = "/usr/share/zoneinfo";
 const char zoneFileMagic[] = "TZif";
 constexpr std::size_t zoneFileMagicLength = sizeof zoneFileMagic - 1;
 
-// TZ as the user set it, while a named zone stands in for it.
+// TZ as the user set it, while a named zone stands in for it. The user's
+// value is copied whole, however long: rules or a path of any length must
+// come back as they were.
 struct SavedZone {
     bool switched;    // TZ now names `active`
-    bool wasSet;
-    char value[posixZonePathRoom];
+    char* value;      // the user's TZ, from strdup; null when it was unset
     char active[posixZonePathRoom + 1];  // ":" and the zone file
 };
 SavedZone saved;
@@ -54,8 +55,10 @@ bool isZoneFile(const char* path) {
 
 void useSystemZone() {
     if (!saved.switched) return;
-    if (saved.wasSet) {
+    if (saved.value != nullptr) {
         setenv("TZ", saved.value, 1);
+        std::free(saved.value);
+        saved.value = nullptr;
     } else {
         unsetenv("TZ");
     }
@@ -67,18 +70,17 @@ bool useZoneFile(const char* path) {
     if (saved.switched && std::strcmp(saved.active + 1, path) == 0) return true;
     if (!saved.switched) {
         const char* user = std::getenv("TZ");
-        saved.wasSet = user != nullptr && std::strlen(user) < sizeof saved.value;
-        if (saved.wasSet) std::strcpy(saved.value, user);
-        if (user != nullptr && !saved.wasSet) return false;  // too long to put back
+        saved.value = user != nullptr ? strdup(user) : nullptr;
+        if (user != nullptr && saved.value == nullptr) return false;  // no room to put it back
     }
     saved.active[0] = ':';
     std::strncpy(saved.active + 1, path, sizeof saved.active - 2);
     saved.active[sizeof saved.active - 1] = '\0';
+    saved.switched = true;
     if (setenv("TZ", saved.active, 1) != 0) {
         useSystemZone();
         return false;
     }
-    saved.switched = true;
     return true;
 }
 

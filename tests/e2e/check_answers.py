@@ -220,20 +220,27 @@ def zoneinfo_offset(zone, date):
     return "%s%02d:%02d" % ("-" if minutes < 0 else "+", abs(minutes) // 60, abs(minutes) % 60)
 
 
-# Under Wine the host's zone is read as a Windows zone, and for these it
-# is read as another zone, or by Windows' rules where they differ from the
-# database's in the years since 2010 (Moscow on +04:00 in 2011-2014, Mexico's
-# daylight time in 2011); Windows' rules are taken from 2010 on.
+# Under Wine each zone is Windows' zone of its name, and for these Windows'
+# rules differ from the database's in the years since 2010 (Cairo's
+# daylight time, Moscow on +04:00 in 2011-2014, Mexico's daylight time in
+# 2011), or Wine reads them otherwise (Lord Howe's half hour, Dublin's
+# winter); Windows' rules are taken from 2010 on.
 WINE_OTHER_ZONES = {"Africa/Cairo", "Australia/Lord_Howe", "Europe/Dublin",
                     "Europe/Moscow", "America/Mexico_City"}
 WINDOWS_FIRST_YEAR = 2010
 
 
-def check_place_day(program, row):
-    zone = {"TZ": row["zone"]}
+def check_place_day(program, row, windows):
     latitude, longitude = float(row["latitude"]), float(row["longitude"])
     place = ["%.4f%s" % (abs(latitude), "S" if latitude < 0 else "N"),
              "%.4f%s" % (abs(longitude), "W" if longitude < 0 else "E"), row["date"]]
+    # Under Wine the zone is named with /zone: (Windows' key for it), since
+    # Wine's reading of the host's TZ is not the database's in every
+    # version (Wine 10 reads America/Phoenix as a zone with daylight time).
+    zone = {"TZ": row["zone"]}
+    if windows:
+        zone = {}
+        place.append("/zone:" + row["zone"])
     day = json.loads(run(program, zone, place + ["/json"]))
     where = (row["zone"], row["date"])
     offset = day["zone"]["offset"]
@@ -359,7 +366,7 @@ def check_reference(program, table, windows):
             if not windows or (row["zone"] not in WINE_OTHER_ZONES
                                and int(row["date"][:4]) >= WINDOWS_FIRST_YEAR)]
     with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
-        list(pool.map(lambda row: check_place_day(program, row), rows))
+        list(pool.map(lambda row: check_place_day(program, row, windows), rows))
     return len(rows)
 
 

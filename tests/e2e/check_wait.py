@@ -92,6 +92,29 @@ def check_fake_clock(program, faulty):
         want = (sunrise.replace(hour=hours, minute=minutes, second=seconds) - start).total_seconds() * 1000
         check((status, out) == (0, clock) and abs(sum(waits) - want) <= 1,
               f"not before {clock}: {status} {out!r}, {sum(waits)} ms, want {want}")
+    status, out, _, waits = fake_wait(faulty, wait + ["/notafter:04:42:40"], start)
+    check((status, out) == (0, "04:42:40"), f"not after, half a minute before: {status} {out!r}")
+
+    # /late at its ends: exactly as late as it allows ends with 0, a
+    # millisecond more with 3; the whole day it allows at most, likewise.
+    seven = wait + ["/notbefore:07:00"]
+    at_seven = sunrise.replace(hour=7, minute=0, second=0)
+    for minutes, past, want in [(10, 600, 0), (10, 600.001, 3), (0, 0, 0), (0, 0.001, 3),
+                                (1440, 86400, 0), (1440, 86400.001, 3)]:
+        status, out, _, waits = fake_wait(faulty, seven + [f"/late:{minutes}"],
+                                          at_seven + datetime.timedelta(seconds=past))
+        check((status, waits) == (want, []) and out == ("07:00:00" if want == 0 else ""),
+              f"/late:{minutes} at {past} s: {status} {out!r} {waits[:3]}")
+
+    # A wait of 366 days is the longest: a millisecond more is refused.
+    ahead = datetime.timedelta(days=366)
+    status, out, _, waits = fake_wait(faulty, seven, at_seven - ahead)
+    check((status, out) == (0, "07:00:00") and sum(waits) == ahead.total_seconds() * 1000,
+          f"366 days ahead: {status} {out!r} {sum(waits)} ms")
+    status, out, err, waits = fake_wait(faulty, seven, at_seven - ahead - datetime.timedelta(milliseconds=1))
+    check((status, out, waits) == (2, "", []) and err.startswith("DAYMARKS: /wait: waits at most 366 days"),
+          f"beyond 366 days: {status} {out!r} {err!r}")
+
     status, out, _, waits = fake_wait(faulty, wait + ["/notafter:04:00"], start)
     check((status, out) == (0, "04:00:00"), f"not after: {status} {out!r}")
     want = (sunrise.replace(hour=4, minute=0, second=0) - start).total_seconds() * 1000

@@ -32,7 +32,10 @@
 # Windows alone; WINE_TZ=ZONE runs the
 # case under Wine with that TZ instead, for a zone Wine misreads;
 # DAMAGED=KIND sets TZ to a copy of America/New_York's zone file damaged by
-# damaged_zone.py in that way.
+# damaged_zone.py in that way; ZONE_COPY=NAME:ZONE sets TZDIR to a zone
+# database of the case's own that holds the system's ZONE as NAME alone (a
+# name of the database's shape that the table of names does not know, and
+# that every system has, since the case makes it).
 # Otherwise the expected bytes are EXPECTED/NAME.out and EXPECTED/NAME.err
 # (absent: empty).
 # In them @ZONE@ stands for the name of the case's TZ now (its abbreviation,
@@ -62,12 +65,14 @@ shift 3
 settings=(TZ=UTC LC_ALL=C)
 wine_zone=""
 damaged=""
+zone_copy=""
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     case $1 in
     ONLY=linux) [ "${E2E_PLATFORM:-}" = wine ] && skip "a case of the Linux program only" ;;
     ONLY=windows) [ "${E2E_PLATFORM:-}" = wine ] || skip "a case of the Windows program only" ;;
     WINE_TZ=*) [ "${E2E_PLATFORM:-}" = wine ] && wine_zone=${1#WINE_TZ=} ;;
     DAMAGED=*) damaged=${1#DAMAGED=} ;;
+    ZONE_COPY=*) zone_copy=${1#ZONE_COPY=} ;;
     PROGRAM=faulty)
         [ "${E2E_PLATFORM:-}" = wine ] && skip "failure injection is a Linux test build"
         program="$(dirname "$program")/daymarks_faulty" ;;
@@ -106,6 +111,9 @@ for setting in "${settings[@]}"; do
     esac
 done
 case $mode in gone | pty) command -v python3 >/dev/null || missing python3 ;; esac
+if [ -n "$zone_copy" ]; then
+    [ -f "/usr/share/zoneinfo/${zone_copy#*:}" ] || missing tzdata
+fi
 if [ -n "$damaged" ]; then
     command -v python3 >/dev/null || missing python3
     [ -f /usr/share/zoneinfo/America/New_York ] || missing tzdata
@@ -120,6 +128,11 @@ if [ -n "$damaged" ]; then
     python3 "$(dirname "$0")/damaged_zone.py" "$damaged" /usr/share/zoneinfo/America/New_York \
         "$work/zone" || exit 1
     settings+=("TZ=$work/zone")
+fi
+if [ -n "$zone_copy" ]; then
+    mkdir -p "$work/zoneinfo/$(dirname "${zone_copy%%:*}")"
+    cp "/usr/share/zoneinfo/${zone_copy#*:}" "$work/zoneinfo/${zone_copy%%:*}"
+    settings+=("TZDIR=$work/zoneinfo")
 fi
 cd "$work/cwd"
 
