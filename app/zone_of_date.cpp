@@ -9,6 +9,7 @@
 #include "app/zone_of_date.h"
 
 #include "calendar/time_units.h"
+#include "platform/zone_name_at.h"
 
 #include <cmath>
 #include <cstring>
@@ -101,7 +102,11 @@ bool setKey(const char* key, DYNAMIC_TIME_ZONE_INFORMATION& record) {
 
 bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone) {
     // Windows knows a zone by its key, the stand-in by the database's name.
-    const char* const keys[] = {found.key, found.name};
+    // The name is tried first: the stand-in would take a key that is also
+    // a zone of the database ("UTC", the key of Etc/GMT and of Greenwich)
+    // for that zone, and on Windows no name of the database with a '/' is
+    // a key; "UTC" is the same zone as either.
+    const char* const keys[] = {found.name, found.key};
     constexpr int probeYear = 2026;
     zone = NamedZone{};
     if (found.name == nullptr || std::strlen(found.name) >= sizeof zone.name) return false;
@@ -142,7 +147,8 @@ DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
     const long long noon = calendarDaysFromCivil(date.year, date.month, date.day) * minutesPerDay + noonMinute;
     const SYSTEMTIME utc = systemTimeOf(noon + standardBias);
     SYSTEMTIME local{};
-    if (SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) {
+    const bool converted = SystemTimeToTzSpecificLocalTime(&zone, &utc, &local) != FALSE;
+    if (converted) {
         // Whole minutes, as Windows keeps every bias: local mean time
         // before a zone's first rule is seconds off them.
         bias = calendarFloorDivide(secondOf(utc) - secondOf(local) + secondsPerMinute / 2, secondsPerMinute);
@@ -153,5 +159,9 @@ DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
     if (daylightRules) state = bias == daylightBias ? TIME_ZONE_ID_DAYLIGHT : TIME_ZONE_ID_STANDARD;
     DayZone day = runSystemZone(zone, state, 0);
     day.minutes = static_cast<double>(bias);
+    // Where the system names the zone at the instant, the name is that of
+    // the offset just found, not of the year's standard or daylight time.
+    static_assert(platformZoneNameRoom == runZoneNameRoom, "a name fits as it is");
+    if (converted && state != TIME_ZONE_ID_UNKNOWN) platformZoneNameAt(secondOf(utc), day.name);
     return day;
 }

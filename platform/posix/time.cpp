@@ -9,6 +9,7 @@
 // summer, and so does this stand-in: of the two offsets a zone uses in a
 // year, daylight time is the one further east, whatever the flag says.
 #include "base.h"
+#include "platform/zone_name_at.h"
 #include "zone_at.h"
 
 #include "calendar/civil_days.h"
@@ -105,7 +106,7 @@ void sampleYear(long long year, const char* zoneFile, const ZoneAt* first, int f
 }
 
 void copyName(WCHAR* to, const char* from) {
-    constexpr int room = 31;  // 32 units with the terminator
+    constexpr int room = platformZoneNameRoom - 1;  // and the terminator
     int i = 0;
     for (; i < room && from[i] != '\0'; ++i) to[i] = static_cast<unsigned char>(from[i]);
     to[i] = 0;
@@ -243,4 +244,13 @@ void GetSystemTime(SYSTEMTIME* lpSystemTime) {
     const std::time_t now = nowSeconds(&nanoseconds);
     toSystemTime(localTimeOf(static_cast<long long>(now)), static_cast<WORD>(nanoseconds / 1000000),
                  *lpSystemTime);
+}
+
+// The C library names the zone at every instant: the name goes with the
+// offset SystemTimeToTzSpecificLocalTime gives for the same instant.
+bool platformZoneNameAt(long long utcSeconds, WCHAR (&name)[platformZoneNameRoom]) {
+    const ZoneAt zone = posixZoneAt(static_cast<std::time_t>(utcSeconds), describedFile());
+    if (zone.name[0] == '\0') return false;
+    copyName(name, zone.name);
+    return true;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Checks /zone:NAME against Python's zoneinfo, in 44 zones of every
+"""Checks /zone:NAME against Python's zoneinfo, in 48 zones of every
 continent (the half- and quarter-hour zones, Chatham, Lord Howe's half-hour
-daylight time, Troll, Casey, and zones whose rules changed):
+daylight time, Troll, Casey, Nuuk, zones whose rules changed, and the names
+of Greenwich's time):
   - at random dates of 1970-2037, the JSON's offset, abbreviation and
     daylight state are zoneinfo's at 12:00 of the date's standard time (in
-    a year in which a zone changed its standard offset, the one record of
-    the year names the western offset, so the name is not compared);
+    a year in which a zone changed its standard offset too, the name of
+    the offset in force);
   - a table of 2020-2030 (/days with /timezone) puts every change of clock
     on its day;
   - on the day of each change of 2020-2030 and the day before, /days:2
@@ -48,12 +49,13 @@ ZONES = [
     "Pacific/Apia", "Pacific/Honolulu",
     "America/New_York", "America/Chicago", "America/Phoenix", "America/Los_Angeles",
     "America/St_Johns", "America/Sao_Paulo", "America/Santiago", "America/Mexico_City",
-    "America/Caracas", "Antarctica/Troll", "Antarctica/Casey",
+    "America/Caracas", "America/Nuuk", "Antarctica/Troll", "Antarctica/Casey",
+    "Etc/GMT", "Greenwich",
 ]
 # Zones Windows does not have (Troll), or whose Windows rules are not the
 # database's in the years checked under Wine.
 NOT_ON_WINDOWS = {"Antarctica/Troll", "Antarctica/Casey", "Africa/Casablanca", "Africa/Cairo",
-                  "Europe/Moscow", "Asia/Pyongyang"}
+                  "Europe/Moscow", "Asia/Pyongyang", "America/Nuuk"}
 FIRST_WINDOWS_YEAR = 2010
 ZONE_DIRECTORY = "/usr/share/zoneinfo"
 HOSTILE = ["../../etc/passwd", "/etc/passwd", "Europe/../../../etc/passwd", "", "Europe//Paris",
@@ -84,16 +86,15 @@ def year_offsets(name, year):
             seen.append(at.utcoffset())
             flagged = flagged or at.dst() != datetime.timedelta(0)
     # Two offsets, neither of them daylight time: the zone changed its
-    # standard time that year (Casey), and has no daylight time; the one
-    # record of the year holds one name, the western offset's.
+    # standard time that year (Casey), and has no daylight time.
     two = len(seen) == 2 and flagged
-    return min(seen), (max(seen) if two else None), negative, len(seen) == 2 and not flagged
+    return min(seen), (max(seen) if two else None), negative
 
 
 def expected(name, date):
     """zoneinfo's offset (minutes east), abbreviation and daylight state at
     12:00 of the date's standard time."""
-    standard, daylight, negative, changed = year_offsets(name, date.year)
+    standard, daylight, negative = year_offsets(name, date.year)
     noon = datetime.datetime(date.year, date.month, date.day, 12, tzinfo=datetime.timezone.utc)
     local = (noon - standard).astimezone(ZoneInfo(name))
     offset = local.utcoffset()
@@ -105,14 +106,14 @@ def expected(name, date):
         is_daylight = offset == daylight
     else:
         is_daylight = local.dst() > datetime.timedelta(0)
-    return int(offset.total_seconds() // 60), None if changed else local.tzname(), is_daylight
+    return int(offset.total_seconds() // 60), local.tzname(), is_daylight
 
 
 def compare(name, day, wine, failures):
     date = datetime.date.fromisoformat(day["date"])
     minutes, abbreviation, daylight = expected(name, date)
     zone = day["zone"]
-    names = not wine and abbreviation is not None
+    names = not wine
     got = (zone["minutes_east"], zone["daylight"]) + ((zone["name"],) if names else ())
     want = (minutes, daylight) + ((abbreviation,) if names else ())
     if zone.get("id") != name or got != want:

@@ -23,6 +23,11 @@ TEST(ZoneLookup, FindsDatabaseNamesAndWindowsKeysInAnyCase) {
         {"w. europe standard time", true, "Europe/Berlin", "W. Europe Standard Time"},
         {"Europe/Kyiv", true, "Europe/Kyiv", "FLE Standard Time"},   // by its link to Europe/Kiev
         {"Asia/Calcutta", true, "Asia/Calcutta", "India Standard Time"},
+        // A key gives the database's current name of its main zone, not
+        // CLDR's older one (Asia/Calcutta, Europe/Kiev, America/Godthab).
+        {"India Standard Time", true, "Asia/Kolkata", "India Standard Time"},
+        {"FLE Standard Time", true, "Europe/Kyiv", "FLE Standard Time"},
+        {"Greenland Standard Time", true, "America/Nuuk", "Greenland Standard Time"},
         {"Antarctica/Troll", true, "Antarctica/Troll", nullptr},     // no Windows zone
         {"posix/Asia/Tokyo", false, "posix/Asia/Tokyo", nullptr},    // the database's shape
         {"../etc/passwd", false, nullptr, nullptr},

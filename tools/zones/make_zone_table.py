@@ -5,7 +5,9 @@ The Windows keys come from CLDR's windowsZones.xml and its other spellings of a
 zone from bcp47/timezone.xml (Debian's unicode-cldr-core), the database's own
 names and links from tzdata.zi (Debian's tzdata). A name of the database that
 CLDR does not map takes the key of a name it is linked with, so Europe/Kyiv
-maps as Europe/Kiev does. The program never reads either
+maps as Europe/Kiev does, and a key's main zone is the database's current
+name of CLDR's (Asia/Kolkata for CLDR's Asia/Calcutta), the name the answers
+show for the key. The program never reads either
 file: the table is checked in, and this script is run again when CLDR or the
 zone database has changed.
 
@@ -93,8 +95,9 @@ def main():
     rows.append("")
     rows.append("// Each key with its main zone of the database.")
     rows.append("const ZoneKey zoneKeys[] = {")
+    current = {alias: target for target, alias in read_tzdata(tzdata)[1]}
     for key in keys:
-        rows.append(f"    {{{c_text(key)}, {c_text(golden[key])}}},")
+        rows.append(f"    {{{c_text(key)}, {c_text(current.get(golden[key], golden[key]))}}},")
     rows.append("};")
     rows.append("const int zoneKeyCount = sizeof zoneKeys / sizeof zoneKeys[0];")
     rows.append("")
