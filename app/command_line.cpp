@@ -217,9 +217,10 @@ bool isShortHelpRequest(const char* argument) {
     return false;
 }
 
-// Whether `argument` asks for the usage text ("/?", exactly), the help or
-// the version; when it does, the answer is printed.
-bool answerRequest(const char* argument) {
+// Whether `argument` asks for the usage text ("/?", exactly), the help,
+// the version or the zones; when it does, the answer is printed, and
+// `refused` says that it could not be given (no zone database to list).
+bool answerRequest(const char* argument, bool& refused) {
     if (std::strcmp(argument, usageRequest) == 0) {
         printUsage();
         return true;
@@ -235,7 +236,7 @@ bool answerRequest(const char* argument) {
     }
     switch (spelling.row->flag) {
     case OptionFlag::Help: optionWriteHelp(); break;
-    case OptionFlag::Zones: zoneWriteList(); break;
+    case OptionFlag::Zones: refused = !zoneWriteList(); break;
     default: printVersion(); break;
     }
     return true;
@@ -331,7 +332,10 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         }
     }
     for (int i = 1; i < argc; ++i) {
-        if (argv[i] != nullptr && answerRequest(argv[i])) return CommandLineOutcome::Answered;
+        bool refused = false;
+        if (argv[i] != nullptr && answerRequest(argv[i], refused)) {
+            return refused ? CommandLineOutcome::Refused : CommandLineOutcome::Answered;
+        }
     }
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];

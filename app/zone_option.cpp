@@ -14,6 +14,16 @@ namespace {
 
 constexpr int nearShown = 3;  // names suggested for a misspelt one
 
+// What a system without a zone database is told: every name is refused.
+const char missingDatabase[] = "the zone database is missing (on Debian, the package tzdata)";
+
+// Whether the system has a zone database at all: one zone every database
+// and every Windows has, by its name or its key.
+bool hasZoneDatabase() {
+    NamedZone zone;
+    return zoneOpenNamed(zoneLookup("Etc/UTC"), zone);
+}
+
 // The names nearby `value`, as "A", "A or B" or "A, B or C".
 void joinNear(const char* const* nearby, int count, char* text, int room) {
     int length = 0;
@@ -48,6 +58,10 @@ void explainZone(const char* value, char* problem, int room) {
     }
     char quoted[refusalQuotedRoom];
     appQuoted(value, quoted);
+    if (!hasZoneDatabase()) {
+        reportFormat(problem, room, "no zone named %s: %s", quoted, missingDatabase);
+        return;
+    }
     if (zoneLookup(value).known) {
         reportFormat(problem, room, "no zone named %s on this system; /zones lists them", quoted);
         return;
@@ -63,7 +77,11 @@ void explainZone(const char* value, char* problem, int room) {
     reportFormat(problem, room, "no zone named %s; did you mean %s?", quoted, names);
 }
 
-void zoneWriteList() {
+bool zoneWriteList() {
+    if (!hasZoneDatabase()) {
+        appRefuse("/zones:", missingDatabase);
+        return false;
+    }
     // Whether each Windows key opens, asked once for all the names of it.
     constexpr int keyRoom = 256;
     signed char keyOpens[keyRoom] = {};  // 0 not asked, 1 opens, -1 does not
@@ -90,4 +108,5 @@ void zoneWriteList() {
         if (zoneOpenNamed(zoneLookup(zoneKeys[i].key), zone)) listName(zoneKeys[i].key);
     }
     blockFlush(list);
+    return true;
 }

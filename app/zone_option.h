@@ -13,5 +13,7 @@ bool readZone(const char* value, double low, double high, RunRequest& request);
 void explainZone(const char* value, char* problem, int room);
 
 // Writes the names "/zone:" takes on this system to standard output, one a
-// line: the database's names, then Windows' keys.
-void zoneWriteList();
+// line: the database's names, then Windows' keys. Without a zone database
+// (Linux without tzdata) there is none: one line on standard error says
+// so, and the result is false.
+bool zoneWriteList();

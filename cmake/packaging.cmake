@@ -35,8 +35,10 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DAYMARKS_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-  # The program is linked statically: it depends on no other package.
+  # The program is linked statically, so it needs no library; zones by
+  # name (/zone:, /zones) read the zone database.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "tzdata")
 endif()
 set(CPACK_PACKAGE_NAME daymarks)
 set(CPACK_PACKAGE_VENDOR "DAYMARKS")

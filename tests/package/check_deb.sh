@@ -11,7 +11,9 @@ deb=$(ls "$work"/out/daymarks_*.deb)
 arch=$(dpkg --print-architecture)
 [ "$(dpkg-deb -f "$deb" Package)" = daymarks ] || { echo "wrong package name"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || { echo "wrong architecture"; exit 1; }
-[ -z "$(dpkg-deb -f "$deb" Depends)" ] || { echo "unexpected dependencies"; exit 1; }
+# Zones by name need the zone database, and nothing else is needed.
+depends=$(dpkg-deb -f "$deb" Depends)
+[ "$depends" = tzdata ] || { echo "depends on \"$depends\", not on tzdata alone"; exit 1; }
 dpkg-deb -x "$deb" "$work/root"
 for file in usr/share/man/man1/daymarks.1.gz usr/share/doc/daymarks/copyright \
     usr/share/doc/daymarks/changelog.gz usr/share/lintian/overrides/daymarks; do
