@@ -58,11 +58,14 @@ void explainZone(const char* value, char* problem, int room) {
     }
     char quoted[refusalQuotedRoom];
     appQuoted(value, quoted);
-    if (!hasZoneDatabase()) {
+    const ZoneLookup found = zoneLookup(value);
+    // Only a name that was looked for among the system's zones can have
+    // missed them all; any other is refused without a file opened.
+    if (found.name != nullptr && !hasZoneDatabase()) {
         reportFormat(problem, room, "no zone named %s: %s", quoted, missingDatabase);
         return;
     }
-    if (zoneLookup(value).known) {
+    if (found.known) {
         reportFormat(problem, room, "no zone named %s on this system; /zones lists them", quoted);
         return;
     }

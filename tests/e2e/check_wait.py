@@ -4,8 +4,10 @@
 With the tests' clock (the failure-injection build: its clock starts where
 DAYMARKS_FAKE_CLOCK says and moves only by the program's waits, each logged),
 in milliseconds: a wait ends at its instant, in steps of at most a minute;
-a time past ends at once with status 3, or 0 within /late; /notbefore and
-/notafter move it; /next takes the next day it comes, also across a polar
+a time past ends at once with status 3, or 0 within /late (at its very
+end too, and not a millisecond past it); /notbefore and /notafter move it,
+to the second given, which is the second printed; 366 days ahead is the
+longest wait and a millisecond more is refused; /next takes the next day it comes, also across a polar
 night; a day without the event ends with status 4; a suspended computer or
 a clock set back leaves it late by no more than a step; a change of
 daylight time during the wait changes nothing; a Ctrl+C ends it with 5.
