@@ -8,11 +8,17 @@
     solstice in London is day, midnight at 78 degrees north in December is
     night, and New York's mornings step an hour later on 8 March and an
     hour earlier on 1 November 2026, the days its clocks change;
-  - a century draws at most 366 columns and stays a picture.
+  - a century draws at most 366 columns and stays a picture;
+  - in a year of Tromso, every point of the lines of sunrise, sunset and
+    the transit stands in the column of the day the event falls on, at its
+    clock time, as the table of the same days gives them: an evening after
+    midnight at the foot of the next day's column, as the bands draw it.
 
     check_picture.py PROGRAM [RUNNER...]
 """
+import csv
 import datetime
+import io
 import os
 import shutil
 import struct
@@ -154,9 +160,47 @@ def check_documents(program):
     check(0 < columns <= 366 and len(century) <= 200 * 1024, f"a century: {columns} columns, {len(century)} bytes")
 
 
+# The plot's place on the canvas, as the picture lays it out.
+PLOT_LEFT, PLOT_TOP, PLOT_WIDTH, PLOT_HEIGHT = 64.0, 56.0, 732.0, 480.0
+LINES = {"r": "sunrise", "s": "sunset", "t": "transit"}
+
+
+def check_lines(program):
+    days = ["69.65N", "18.96E", "/utc:+02:00", "2026-01-01", "/days:365"]
+    picture = ElementTree.fromstring(run(program, days + ["/svg"]))
+    table = list(csv.DictReader(io.StringIO(run(program, days).decode("ascii"), newline="")))
+    start = datetime.date(2026, 1, 1)
+    width = PLOT_WIDTH / len(table)
+    drawn = {key: set() for key in LINES.values()}
+    for line in picture.iter(SVG + "polyline"):
+        key = LINES.get(line.get("class"))
+        for point in (line.get("points") or "").split() if key else []:
+            x, y = (float(v) for v in point.split(","))
+            hours = 24 - (y - PLOT_TOP) / (PLOT_HEIGHT / 24)
+            drawn[key].add((round((x - PLOT_LEFT) / width - 0.5), round(hours * 60)))
+    after_midnight = 0
+    for key, points in drawn.items():
+        wanted = set()
+        for row in table:
+            if not row[key]:
+                continue
+            when = datetime.datetime.fromisoformat(row[key])
+            column = (when.date() - start).days
+            if 0 <= column < len(table):
+                wanted.add((column, round((when.hour + when.minute / 60 + when.second / 3600) * 60)))
+                after_midnight += key == "sunset" and when.date() > datetime.date.fromisoformat(row["date"])
+        # A minute of the clock is 0.33 px: drawn to 0.01 px, a point may
+        # round to the next minute.
+        missing = {(c, m) for c, m in wanted if not {(c, m - 1), (c, m), (c, m + 1)} & points}
+        check(not missing and len(points) == len(wanted),
+              f"{key}: {len(points)} points for {len(wanted)} events, not drawn: {sorted(missing)[:5]}")
+    check(after_midnight >= 4, f"Tromso's year has {after_midnight} sunsets after midnight")
+
+
 def main():
     program = sys.argv[2:] + sys.argv[1:2]
     check_documents(program)
+    check_lines(program)
     renderers = ["rsvg-convert"] + [r for r in ("chromium",) if shutil.which(r)]
     if shutil.which("rsvg-convert") is None:
         failures.append("rsvg-convert is not installed (librsvg2-bin)")
