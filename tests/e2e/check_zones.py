@@ -50,7 +50,7 @@ ZONES = [
     "America/New_York", "America/Chicago", "America/Phoenix", "America/Los_Angeles",
     "America/St_Johns", "America/Sao_Paulo", "America/Santiago", "America/Mexico_City",
     "America/Caracas", "America/Nuuk", "Antarctica/Troll", "Antarctica/Casey",
-    "Etc/GMT", "Greenwich",
+    "Etc/GMT", "GMT",
 ]
 # Zones Windows does not have (Troll), or whose Windows rules are not the
 # database's in the years checked under Wine.

@@ -69,7 +69,8 @@ bool mayBeRefused(const std::string& argument) {
         if (word.rfind(option, 0) == 0) return true;
     }
     return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
-           word == "/strict" || word == "/wait" || word == "/next" || word == "/ics" || word == "/svg";
+           word == "/strict" || word == "/wait" || word == "/next" || word == "/ics" || word == "/svg" ||
+           word == "/zones";  // without a zone database
 }
 
 // Whether an option is among the arguments, after a slash or two dashes.
@@ -82,6 +83,20 @@ bool hasOption(const std::vector<std::string>& arguments, const std::string& nam
 }
 
 bool hasStrict(const std::vector<std::string>& arguments) { return hasOption(arguments, "strict"); }
+
+// The request the run answers when the arguments hold several: the first
+// of the usage text, the help, the version and the zones, by its name
+// ("usage", "help", "version", "zones"), or "" for none.
+std::string firstRequest(const std::vector<std::string>& arguments) {
+    for (const std::string& argument : arguments) {
+        const std::string word = lowered(argument);
+        if (argument == "/?") return "usage";
+        if (word == "/help" || word == "--help" || word == "-h" || word == "-?") return "help";
+        if (word == "/version" || word == "--version") return "version";
+        if (word == "/zones" || word == "--zones") return "zones";
+    }
+    return "";
+}
 constexpr std::size_t lineWidth = 80;
 
 struct Fields {
@@ -243,7 +258,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    if (hasOption(arguments, "zones") && !hasOption(arguments, "help") && !hasOption(arguments, "version")) {
+    if (firstRequest(arguments) == "zones") {
         // The names of zones, a line each.
         if (!output.empty() && output.compare(output.size() - 2, 2, "\r\n") != 0) {
             fail("a list of zones without its last line end", output);
