@@ -2,7 +2,8 @@
 """Keeps the README's table of options, the manual page and the help text
 in step: every option in the README's table is in the manual page and in
 the help the program prints, and every option the help lists is in the
-table; and every line of the help fits 80 characters.
+table; and every line of the help fits 79 characters, so that an
+80-column console does not wrap it.
 
     check_documents.py README PAGE PROGRAM
 """
@@ -42,7 +43,7 @@ def help_options(program):
     text = subprocess.run([program, "--help"], capture_output=True, check=True).stdout.decode("latin-1")
     found = set()
     for line in text.split("\r\n"):
-        assert len(line) <= 80, f"a help line of {len(line)} characters: {line}"
+        assert len(line) <= 79, f"a help line of {len(line)} characters: {line}"
         for token in line[:17].split():
             if spelling(token):
                 found.add(spelling(token))
