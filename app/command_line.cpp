@@ -7,7 +7,9 @@
 #include "app/option_table.h"
 #include "app/refusal.h"
 #include "app/scan.h"
+#include "app/strict_advice.h"
 #include "app/strict_check.h"
+#include "app/value_readers.h"
 #include "app/zone_option.h"
 #include "calendar/time_units.h"
 #include "report/line_format.h"
@@ -74,7 +76,21 @@ void optionAsSpelt(const Spelling& spelling, char (&text)[runTextBufferSize]) {
 void refuseArgument(const char* argument, const char* problem) {
     char quoted[refusalQuotedRoom];
     appQuoted(argument, quoted);
-    appRefuse(quoted, problem);
+    char explained[2 * reportLineWidth + 1];
+    strictExplain(argument, problem, explained, sizeof explained - 1);
+    appRefuse(quoted, explained);
+}
+
+// Whether a spelling asks for an answer for programs, whose arguments are
+// read strictly: /json, /days:N, /ics, /svg or /wait.
+bool asksAnswerForPrograms(const Spelling& spelling) {
+    if (spelling.row == nullptr) return false;
+    const OptionRow& row = *spelling.row;
+    if (row.kind == OptionKind::Value) return row.read == readDays && spelling.value != nullptr;
+    const OptionFlag flag = row.flag;
+    return row.kind == OptionKind::Flag && spelling.value == nullptr &&
+           (flag == OptionFlag::Json || flag == OptionFlag::Ics || flag == OptionFlag::Svg ||
+            flag == OptionFlag::Wait);
 }
 
 // A spelling after two dashes that names no option, or gives a value to
@@ -330,7 +346,11 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
             spelling.row->flag == OptionFlag::Strict && spelling.value == nullptr) {
             request.strict = 1;
         }
+        if (argv[i] != nullptr && spellingOf(argv[i], spelling) && asksAnswerForPrograms(spelling)) {
+            request.readStrictly = 1;
+        }
     }
+    if (request.strict) request.readStrictly = 1;
     for (int i = 1; i < argc; ++i) {
         bool refused = false;
         if (argv[i] != nullptr && answerRequest(argv[i], refused)) {
@@ -347,7 +367,7 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
             continue;
         }
         const char* problem = readPlaceDateOrZone(argument, request);
-        if (problem != nullptr && request.strict) {
+        if (problem != nullptr && request.readStrictly) {
             refuseArgument(argument, problem);
             return CommandLineOutcome::Refused;
         }

@@ -106,31 +106,16 @@ void readNow(RunRequest& request) {
     request.momentHours = hours;
 }
 
-// Under "/strict", the date that today's fields completed must exist too
+// Read strictly, the date that today's fields completed must exist too
 // ("2026-02" on the 30th does not).
 bool strictDateRefused(const RunRequest& request) {
     const CivilDate& d = request.date;
-    if (!request.strict || calendarIsDate(d.year, d.month, d.day)) return false;
+    if (!request.readStrictly || calendarIsDate(d.year, d.month, d.day)) return false;
     char date[runTextBufferSize];
     reportDateText(date, d);
     char problem[runTextBufferSize];
     reportFormat(problem, reportLineWidth, "comes to %s, which is not a date of the calendar", date);
     appRefuse("the date", problem);
-    return true;
-}
-
-// A wait and a calendar turn the zone into UTC instants in whole
-// milliseconds and seconds: a zone number beyond a day's hours names no
-// clock of the Earth, and far enough beyond it no instant they can hold,
-// so they take one within 24 hours of UTC, as "/strict" does.
-bool zoneBeyondInstants(const RunRequest& request) {
-    constexpr double mostZoneMinutes = hoursPerDay * minutesPerHour;
-    if (!(request.wait || request.ics) || !request.zoneGiven || request.zoneNamed) return false;
-    if (std::fabs(request.zone.minutes) <= mostZoneMinutes) return false;
-    char problem[runTextBufferSize];
-    reportFormat(problem, reportLineWidth, "%g is beyond 24 hours; %s takes -24 to 24, or /utc:+HH:MM",
-                 request.zone.minutes / minutesPerHour, request.wait ? "/wait" : "/ics");
-    appRefuse("the zone", problem);
     return true;
 }
 
@@ -152,10 +137,6 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     // The answers for programs take the precise solver and each date's own
     // clock: a program cannot see the almanac model's errors.
     if (request.json || request.days > 0 || request.ics || request.svg) request.precise = 1;
-    if (zoneBeyondInstants(request)) {
-        status = runRefusedStatus;
-        return false;
-    }
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;

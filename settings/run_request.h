@@ -79,6 +79,10 @@ struct RunRequest {
     int svg;           // "/svg": the days as a picture (SVG)
     int days;          // "/days:N": N days from the date; 0 for the one day
     int strict;        // "/strict": an argument not understood is refused
+    // Arguments read as "/strict" reads them: under "/strict", and for
+    // every answer for programs (/json, /days, /ics, /svg, /wait), which
+    // must never answer a question that was not asked.
+    int readStrictly;
     // The questions of the options with values; each needs the precise
     // solver, except the offset.
     int altitudeGiven;     // "/altitude:DEG"

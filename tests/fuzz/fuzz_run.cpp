@@ -70,7 +70,8 @@ bool mayBeRefused(const std::string& argument) {
     }
     return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
            word == "/strict" || word == "/wait" || word == "/next" || word == "/ics" || word == "/svg" ||
-           word == "/zones";  // without a zone database
+           word == "/zones" ||  // without a zone database
+           word == "/json";     // an answer for programs reads its arguments strictly
 }
 
 // Whether an option is among the arguments, after a slash or two dashes.
