@@ -15,13 +15,17 @@
 
 namespace {
 
+// The ranges that tell a latitude, a longitude and a zone apart.
 constexpr double mostLatitude = 90.0;
 constexpr double mostLongitude = 180.0;
 constexpr double mostZoneHours = 24.0;
+
+// The shapes of a date.
 constexpr int monthsPerYear = 12;
 constexpr int yearDigits = 4;
 constexpr int compactDateDigits = 8;  // YYYYMMDD
 constexpr int mostGroupDigits = 4;
+
 constexpr int mostShown = 24;  // bytes of a number shown in the advice
 
 // A signed decimal number read whole, and its digits without the sign.
