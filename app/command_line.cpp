@@ -82,11 +82,13 @@ void refuseArgument(const char* argument, const char* problem) {
 }
 
 // Whether a spelling asks for an answer for programs, whose arguments are
-// read strictly: /json, /days:N, /ics, /svg or /wait.
+// read strictly: /json, /days:N, /ics, /svg, /wait or /is:.
 bool asksAnswerForPrograms(const Spelling& spelling) {
     if (spelling.row == nullptr) return false;
     const OptionRow& row = *spelling.row;
-    if (row.kind == OptionKind::Value) return row.read == readDays && spelling.value != nullptr;
+    if (row.kind == OptionKind::Value) {
+        return (row.read == readDays || row.read == readPhases) && spelling.value != nullptr;
+    }
     const OptionFlag flag = row.flag;
     return row.kind == OptionKind::Flag && spelling.value == nullptr &&
            (flag == OptionFlag::Json || flag == OptionFlag::Ics || flag == OptionFlag::Svg ||
@@ -223,6 +225,17 @@ bool shapeRefused(const RunRequest& request) {
     } else {
         return false;
     }
+    return true;
+}
+
+// "/is:" answers with its status alone.
+bool isRefused(const RunRequest& request) {
+    if (request.isPhases == 0) return false;
+    if (!(request.json || request.days > 0 || request.ics || request.svg || request.wait ||
+          request.itemKind != ItemKind::None)) {
+        return false;
+    }
+    appRefuse("/is:", "answers with its status alone, so not with /json, /days, /ics, /svg, /wait or a print option");
     return true;
 }
 
@@ -377,6 +390,6 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         appRefuse("/altitudeam and /altitudepm", "need /altitude:DEG");
         return CommandLineOutcome::Refused;
     }
-    if (waitRefused(request) || shapeRefused(request)) return CommandLineOutcome::Refused;
+    if (waitRefused(request) || shapeRefused(request) || isRefused(request)) return CommandLineOutcome::Refused;
     return CommandLineOutcome::RunGoesOn;
 }

@@ -24,7 +24,8 @@ const char zoneHelp[] = "zone             Hours west of Greenwich (5, -5.5); els
 const char dashesHelp[] = "--Name[=VALUE]   Any option by its name after two dashes: --json, --days=7.\r\n";
 const char statusHelp[] =
     "Status           0 done; 1 a write failed under /Strict; 2 an argument refused;\r\n"
-    "                 /Wait: 3 its time had passed, 4 it does not come, 5 stopped.\r\n";
+    "                 /Wait: 3 its time had passed, 4 it does not come, 5 stopped;\r\n"
+    "                 /Is: 0 the phase is one named, 1 it is not.\r\n";
 
 constexpr OptionRow item(const char* name, int event, ItemKind kind, const char* help = nullptr) {
     OptionRow row{name, OptionKind::Item};
@@ -137,6 +138,9 @@ const OptionRow optionRows[] = {
     item("SunAzimuth", EventSunAzimuth, ItemKind::Angle,
          "Prints only the Sun's azimuth at the moment, east of north."),
     item("Phase", EventPhase, ItemKind::Word, "Prints only day, civil, nautical, astronomical or night."),
+    valued("Is", readPhases, 0, 0, "PHASE",
+           "takes day, civil, nautical, astronomical or night, joined by commas",
+           "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),
     flag("Wait", OptionFlag::Wait, "Waits for the time printed, then ends; statuses below."),
     valued("NotBefore", readNotBefore, 0, 0, "HH:MM",
            "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",

@@ -27,6 +27,8 @@ namespace {
 // The exit status of a strict run in which a write failed, and of a run
 // without its text buffer.
 constexpr int runWriteFailedStatus = 1;
+// "/is:" when the Sun's phase is none of those named.
+constexpr int runPhaseNotStatus = 1;
 constexpr int runNoBufferStatus = -1;
 
 // A value of 1 to 79 characters replaces the field; unset, empty, or 80
@@ -82,8 +84,8 @@ void readToday(RunRequest& request) {
 // command line gave.
 void readNow(RunRequest& request) {
     const bool asksMoment =
-        runSelectsEvent(request) &&
-        sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).rule == PreciseMoment;
+        request.isPhases != 0 || (runSelectsEvent(request) &&
+                                  sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).rule == PreciseMoment);
     if (request.momentGiven || !asksMoment) return;
     SYSTEMTIME now;
     if (request.zoneNamed) {
@@ -201,6 +203,10 @@ int printAnswer(const RunRequest& request, char* buffer) {
     answers.length = 0;
     answers.failed = false;
     if (request.wait) return waitForTime(request, buffer);
+    if (request.isPhases != 0) {
+        const RunDay day = runComputeDay(request, request.date);
+        return (request.isPhases & (1u << day.sun.phase)) != 0 ? 0 : runPhaseNotStatus;
+    }
     if (request.days > 0 || request.ics || request.svg) {
         printDays(request);
         return 0;

@@ -1,11 +1,13 @@
 // The options that take a value after a colon.
 #include "app/value_readers.h"
 
+#include "app/characters.h"
 #include "app/decimal.h"
 #include "app/digits.h"
 #include "calendar/time_units.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -133,6 +135,31 @@ bool readNotBefore(const char* value, double, double, RunRequest& request) {
 bool readNotAfter(const char* value, double, double, RunRequest& request) {
     if (!readClock(value, request.notAfterHours)) return false;
     request.notAfterGiven = 1;
+    return true;
+}
+
+bool readPhases(const char* value, double, double, RunRequest& request) {
+    constexpr int phaseCount = PhaseNight + 1;
+    constexpr int mostWord = 16;
+    unsigned phases = 0;
+    const char* at = value;
+    for (;;) {
+        const char* end = at;
+        while (*end != '\0' && *end != ',') ++end;
+        const int length = static_cast<int>(end - at);
+        if (length == 0 || length >= mostWord) return false;
+        char word[mostWord];
+        std::memcpy(word, at, static_cast<std::size_t>(length));
+        word[length] = '\0';
+        int phase = 0;
+        while (phase < phaseCount && !sameWord(word, sunPhaseName(static_cast<SunPhase>(phase)))) ++phase;
+        if (phase == phaseCount) return false;
+        phases |= 1u << phase;
+        if (*end == '\0') break;
+        at = end + 1;
+    }
+    request.isPhases = phases;
+    request.precise = 1;  // the phase comes from the Sun at the moment
     return true;
 }
 

@@ -22,3 +22,6 @@ bool readNotBefore(const char* value, double low, double high, RunRequest& reque
 bool readNotAfter(const char* value, double low, double high, RunRequest& request);
 // How many minutes past its time "/wait" may still end with success.
 bool readLate(const char* value, double low, double high, RunRequest& request);
+// The phases "/is:" asks about: the words of "/phase", in any case, joined
+// by commas.
+bool readPhases(const char* value, double low, double high, RunRequest& request);

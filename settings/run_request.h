@@ -103,6 +103,9 @@ struct RunRequest {
     int lateGiven;         // "/late:MINUTES"
     double lateMinutes;
     int next;              // "/next": the next day the time is still to come
+    // "/is:PHASE,...": no output, status 0 when the Sun's phase at the
+    // moment is one of these (bit 1 << SunPhase), else 1.
+    unsigned isPhases;
 };
 
 // One day's answer.

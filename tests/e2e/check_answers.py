@@ -59,7 +59,10 @@ def json_cases(cases):
     for line in open(cases):
         if not line[:1].isalpha() or "/json" not in line.lower():
             continue
-        words = shlex.split(line)
+        try:
+            words = shlex.split(line)
+        except ValueError:  # bash's own quoting ($'...'): a refusal case, not an answer
+            continue
         if words[1] != "0" or "--" not in words:
             continue
         at = words.index("--")

@@ -232,7 +232,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Under /strict a failed write makes the status 1.
-    if (status == 1 && !(hasStrict(arguments) && failingWrite != 0)) {
+    // "/is:" answers 1 when the phase is none of those named, and writes nothing.
+    bool asksPhase = false;
+    for (const std::string& argument : arguments) {
+        const std::string word = lowered(argument);
+        asksPhase = asksPhase || word.rfind("/is:", 0) == 0 || word.rfind("--is=", 0) == 0;
+    }
+    if (asksPhase && (status == 0 || status == 1) && (!output.empty() || !error.empty()) && failingWrite == 0) {
+        fail("/is: with output", output + error);
+    }
+    if (status == 1 && !(hasStrict(arguments) && failingWrite != 0) && !asksPhase) {
         fail("status 1 without /strict and a failed write", output);
     }
     // A wait whose time had passed, or does not come: one line on standard
