@@ -335,6 +335,54 @@ void readCoordinate(const char* argument, RunRequest& request) {
     }
 }
 
+// The arguments read otherwise than "/strict" would, with how each was
+// read, for the words on a console.
+constexpr int mostNotes = 8;
+constexpr int noteRoom = 3 * reportLineWidth;
+struct Note {
+    char argument[refusalQuotedRoom];
+    char text[noteRoom + 1];
+};
+Note notes[mostNotes];
+int noteCount = 0;
+
+// What reading `argument` did to the request, from the values before it.
+void describeReading(const RunRequest& before, const RunRequest& after, char* text, int room) {
+    if (after.zoneGiven && (!before.zoneGiven || before.zone.minutes != after.zone.minutes)) {
+        reportFormat(text, room, "was read as a zone of %g hours", after.zone.minutes / minutesPerHour);
+    } else if (after.dateGiven != before.dateGiven || after.date.year != before.date.year ||
+               after.date.month != before.date.month || after.date.day != before.date.day) {
+        if (after.dateGiven == runDateWhole) {
+            reportFormat(text, room, "was read as the date %04u-%02u-%02u", static_cast<unsigned>(after.date.year),
+                         static_cast<unsigned>(after.date.month), static_cast<unsigned>(after.date.day));
+        } else {
+            reportFormat(text, room, "was read as part of a date");
+        }
+    } else if (after.latitude != before.latitude) {
+        reportFormat(text, room, "was read as the latitude %g", after.latitude);
+    } else if (after.longitude != before.longitude) {
+        reportFormat(text, room, "was read as the longitude %g", after.longitude);
+    } else {
+        reportFormat(text, room, "was passed over");
+    }
+}
+
+void keepNote(const char* argument, const char* problem, const RunRequest& before, const RunRequest& after) {
+    if (noteCount == mostNotes) return;
+    Note& note = notes[noteCount++];
+    appQuoted(argument, note.argument);
+    int length = 0;
+    describeReading(before, after, note.text, noteRoom);
+    while (note.text[length] != '\0') ++length;
+    char advice[2 * reportLineWidth + 1];
+    bool notADate = false;
+    if (strictAdvice(argument, advice, 2 * reportLineWidth, notADate)) {
+        reportFormat(note.text + length, noteRoom - length, "; %s", advice);
+    } else {
+        reportFormat(note.text + length, noteRoom - length, "; it %s", problem);
+    }
+}
+
 // A place, a date or a zone; returns what "/strict" finds wrong with it.
 const char* readPlaceDateOrZone(const char* argument, RunRequest& request) {
     if (!holdsAny(argument, quadrantLetters)) return readFreeForm(argument, request);
@@ -349,7 +397,12 @@ const char* readPlaceDateOrZone(const char* argument, RunRequest& request) {
 
 }  // namespace
 
+void commandLineWriteNotes() {
+    for (int i = 0; i < noteCount; ++i) appRefuse(notes[i].argument, notes[i].text);
+}
+
 CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
+    noteCount = 0;
     // "/strict" holds for the arguments before it too, and a request for
     // the usage text, the help or the version is answered wherever it
     // stands, the first one given: nothing else on the line is read.
@@ -379,11 +432,13 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
             if (!applyOption(spelling, request)) return CommandLineOutcome::Refused;
             continue;
         }
+        const RunRequest before = request;
         const char* problem = readPlaceDateOrZone(argument, request);
         if (problem != nullptr && request.readStrictly) {
             refuseArgument(argument, problem);
             return CommandLineOutcome::Refused;
         }
+        if (problem != nullptr) keepNote(argument, problem, before, request);
     }
     const bool asksPair = request.itemEvent == EventAltitudeAm || request.itemEvent == EventAltitudePm;
     if (asksPair && !request.altitudeGiven) {

@@ -16,3 +16,10 @@ enum class CommandLineOutcome : int {
     Refused = 2,   // the refusal is written; the run ends with status 2
 };
 CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request);
+
+// Writes to standard error, one line each, the arguments of the last
+// reading that "/strict" would have refused, how they were read and what
+// to write instead ("DAYMARKS: "48.85" was read as a zone of 48.85 hours
+// west; for a latitude write 48.85N"): the words a person at a console
+// gets, and a batch file's files and pipes do not.
+void commandLineWriteNotes();

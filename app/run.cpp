@@ -197,6 +197,20 @@ void printDays(const RunRequest& request) {
     blockFlush(out);
 }
 
+// The words a person at a console gets before the report or the single
+// item, on standard error; a batch file's files and pipes get none, so its
+// bytes never change: each argument read otherwise than "/strict" reads
+// it, and the times on standard time while the system is on daylight time.
+void sayOnConsole(const RunRequest& request) {
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    if (GetConsoleScreenBufferInfo(consoleState.errorHandle, &screen) == FALSE) return;
+    commandLineWriteNotes();
+    const bool systemZone = !request.zoneGiven && !request.precise;
+    if (systemZone && !request.adjust && request.zone.state == TIME_ZONE_ID_DAYLIGHT) {
+        appRefuse("times", "are on standard time; /adjust or /zone:NAME gives the clock's");
+    }
+}
+
 // The answer, and the run's status unless a write fails: 0, or how a
 // wait ended.
 int printAnswer(const RunRequest& request, char* buffer) {
@@ -216,8 +230,10 @@ int printAnswer(const RunRequest& request, char* buffer) {
         printJsonDay(request, day, answers);
         blockFlush(answers);
     } else if (request.itemKind != ItemKind::None) {
+        sayOnConsole(request);
         printSingleItem(request, day, buffer);
     } else {
+        sayOnConsole(request);
         printFullReport(request, day, buffer);
     }
     return 0;

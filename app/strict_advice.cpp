@@ -208,7 +208,7 @@ bool adviseWord(const char* argument, char* text, int room) {
     for (const char* at = argument; *at != '\0'; ++at) {
         if (!((*at >= 'a' && *at <= 'z') || (*at >= 'A' && *at <= 'Z'))) return false;
     }
-    reportFormat(text, room, "a place is written 48.85N 2.35E, a date 2026-06-21");
+    reportFormat(text, room, "a place is 48.85N 2.35E, a date 2026-06-21");
     return true;
 }
 
