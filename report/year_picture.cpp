@@ -54,8 +54,8 @@ const Line lines[pictureLineCount] = {
     {"r", "sunrise", "stroke:#d55e00;stroke-width:1.5", EventSunrise},
     {"s", "sunset", "stroke:#d55e00;stroke-width:1.5", EventSunset},
     {"t", "transit", "stroke:#0072b2;stroke-width:1.5", EventZenithHour},
-    {"m", "chosen altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudeAm},
-    {"e", "chosen altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudePm},
+    {"m", "altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudeAm},
+    {"e", "altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudePm},
 };
 
 const char* const monthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -139,12 +139,49 @@ void putHours(TextBlock& out) {
     }
 }
 
+// The widest a label's characters come out at the picture's 12 px
+// sans-serif, the year's in bold, with room to spare for any viewer's
+// font; and the least gap between two labels of a row.
+constexpr double labelCharacterWidth = 8.5;
+constexpr double boldCharacterWidth = 9.0;
+constexpr double labelGap = 4.0;
+constexpr double labelInset = 2.0;  // from its tick
+
+// One row of labels (the months, or the years) placed from left to right:
+// a label is left out when it would reach the one placed before it, when
+// the next one starts before it ends (so the few days of a month that a
+// span starts with give way to the next month's name), or when it would
+// run off the canvas.
+struct LabelRow {
+    double end;  // where the last label placed ends, with its gap
+};
+
+bool roomFor(LabelRow& row, double x, double width, double next) {
+    if (x < row.end || x + width + labelGap > next || x + width > canvasWidth) return false;
+    row.end = x + width + labelGap;
+    return true;
+}
+
+// The first column at or after `from` that starts a new month (or a new
+// year, with `years`), or the column count.
+int nextStart(const PictureLines& drawn, int from, bool years) {
+    for (int i = from > 0 ? from : 1; i < drawn.columns; ++i) {
+        const CivilDate& before = drawn.dates[i - 1];
+        const CivilDate& date = drawn.dates[i];
+        if (before.year != date.year || (!years && before.month != date.month)) return i;
+    }
+    return drawn.columns;
+}
+
 // A tick and the month's name at each month's first column; with columns
 // of several days, the years alone.
 void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
     const double width = columnWidth(drawn.columns);
     const double foot = plotTop + plotHeight;
     char text[lineRoom + 1];
+    LabelRow months{0.0};
+    LabelRow years{0.0};
+    constexpr double canvasEnd = canvasWidth;
     for (int i = 0; i < drawn.columns; ++i) {
         const CivilDate& date = drawn.dates[i];
         const CivilDate* before = i > 0 ? &drawn.dates[i - 1] : nullptr;
@@ -152,21 +189,44 @@ void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
         const bool newYear = before == nullptr || before->year != date.year;
         const double x = plotLeft + i * width;
         if (step == 1 && newMonth && date.month >= 1 && date.month <= 12) {
-            reportFormat(text, lineRoom,
-                         "<line class=\"k\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\n"
-                         "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n",
-                         x, foot, x, foot + 6, x + 2, foot + 18, monthNames[date.month - 1]);
+            reportFormat(text, lineRoom, "<line class=\"k\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>\n", x,
+                         foot, x, foot + 6);
             put(out, text);
+            const int next = nextStart(drawn, i + 1, false);
+            const double nextX = next < drawn.columns ? plotLeft + next * width + labelInset : canvasEnd;
+            if (roomFor(months, x + labelInset, 3 * labelCharacterWidth, nextX)) {
+                reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n", x + labelInset, foot + 18,
+                             monthNames[date.month - 1]);
+                put(out, text);
+            }
         }
         if (newYear) {
-            reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\" font-weight=\"bold\">%u</text>\n", x + 2,
-                         foot + 34, static_cast<unsigned>(date.year));
-            put(out, text);
+            char year[reportLineWidth + 1];
+            const int digits = reportFormat(year, reportLineWidth, "%u", static_cast<unsigned>(date.year));
+            const int next = nextStart(drawn, i + 1, true);
+            const double nextX = next < drawn.columns ? plotLeft + next * width + labelInset : canvasEnd;
+            // Years of a long span come a few pixels apart: the first that
+            // has room, then the next that clears it.
+            const double room = step == 1 ? nextX : canvasEnd;
+            if (roomFor(years, x + labelInset, digits * boldCharacterWidth, room)) {
+                reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\" font-weight=\"bold\">%s</text>\n",
+                             x + labelInset, foot + 34, year);
+                put(out, text);
+            }
         }
     }
 }
 
-void putLegend(TextBlock& out, bool altitudeGiven) {
+// The chosen altitude's name in the legend and the description: "the
+// altitude of 6°".
+void altitudeName(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
+    reportFormat(text, reportLineWidth, "altitude %g\xC2\xB0", request.altitude);
+}
+
+void putLegend(TextBlock& out, const RunRequest& request) {
+    const bool altitudeGiven = request.altitudeGiven != 0;
+    char altitude[reportLineWidth + 1];
+    altitudeName(request, altitude);
     char text[lineRoom + 1];
     double y = canvasHeight - 44.0;
     double x = plotLeft;
@@ -192,7 +252,7 @@ void putLegend(TextBlock& out, bool altitudeGiven) {
     const int shown = altitudeGiven ? 4 : 3;  // the pair shares one entry
     for (int i = 0; i < shown; ++i) {
         if (i == 1) continue;  // sunset shares sunrise's colour and entry
-        const char* name = i == 0 ? "sunrise and sunset" : lines[i].name;
+        const char* name = i == 0 ? "sunrise and sunset" : i == 3 ? altitude : lines[i].name;
         reportFormat(text, lineRoom,
                      "<line class=\"%s\" x1=\"%.2f\" y1=\"%.2f\" x2=\"%.2f\" y2=\"%.2f\"/>"
                      "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n",
@@ -232,11 +292,24 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
     put(out, text);
     char first[reportLineWidth + 1];
     reportDateText(first, request.date);
+    char span[reportLineWidth + 1];
+    if (days == 1) {
+        reportFormat(span, reportLineWidth, "For the day %s", first);
+    } else {
+        reportFormat(span, reportLineWidth, "For each of %u days from %s", static_cast<unsigned>(days), first);
+    }
+    char drawnLines[2 * reportLineWidth + 1] = "sunrise, sunset and the transit";
+    if (request.altitudeGiven) {
+        char name[reportLineWidth + 1];
+        altitudeName(request, name);
+        reportFormat(drawnLines, 2 * reportLineWidth,
+                     "sunrise, sunset, the transit and the %s in the morning and the evening", name);
+    }
     reportFormat(text, 3 * lineRoom,
-                 "<desc id=\"desc\">For each of %u days from %s: night, astronomical, nautical and civil "
+                 "<desc id=\"desc\">%s: night, astronomical, nautical and civil "
                  "twilight and day as bands on the local clock of each date (%s), from 00:00 at the foot to 24:00 "
-                 "at the top, with the lines of sunrise, sunset and the transit.</desc>\n",
-                 static_cast<unsigned>(days), first, zone);
+                 "at the top, with the lines of %s.</desc>\n",
+                 span, zone, drawnLines);
     put(out, text);
     put(out, "<style>\n");
     for (const Band& band : bands) {
@@ -293,6 +366,6 @@ void printPictureEnd(const RunRequest& request, const PictureLines& drawn, TextB
     for (int i = 0; i < lineShown; ++i) putPolyline(out, drawn, i);
     putHours(out);
     putMonths(out, drawn, pictureStep(request.days > 0 ? request.days : 1));
-    putLegend(out, request.altitudeGiven != 0);
+    putLegend(out, request);
     put(out, "</svg>\n");
 }

@@ -9,6 +9,10 @@
     night, and New York's mornings step an hour later on 8 March and an
     hour earlier on 1 November 2026, the days its clocks change;
   - a century draws at most 366 columns and stays a picture;
+  - the labels of the months and the years never overlap nor leave the
+    canvas, whatever day a span starts on and however long it is (a span
+    from every day of 2026, 1 to 400 days long, and centuries): each
+    label's width is the one rsvg-convert renders it at;
   - in a year of Tromso, every point of the lines of sunrise, sunset and
     the transit stands in the column of the day the event falls on, at its
     clock time, as the table of the same days gives them: an evening after
@@ -160,6 +164,54 @@ def check_documents(program):
     check(0 < columns <= 366 and len(century) <= 200 * 1024, f"a century: {columns} columns, {len(century)} bytes")
 
 
+MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"]
+
+
+def rendered_widths(folder):
+    """The width in pixels that rsvg-convert gives each month's name and a
+    year (bold), at the picture's font, from the ink of each label alone."""
+    labels = MONTHS + ["2000", "2888"]
+    bold = ' font-weight="bold"'
+    rows = "".join(f'<text x="10" y="{20 + 20 * i}"{bold if i >= 12 else ""}>{label}</text>'
+                   for i, label in enumerate(labels))
+    svg = os.path.join(folder, "labels.svg")
+    with open(svg, "w") as out:
+        out.write('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="300" font-family="sans-serif" '
+                  f'font-size="12"><rect width="120" height="300" fill="#ffffff"/>{rows}</svg>')
+    _, _, pixels = render(svg, os.path.join(folder, "labels.png"), "rsvg-convert")
+    widths = {}
+    for i, label in enumerate(labels):
+        ink = [x for y in range(20 * i + 8, 20 * i + 24) for x, p in enumerate(pixels[y]) if sum(p) < 600]
+        widths[label] = max(ink) - 10 + 1 if ink else 0
+    return widths
+
+
+def check_labels(program, widths, windows):
+    """No two labels of a row overlap, and none leaves the canvas."""
+    year_width = max(widths["2000"], widths["2888"])
+    spans = [(datetime.date(2026, 1, 1) + datetime.timedelta(days=d), 1 + d * 37 % 400)
+             for d in range(0, 365, 7 if windows else 1)]
+    spans += [(datetime.date(2026, 12, 25), 365), (datetime.date(2001, 1, 1), 36600), (datetime.date(2026, 3, 1), 800)]
+    checked = 0
+    for first, days in spans:
+        root = ElementTree.fromstring(run(program, ["51.5N", "0.12W", "/utc:Z", first.isoformat(), f"/days:{days}",
+                                                    "/svg"]))
+        rows = {}
+        for text in root.iter(SVG + "text"):
+            label = text.text or ""
+            if label in widths or (len(label) == 4 and label.isdigit()):
+                width = widths.get(label, year_width)
+                rows.setdefault(text.get("y"), []).append((float(text.get("x")), width, label))
+        for row in rows.values():
+            row.sort()
+            for (x, width, label), (next_x, _, next_label) in zip(row, row[1:]):
+                check(x + width < next_x, f"{first} /days:{days}: {label} at {x} reaches {next_label} at {next_x}")
+            x, width, label = row[-1]
+            check(x + width <= 820, f"{first} /days:{days}: {label} at {x} leaves the canvas")
+        checked += 1
+    return checked
+
+
 # The plot's place on the canvas, as the picture lays it out.
 PLOT_LEFT, PLOT_TOP, PLOT_WIDTH, PLOT_HEIGHT = 64.0, 56.0, 732.0, 480.0
 LINES = {"r": "sunrise", "s": "sunset", "t": "transit"}
@@ -201,6 +253,11 @@ def main():
     program = sys.argv[2:] + sys.argv[1:2]
     check_documents(program)
     check_lines(program)
+    with tempfile.TemporaryDirectory() as folder:
+        if shutil.which("rsvg-convert"):
+            widths = rendered_widths(folder)
+            check(all(w > 0 for w in widths.values()), f"labels rendered without ink: {widths}")
+            check_labels(program, widths, len(sys.argv) > 2)
     renderers = ["rsvg-convert"] + [r for r in ("chromium",) if shutil.which(r)]
     if shutil.which("rsvg-convert") is None:
         failures.append("rsvg-convert is not installed (librsvg2-bin)")
