@@ -5,12 +5,13 @@
 //     the program's exit status.
 //   win_helper nul PROGRAM TAIL
 //     the same with the program's standard output on the NUL device.
-//   win_helper console REPORT PROGRAM [ARGUMENT ...]
+//   win_helper console REPORT TEXT PROGRAM [ARGUMENT ...]
 //     on a real console: sets a title of wide characters longer than the
 //     program keeps, records it, the code pages, buffer size and
 //     window, runs PROGRAM there, and checks that they are all as before and
-//     that the report reached the screen. Writes "ok" or what differed to
-//     the file REPORT; returns 0 when all held.
+//     that the report reached the screen, and TEXT too unless it is "-".
+//     Writes "ok" or what differed to the file REPORT; returns 0 when all
+//     held.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -98,9 +99,10 @@ int checkConsole(int argc, char** argv) {
         std::fclose(report);
         return 1;
     }
-    std::string commandLine = quoteArgument(argv[3]);
-    for (int i = 4; i < argc; ++i) commandLine += " " + quoteArgument(argv[i]);
-    const DWORD status = runAndWait(argv[3], commandLine);
+    const char* expected = argv[3];
+    std::string commandLine = quoteArgument(argv[4]);
+    for (int i = 5; i < argc; ++i) commandLine += " " + quoteArgument(argv[i]);
+    const DWORD status = runAndWait(argv[4], commandLine);
     ConsoleLook after;
     look(output, after);
     int failures = 0;
@@ -131,6 +133,10 @@ int checkConsole(int argc, char** argv) {
         std::fprintf(report, "report not on the screen\n");
         ++failures;
     }
+    if (std::strcmp(expected, "-") != 0 && !screenHolds(output, after.screen, expected)) {
+        std::fprintf(report, "not on the screen: %s\n", expected);
+        ++failures;
+    }
     if (failures == 0) std::fprintf(report, "ok\n");
     std::fclose(report);
     return failures == 0 ? 0 : 1;
@@ -149,7 +155,7 @@ int main(int argc, char** argv) {
         if (nul == INVALID_HANDLE_VALUE) return 3;
         return static_cast<int>(runAndWait(argv[2], std::string("daymarks ") + argv[3], nul));
     }
-    if (argc >= 4 && std::strcmp(argv[1], "console") == 0) return checkConsole(argc, argv);
-    std::fprintf(stderr, "usage: win_helper raw|nul PROGRAM TAIL | console REPORT PROGRAM [ARG...]\n");
+    if (argc >= 5 && std::strcmp(argv[1], "console") == 0) return checkConsole(argc, argv);
+    std::fprintf(stderr, "usage: win_helper raw|nul PROGRAM TAIL | console REPORT TEXT PROGRAM [ARG...]\n");
     return 2;
 }
