@@ -11,6 +11,7 @@
 # The run gets TZ=UTC and LC_ALL=C unless the case sets them, and never a
 # LATITUDE or LONGITUDE of the caller's. MODE says where output goes:
 #   file      standard output and standard error to files, both compared
+#   pipe      standard output and standard error through pipes, both compared
 #   full      standard output on /dev/full; standard error compared
 #   bothfull  standard output and standard error on /dev/full
 #   closed    standard output closed; standard error compared
@@ -144,6 +145,10 @@ run() {
 execute() {
     case $mode in
     file | dateline) run "${arguments[@]}" >"$work/out" 2>"$work/err" </dev/null ;;
+    pipe)
+        (run "${arguments[@]}" 2>&3 </dev/null | cat >"$work/out"; exit "${PIPESTATUS[0]}") 3>&1 | cat >"$work/err"
+        return "${PIPESTATUS[0]}"
+        ;;
     full) run "${arguments[@]}" >/dev/full 2>"$work/err" </dev/null ;;
     bothfull) run "${arguments[@]}" >/dev/full 2>/dev/full </dev/null ;;
     closed) run "${arguments[@]}" >&- 2>"$work/err" </dev/null ;;
