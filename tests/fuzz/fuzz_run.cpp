@@ -238,6 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string word = lowered(argument);
         asksPhase = asksPhase || word.rfind("/is:", 0) == 0 || word.rfind("--is=", 0) == 0;
     }
+    asksPhase = asksPhase && firstRequest(arguments).empty();  // the usage text, the help... win
     if (asksPhase && (status == 0 || status == 1) && (!output.empty() || !error.empty()) && failingWrite == 0) {
         fail("/is: with output", output + error);
     }
