@@ -1,5 +1,6 @@
 // What "/strict" accepts and refuses among the forms it is given, at the
 // edges of each form.
+#include "app/strict_advice.h"
 #include "app/strict_check.h"
 
 #include <gtest/gtest.h>
@@ -52,5 +53,61 @@ TEST(StrictCheck, AcceptsTheFormsWholeAndRefusesTheRest) {
         const char* problem = problemOf(c);
         EXPECT_EQ(problem == nullptr, c.accepted)
             << c.argument << ": " << (problem != nullptr ? problem : "accepted");
+    }
+}
+
+// The advice for the shapes of a first try, at the edges of each shape:
+// what to write, or none where the argument has no other reading.
+TEST(StrictAdvice, NamesTheFormEachFirstTryTakesHere) {
+    const struct {
+        const char* argument;
+        const char* advice;  // null: none
+        bool notADate;
+    } rows[] = {
+        {"48.85", "for a latitude write 48.85N", false},
+        {"-33.87", "for a latitude write 33.87S", false},
+        {"90", "for a latitude write 90N", false},
+        {"90.5", "for a longitude write 90.5E", false},
+        {"-180", "for a longitude write 180W", false},
+        {"180.5", nullptr, false},  // no angle of the Earth
+        {"24", nullptr, false},     // a zone indeed
+        {"48.85,2.35", "for a place write 48.85N 2.35E", false},
+        {"-33.87, -151.21", "for a place write 33.87S 151.21W", false},
+        {"91,0", nullptr, false},
+        {"1,2,3", nullptr, false},
+        {"21.06.2026", "write 2026-06-21", true},
+        {"21-06-2026", "write 2026-06-21", true},
+        {"06/21/2026", "write 2026-06-21", true},
+        {"31/12/2026", "write 2026-12-31", true},
+        {"06/07/2026", "write 2026-06-07 (month first) or 2026-07-06 (day first)", true},
+        {"06/06/2026", "write 2026-06-06", true},
+        {"2026/06/21", "write 2026-06-21", true},
+        {"20260621", "write 2026-06-21", true},
+        {"2026/02/30", nullptr, false},
+        {"20260230", nullptr, false},
+        {"2026.06", nullptr, false},
+        {"48\xC2\xB0" "51'N", "write 48/51/0/N", false},
+        {"48\xF8" "51'30\"n", "write 48/51/30/N", false},
+        {"48\xC2\xB0N", "write 48/0/0/N", false},
+        {"48'N", nullptr, false},
+        {"sunrise", "for the option write /sunrise", false},
+        {"days", "for the option write /days:N", false},
+        {"/altitude", "its value follows a colon: /altitude:DEG", false},
+        {"/json:yes", "it takes no value: /json", false},
+        {"/sunrse", "--help lists the options", false},
+        {"Paris", "a place is 48.85N 2.35E, a date 2026-06-21", false},
+        {"x1", nullptr, false},
+        {"", nullptr, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.argument);
+        char advice[161] = "";
+        bool notADate = true;
+        const bool given = strictAdvice(row.argument, advice, 160, notADate);
+        EXPECT_EQ(given, row.advice != nullptr);
+        if (row.advice != nullptr) {
+            EXPECT_STREQ(advice, row.advice);
+        }
+        EXPECT_EQ(notADate, row.notADate);
     }
 }
