@@ -189,7 +189,7 @@ bool waitRefused(const RunRequest& request) {
     }
     const bool clockTime =
         runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
-    if (request.json || request.days > 0 || request.ics || request.svg) {
+    if (runWritesShape(request)) {
         appRefuse("/wait", "waits for one time of one day, so not with /json, /days, /ics or /svg");
     } else if (!clockTime) {
         appRefuse("/wait", "needs the time to wait for, such as /sunrise or /civilpm");
@@ -231,10 +231,7 @@ bool shapeRefused(const RunRequest& request) {
 // "/is:" answers with its status alone.
 bool isRefused(const RunRequest& request) {
     if (request.isPhases == 0) return false;
-    if (!(request.json || request.days > 0 || request.ics || request.svg || request.wait ||
-          request.itemKind != ItemKind::None)) {
-        return false;
-    }
+    if (!(runWritesShape(request) || request.wait || request.itemKind != ItemKind::None)) return false;
     appRefuse("/is:", "answers with its status alone, so not with /json, /days, /ics, /svg, /wait or a print option");
     return true;
 }
@@ -347,33 +344,31 @@ Note notes[mostNotes];
 int noteCount = 0;
 
 // What reading `argument` did to the request, from the values before it.
-void describeReading(const RunRequest& before, const RunRequest& after, char* text, int room) {
+// Returns the length.
+int describeReading(const RunRequest& before, const RunRequest& after, char* text, int room) {
     if (after.zoneGiven && (!before.zoneGiven || before.zone.minutes != after.zone.minutes)) {
-        reportFormat(text, room, "was read as a zone of %g hours", after.zone.minutes / minutesPerHour);
-    } else if (after.dateGiven != before.dateGiven || after.date.year != before.date.year ||
-               after.date.month != before.date.month || after.date.day != before.date.day) {
-        if (after.dateGiven == runDateWhole) {
-            reportFormat(text, room, "was read as the date %04u-%02u-%02u", static_cast<unsigned>(after.date.year),
-                         static_cast<unsigned>(after.date.month), static_cast<unsigned>(after.date.day));
-        } else {
-            reportFormat(text, room, "was read as part of a date");
-        }
-    } else if (after.latitude != before.latitude) {
-        reportFormat(text, room, "was read as the latitude %g", after.latitude);
-    } else if (after.longitude != before.longitude) {
-        reportFormat(text, room, "was read as the longitude %g", after.longitude);
-    } else {
-        reportFormat(text, room, "was passed over");
+        return reportFormat(text, room, "was read as a zone of %g hours", after.zone.minutes / minutesPerHour);
     }
+    if (after.dateGiven != before.dateGiven || after.date.year != before.date.year ||
+        after.date.month != before.date.month || after.date.day != before.date.day) {
+        if (after.dateGiven != runDateWhole) return reportFormat(text, room, "was read as part of a date");
+        return reportFormat(text, room, "was read as the date %04u-%02u-%02u", static_cast<unsigned>(after.date.year),
+                            static_cast<unsigned>(after.date.month), static_cast<unsigned>(after.date.day));
+    }
+    if (after.latitude != before.latitude) {
+        return reportFormat(text, room, "was read as the latitude %g", after.latitude);
+    }
+    if (after.longitude != before.longitude) {
+        return reportFormat(text, room, "was read as the longitude %g", after.longitude);
+    }
+    return reportFormat(text, room, "was passed over");
 }
 
 void keepNote(const char* argument, const char* problem, const RunRequest& before, const RunRequest& after) {
     if (noteCount == mostNotes) return;
     Note& note = notes[noteCount++];
     appQuoted(argument, note.argument);
-    int length = 0;
-    describeReading(before, after, note.text, noteRoom);
-    while (note.text[length] != '\0') ++length;
+    const int length = describeReading(before, after, note.text, noteRoom);
     char advice[2 * reportLineWidth + 1];
     bool notADate = false;
     if (strictAdvice(argument, advice, 2 * reportLineWidth, notADate)) {

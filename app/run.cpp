@@ -138,7 +138,7 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     if (outcome != CommandLineOutcome::RunGoesOn) return false;
     // The answers for programs take the precise solver and each date's own
     // clock: a program cannot see the almanac model's errors.
-    if (request.json || request.days > 0 || request.ics || request.svg) request.precise = 1;
+    if (runWritesShape(request)) request.precise = 1;
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;

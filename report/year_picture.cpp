@@ -151,13 +151,13 @@ constexpr double labelInset = 2.0;  // from its tick
 // a label is left out when it would reach the one placed before it, when
 // the next one starts before it ends (so the few days of a month that a
 // span starts with give way to the next month's name), or when it would
-// run off the canvas.
+// run off the canvas (`next` is then the canvas's edge).
 struct LabelRow {
     double end;  // where the last label placed ends, with its gap
 };
 
 bool roomFor(LabelRow& row, double x, double width, double next) {
-    if (x < row.end || x + width + labelGap > next || x + width > canvasWidth) return false;
+    if (x < row.end || x + width + labelGap > next) return false;
     row.end = x + width + labelGap;
     return true;
 }
@@ -181,7 +181,6 @@ void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
     char text[lineRoom + 1];
     LabelRow months{0.0};
     LabelRow years{0.0};
-    constexpr double canvasEnd = canvasWidth;
     for (int i = 0; i < drawn.columns; ++i) {
         const CivilDate& date = drawn.dates[i];
         const CivilDate* before = i > 0 ? &drawn.dates[i - 1] : nullptr;
@@ -193,7 +192,7 @@ void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
                          foot, x, foot + 6);
             put(out, text);
             const int next = nextStart(drawn, i + 1, false);
-            const double nextX = next < drawn.columns ? plotLeft + next * width + labelInset : canvasEnd;
+            const double nextX = next < drawn.columns ? plotLeft + next * width + labelInset : canvasWidth;
             if (roomFor(months, x + labelInset, 3 * labelCharacterWidth, nextX)) {
                 reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n", x + labelInset, foot + 18,
                              monthNames[date.month - 1]);
@@ -204,10 +203,10 @@ void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
             char year[reportLineWidth + 1];
             const int digits = reportFormat(year, reportLineWidth, "%u", static_cast<unsigned>(date.year));
             const int next = nextStart(drawn, i + 1, true);
-            const double nextX = next < drawn.columns ? plotLeft + next * width + labelInset : canvasEnd;
+            const double nextX = next < drawn.columns ? plotLeft + next * width + labelInset : canvasWidth;
             // Years of a long span come a few pixels apart: the first that
             // has room, then the next that clears it.
-            const double room = step == 1 ? nextX : canvasEnd;
+            const double room = step == 1 ? nextX : canvasWidth;
             if (roomFor(years, x + labelInset, digits * boldCharacterWidth, room)) {
                 reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\" font-weight=\"bold\">%s</text>\n",
                              x + labelInset, foot + 34, year);
@@ -356,8 +355,8 @@ void printPictureColumn(const RunDay& day, int column, int columns, PictureLines
         const double hours = sunHoursFromDate(day.sun, event);
         const bool happens = day.sun.state[event] == Happens && std::isfinite(hours);
         drawn.happens[column][i] = happens;
-        drawn.hours[column][i] = happens ? calendarHoursOfDay(hours) : 0.0;
-        drawn.moved[column][i] = !happens ? 0 : hours >= hoursPerDay ? 1 : hours < 0.0 ? -1 : 0;
+        drawn.hours[column][i] = happens ? sunClockHours(day.sun, event) : 0.0;
+        drawn.moved[column][i] = happens ? day.sun.dayShift[event] : 0;
     }
 }
 

@@ -80,8 +80,8 @@ struct RunRequest {
     int days;          // "/days:N": N days from the date; 0 for the one day
     int strict;        // "/strict": an argument not understood is refused
     // Arguments read as "/strict" reads them: under "/strict", and for
-    // every answer for programs (/json, /days, /ics, /svg, /wait), which
-    // must never answer a question that was not asked.
+    // every answer for programs (/json, /days, /ics, /svg, /wait, /is:),
+    // which must never answer a question that was not asked.
     int readStrictly;
     // The questions of the options with values; each needs the precise
     // solver, except the offset.
@@ -119,6 +119,12 @@ constexpr int runNoEvent = -1;
 
 // Whether the selected item is one of the day's events (else a value of
 // the request).
+// Whether the run writes a shape of the answers for programs, of one day
+// or of days: JSON, a table, a calendar or a picture.
+inline bool runWritesShape(const RunRequest& request) {
+    return request.json || request.days > 0 || request.ics || request.svg;
+}
+
 inline bool runSelectsEvent(const RunRequest& request) {
     return request.itemEvent >= 0 && request.itemEvent < sunEventCount;
 }
