@@ -150,7 +150,7 @@ void selectItem(const OptionRow& row, RunRequest& request) {
     request.itemEvent = row.event;
     request.itemValue = row.value;
     const bool event = row.event != runNoEvent;
-    if (event && sunRowNeedsSolver(sunEventRow(static_cast<SunEventIndex>(row.event)).rule)) {
+    if (event && sunRowNeedsSolver(sunEventRow(row.event))) {
         request.precise = 1;
     }
 }
@@ -162,14 +162,16 @@ bool applyOption(const Spelling& spelling, RunRequest& request) {
     case OptionKind::Flag: applyFlag(row.flag, request); return true;
     case OptionKind::Item: selectItem(row, request); return true;
     case OptionKind::Request: return true;  // answered before the reading
+    case OptionKind::Events: return true;   // a place in the help text, never matched
     case OptionKind::Value:
         if (row.read(spelling.value, row.low, row.high, request)) return true;
         char option[runTextBufferSize];
         optionAsSpelt(spelling, option);
         char problem[2 * reportLineWidth + 1];
         if (row.explain != nullptr) {
-            row.explain(spelling.value, problem, sizeof problem - 1);
-            std::strcat(option, ":");
+            if (row.explain(spelling.value, row.low, row.high, problem, sizeof problem - 1)) {
+                std::strcat(option, ":");
+            }
         } else {
             reportFormat(problem, reportLineWidth, row.takes, row.low, row.high);
         }
@@ -188,7 +190,7 @@ bool waitRefused(const RunRequest& request) {
         return shaped;
     }
     const bool clockTime =
-        runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
+        runSelectsEvent(request) && sunIsClockTime(request.itemEvent);
     if (runWritesShape(request)) {
         appRefuse("/wait", "waits for one time of one day, so not with /json, /days, /ics or /svg");
     } else if (!clockTime) {
@@ -217,7 +219,7 @@ bool shapeRefused(const RunRequest& request) {
     }
     if (!request.ics) return false;
     const bool clockTime =
-        runSelectsEvent(request) && sunIsClockTime(static_cast<SunEventIndex>(request.itemEvent));
+        runSelectsEvent(request) && sunIsClockTime(request.itemEvent);
     if (request.json) {
         appRefuse("/ics", "is a calendar, so not with /json");
     } else if (request.itemKind != ItemKind::None && !clockTime) {
@@ -435,9 +437,12 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         }
         if (problem != nullptr) keepNote(argument, problem, before, request);
     }
-    const bool asksPair = request.itemEvent == EventAltitudeAm || request.itemEvent == EventAltitudePm;
-    if (asksPair && !request.altitudeGiven) {
-        appRefuse("/altitudeam and /altitudepm", "need /altitude:DEG");
+    // A crossing of a chosen altitude printed alone needs that altitude,
+    // and one only: a list has no one time to print.
+    const bool asksPair = runSelectsEvent(request) && sunEventRow(request.itemEvent).rule == PreciseChosen;
+    if (asksPair && request.chosen != 1) {
+        appRefuse("/altitudeam and /altitudepm",
+                  request.chosen == 0 ? "need /altitude:DEG" : "take one /altitude:DEG, not a list");
         return CommandLineOutcome::Refused;
     }
     if (waitRefused(request) || shapeRefused(request) || isRefused(request)) return CommandLineOutcome::Refused;

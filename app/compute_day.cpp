@@ -18,8 +18,8 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     const double zoneHours = -day.zone.minutes / minutesPerHour;
     if (request.precise) {
         PreciseAsk ask{};
-        ask.altitudeGiven = request.altitudeGiven;
-        ask.altitude = request.altitude;
+        ask.chosen = request.chosen;
+        for (int i = 0; i < request.chosen; ++i) ask.altitudes[i] = request.altitudes[i];
         ask.horizonDip = preciseHorizonDip(request.elevation);
         ask.momentGiven = request.momentGiven;
         ask.momentHours = request.momentHours;

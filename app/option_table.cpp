@@ -27,14 +27,6 @@ const char statusHelp[] =
     "                 /Wait: 3 its time had passed, 4 it does not come, 5 stopped;\r\n"
     "                 /Is: 0 the phase is one named, 1 it is not.\r\n";
 
-constexpr OptionRow item(const char* name, int event, ItemKind kind, const char* help = nullptr) {
-    OptionRow row{name, OptionKind::Item};
-    row.event = event;
-    row.itemKind = kind;
-    row.help = help;
-    return row;
-}
-
 constexpr OptionRow place(const char* name, RunValue value, ItemKind kind) {
     OptionRow row{name, OptionKind::Item};
     row.value = value;
@@ -81,20 +73,6 @@ const OptionRow optionRows[] = {
     place("Latitude", RunValue::Latitude, ItemKind::Angle),
     place("Longitude", RunValue::Longitude, ItemKind::Angle),
     place("TimeZone", RunValue::Zone, ItemKind::ZoneHours),
-    item("Declination", EventDeclination, ItemKind::Angle),
-    item("DayLength", EventDayLength, ItemKind::Time),
-    item("FirstLight", EventFirstLight, ItemKind::Time),
-    item("LastLight", EventLastLight, ItemKind::Time),
-    item("AstronomicalAM", EventAstronomicalAm, ItemKind::Time),
-    item("AstronomicalPM", EventAstronomicalPm, ItemKind::Time),
-    item("NauticalAM", EventNauticalAm, ItemKind::Time),
-    item("NauticalPM", EventNauticalPm, ItemKind::Time),
-    item("CivilAM", EventCivilAm, ItemKind::Time),
-    item("CivilPM", EventCivilPm, ItemKind::Time),
-    item("Sunrise", EventSunrise, ItemKind::Time),
-    item("Sunset", EventSunset, ItemKind::Time),
-    item("ZenithHour", EventZenithHour, ItemKind::Time),
-    item("ZenithAngle", EventZenithAngle, ItemKind::Angle),
     flag("Adjust", OptionFlag::Adjust),
     flag("DMS", OptionFlag::WithSeconds),
     flag("HMS", OptionFlag::WithSeconds),
@@ -115,11 +93,14 @@ const OptionRow optionRows[] = {
     flag("Svg", OptionFlag::Svg, "Draws the days' night, twilights and day as one SVG picture."),
     valued("Days", readDays, 1, mostDays, "N", "takes a whole number of days from %g to %g",
            "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
-    valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG",
-           "takes degrees above %g and below %g",
-           "Adds the times the Sun's centre crosses DEG degrees."),
-    item("AltitudeAM", EventAltitudeAm, ItemKind::Time, "Prints only the morning time of /Altitude:DEG."),
-    item("AltitudePM", EventAltitudePm, ItemKind::Time, "Prints only the evening time of /Altitude:DEG."),
+    explained(valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG", nullptr,
+                     "Adds the times the Sun's centre crosses DEG degrees."),
+              explainAltitude),
+    // The print options of the day's events, from the table of events.
+    OptionRow{"", OptionKind::Events},
+    valued("At", readMoment, 0, 0, "HH:MM[:SS]",
+           "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
+           "The moment of the Sun for the three above and /Is; else now."),
     valued("Elevation", readElevation, 0, mostElevation, "M", "takes metres from %g to %g",
            "The eye's height, %g to %g metres; moves sunrise and sunset."),
     valued("Offset", readOffset, -mostOffset, mostOffset, "MIN", "takes minutes from %g to %g",
@@ -131,13 +112,6 @@ const OptionRow optionRows[] = {
                      "A zone by name, each date on its clock: /Zone:Europe/Paris."),
               explainZone),
     flag("Zones", OptionFlag::Zones, "Lists the names /Zone takes, one a line.", OptionKind::Request),
-    valued("At", readMoment, 0, 0, "HH:MM[:SS]",
-           "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
-           "The moment on the date's clock for the next three; else now."),
-    item("SunAltitude", EventSunAltitude, ItemKind::Angle, "Prints only the Sun's altitude at the moment."),
-    item("SunAzimuth", EventSunAzimuth, ItemKind::Angle,
-         "Prints only the Sun's azimuth at the moment, east of north."),
-    item("Phase", EventPhase, ItemKind::Word, "Prints only day, civil, nautical, astronomical or night."),
     valued("Is", readPhases, 0, 0, "PHASE",
            "takes day, civil, nautical, astronomical or night, joined by commas",
            "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),
@@ -158,11 +132,72 @@ const OptionRow optionRows[] = {
 };
 const int optionRowCount = sizeof optionRows / sizeof optionRows[0];
 
+namespace {
+
+// How an event's value is printed alone.
+ItemKind itemKindOf(SunValueKind kind) {
+    switch (kind) {
+    case SunDegrees: return ItemKind::Angle;
+    case SunWord: return ItemKind::Word;
+    default: return ItemKind::Time;
+    }
+}
+
+// The print option of each event that has one, as a row of options.
+struct EventOptions {
+    OptionRow rows[sunEventCount];
+    int count;
+};
+
+EventOptions makeEventOptions() {
+    EventOptions options{};
+    for (const SunEventRow& event : sunEventRows) {
+        if (event.option == nullptr) continue;
+        OptionRow& row = options.rows[options.count++];
+        row.name = event.option;
+        row.kind = OptionKind::Item;
+        row.event = event.index;
+        row.itemKind = itemKindOf(event.kind);
+        row.help = event.help;
+    }
+    return options;
+}
+
+const EventOptions& eventOptions() {
+    static const EventOptions options = makeEventOptions();
+    return options;
+}
+
+bool sameName(const char* name, int length, const char* rowName) {
+    int i = 0;
+    while (i < length && rowName[i] != '\0' && upperAscii(name[i]) == upperAscii(rowName[i])) ++i;
+    return i == length && rowName[i] == '\0';
+}
+
+void writeHelpLine(const OptionRow& row) {
+    char line[runTextBufferSize];
+    int length = row.helpName != nullptr
+                     ? reportFormat(line, reportLineWidth, "%s", row.helpName)
+                     : reportFormat(line, reportLineWidth, "/%s%s%s", row.name,
+                                    row.valueName != nullptr ? ":" : "",
+                                    row.valueName != nullptr ? row.valueName : "");
+    while (length < helpColumn) line[length++] = ' ';
+    line[length] = '\0';
+    consoleWriteOutput(line);
+    reportFormat(line, reportLineWidth, row.help, row.low, row.high);
+    consoleWriteOutput(line);
+    consoleWriteOutput("\r\n");
+}
+
+}  // namespace
+
 const OptionRow* optionNamed(const char* name, int length) {
     for (const OptionRow& row : optionRows) {
-        int i = 0;
-        while (i < length && row.name[i] != '\0' && upperAscii(name[i]) == upperAscii(row.name[i])) ++i;
-        if (i == length && row.name[i] == '\0') return &row;
+        if (row.kind != OptionKind::Events && sameName(name, length, row.name)) return &row;
+    }
+    const EventOptions& events = eventOptions();
+    for (int i = 0; i < events.count; ++i) {
+        if (sameName(name, length, events.rows[i].name)) return &events.rows[i];
     }
     return nullptr;
 }
@@ -171,19 +206,14 @@ void optionWriteHelp() {
     printUsage();
     consoleWriteOutput(zoneHelp);
     for (const OptionRow& row : optionRows) {
-        if (row.help == nullptr) continue;
-        char line[runTextBufferSize];
-        int length = row.helpName != nullptr
-                         ? reportFormat(line, reportLineWidth, "%s", row.helpName)
-                         : reportFormat(line, reportLineWidth, "/%s%s%s", row.name,
-                                        row.valueName != nullptr ? ":" : "",
-                                        row.valueName != nullptr ? row.valueName : "");
-        while (length < helpColumn) line[length++] = ' ';
-        line[length] = '\0';
-        consoleWriteOutput(line);
-        reportFormat(line, reportLineWidth, row.help, row.low, row.high);
-        consoleWriteOutput(line);
-        consoleWriteOutput("\r\n");
+        if (row.kind == OptionKind::Events) {
+            const EventOptions& events = eventOptions();
+            for (int i = 0; i < events.count; ++i) {
+                if (events.rows[i].help != nullptr) writeHelpLine(events.rows[i]);
+            }
+        } else if (row.help != nullptr) {
+            writeHelpLine(row);
+        }
     }
     consoleWriteOutput(dashesHelp);
     consoleWriteOutput(statusHelp);

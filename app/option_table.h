@@ -11,6 +11,7 @@ enum class OptionKind : int {
     Item,     // selects the single item to print
     Value,    // takes a value after ':' (or '=' after two dashes)
     Request,  // prints the help text or the version, and the run ends
+    Events,   // where the help text lists the print options of the day's events
 };
 
 enum class OptionFlag : int {
@@ -38,8 +39,9 @@ enum class OptionFlag : int {
 typedef bool (*OptionReader)(const char* value, double low, double high, RunRequest& request);
 
 // Says what a refused value is wrong with, when a fixed text cannot: into
-// `problem`, `room` bytes and a terminator.
-typedef void (*OptionExplain)(const char* value, char* problem, int room);
+// `problem`, `room` bytes and a terminator. True when the refusal shows
+// the option with its colon ("/zone: no zone named ...").
+typedef bool (*OptionExplain)(const char* value, double low, double high, char* problem, int room);
 
 struct OptionRow {
     const char* name;  // as the help text shows it; matched in any case

@@ -85,7 +85,7 @@ void readToday(RunRequest& request) {
 void readNow(RunRequest& request) {
     const bool asksMoment =
         request.isPhases != 0 || (runSelectsEvent(request) &&
-                                  sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).rule == PreciseMoment);
+                                  sunEventRow(request.itemEvent).rule == PreciseMoment);
     if (request.momentGiven || !asksMoment) return;
     SYSTEMTIME now;
     if (request.zoneNamed) {

@@ -5,6 +5,7 @@
 #include "app/decimal.h"
 #include "app/digits.h"
 #include "calendar/time_units.h"
+#include "report/line_format.h"
 
 #include <cmath>
 #include <cstring>
@@ -43,14 +44,50 @@ bool readDays(const char* value, double low, double high, RunRequest& request) {
     return true;
 }
 
+// The altitudes of a list, each between commas, into `degrees`; their
+// count, or -1 when one is not a number strictly within `low` and `high`
+// (no altitude at the zenith or the nadir is crossed) or there are more
+// than `most`.
+int readAltitudeList(const char* value, double low, double high, int most, double* degrees) {
+    int count = 0;
+    const char* at = value;
+    for (;;) {
+        const char* comma = std::strchr(at, ',');
+        const std::size_t length = comma != nullptr ? static_cast<std::size_t>(comma - at) : std::strlen(at);
+        char piece[runTextBufferSize];
+        if (length >= sizeof piece || count >= most) return -1;
+        std::memcpy(piece, at, length);
+        piece[length] = '\0';
+        double read = 0.0;
+        if (!readWholeDecimal(piece, read) || !(read > low && read < high)) return -1;
+        degrees[count++] = read + 0.0;  // -0 is the horizon itself
+        if (comma == nullptr) return count;
+        at = comma + 1;
+    }
+}
+
 bool readAltitude(const char* value, double low, double high, RunRequest& request) {
-    double degrees = 0.0;
-    // Strictly within: no altitude at the zenith or the nadir is crossed.
-    if (!readWholeDecimal(value, degrees) || !(degrees > low && degrees < high)) return false;
-    request.altitudeGiven = 1;
-    request.altitude = degrees + 0.0;  // -0 is the horizon itself
+    double degrees[sunChosenRoom];
+    const int count = readAltitudeList(value, low, high, sunMostChosen(), degrees);
+    if (count <= 0) return false;
+    request.chosen = count;
+    for (int i = 0; i < count; ++i) request.altitudes[i] = degrees[i];
     request.precise = 1;
     return true;
+}
+
+bool explainAltitude(const char* value, double low, double high, char* problem, int room) {
+    double degrees[sunChosenRoom];
+    const int most = sunMostChosen();
+    if (readAltitudeList(value, low, high, sunChosenRoom, degrees) > most) {
+        reportFormat(problem, room, "takes at most %d altitudes, joined by commas", most);
+    } else if (most > 1) {
+        reportFormat(problem, room, "takes degrees above %g and below %g, up to %d joined by commas", low, high,
+                     most);
+    } else {
+        reportFormat(problem, room, "takes degrees above %g and below %g", low, high);
+    }
+    return false;
 }
 
 bool readElevation(const char* value, double low, double high, RunRequest& request) {

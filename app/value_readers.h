@@ -6,7 +6,12 @@
 #include "settings/run_request.h"
 
 bool readDays(const char* value, double low, double high, RunRequest& request);
+// One altitude or several, joined by commas, up to as many as the table of
+// events has pairs for.
 bool readAltitude(const char* value, double low, double high, RunRequest& request);
+// What a refused list of altitudes is wrong with; the option is shown
+// without its colon.
+bool explainAltitude(const char* value, double low, double high, char* problem, int room);
 bool readElevation(const char* value, double low, double high, RunRequest& request);
 bool readOffset(const char* value, double low, double high, RunRequest& request);
 // ISO 8601's offset from UTC, east positive: Z, or a sign and hours of one

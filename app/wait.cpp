@@ -57,7 +57,7 @@ struct WaitTime {
 // The day's time, or false when the event does not happen that day.
 bool timeOfDay(const RunRequest& request, const CivilDate& date, WaitTime& time) {
     time.day = runComputeDay(request, date);
-    const SunEventIndex index = static_cast<SunEventIndex>(request.itemEvent);
+    const int index = request.itemEvent;
     double hours = sunHoursFromDate(time.day.sun, index) + request.offsetMinutes / minutesPerHour;
     if (time.day.sun.state[index] != Happens || !std::isfinite(hours) || !std::isfinite(time.day.zone.minutes)) {
         return false;
@@ -86,7 +86,7 @@ double printedHours(const RunRequest& request, const WaitTime& time) {
 
 // What the messages call the event: its key, in words ("civil pm").
 void eventName(const RunRequest& request, char (&text)[runTextBufferSize]) {
-    reportFormat(text, reportLineWidth, "%s", sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).key);
+    reportFormat(text, reportLineWidth, "%s", sunEventRow(request.itemEvent).key);
     for (char* at = text; *at != '\0'; ++at) {
         if (*at == '_') *at = ' ';
     }

@@ -51,10 +51,10 @@ bool readZone(const char* value, double, double, RunRequest& request) {
     return true;
 }
 
-void explainZone(const char* value, char* problem, int room) {
+bool explainZone(const char* value, double, double, char* problem, int room) {
     if (value[0] == '\0') {
         reportFormat(problem, room, "takes a zone's name, as /zone:Europe/Paris; /zones lists them");
-        return;
+        return true;
     }
     char quoted[refusalQuotedRoom];
     appQuoted(value, quoted);
@@ -63,21 +63,22 @@ void explainZone(const char* value, char* problem, int room) {
     // missed them all; any other is refused without a file opened.
     if (found.name != nullptr && !hasZoneDatabase()) {
         reportFormat(problem, room, "no zone named %s: %s", quoted, missingDatabase);
-        return;
+        return true;
     }
     if (found.known) {
         reportFormat(problem, room, "no zone named %s on this system; /zones lists them", quoted);
-        return;
+        return true;
     }
     const char* nearby[nearShown];
     const int count = zoneNearNames(value, nearby, nearShown);
     if (count == 0) {
         reportFormat(problem, room, "no zone named %s; /zones lists them", quoted);
-        return;
+        return true;
     }
     char names[3 * reportLineWidth];
     joinNear(nearby, count, names, sizeof names - 1);
     reportFormat(problem, room, "no zone named %s; did you mean %s?", quoted, names);
+    return true;
 }
 
 bool zoneWriteList() {

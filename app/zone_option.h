@@ -10,7 +10,7 @@ bool readZone(const char* value, double low, double high, RunRequest& request);
 
 // What a refused name is wrong with, into `problem` (`room` bytes and a
 // terminator): no such zone, and the names near it.
-void explainZone(const char* value, char* problem, int room);
+bool explainZone(const char* value, double low, double high, char* problem, int room);
 
 // Writes the names "/zone:" takes on this system to standard output, one a
 // line: the database's names, then Windows' keys. Without a zone database

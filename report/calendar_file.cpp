@@ -16,28 +16,6 @@ namespace {
 constexpr int foldAt = 75;  // octets of a line before its fold
 constexpr int lineRoom = 4 * reportLineWidth;
 
-// The name a calendar shows for each event that is a time of the day.
-struct EventName {
-    SunEventIndex index;
-    const char* name;
-};
-const EventName eventNames[] = {
-    {EventFirstLight, "First light"},       {EventAstronomicalAm, "Astronomical dawn"},
-    {EventNauticalAm, "Nautical dawn"},     {EventCivilAm, "Civil dawn"},
-    {EventSunrise, "Sunrise"},              {EventZenithHour, "Solar noon"},
-    {EventSunset, "Sunset"},                {EventCivilPm, "Civil dusk"},
-    {EventNauticalPm, "Nautical dusk"},     {EventAstronomicalPm, "Astronomical dusk"},
-    {EventLastLight, "Last light"},         {EventAltitudeAm, "Morning altitude"},
-    {EventAltitudePm, "Evening altitude"},
-};
-
-const char* nameOf(SunEventIndex index) {
-    for (const EventName& event : eventNames) {
-        if (event.index == index) return event.name;
-    }
-    return sunEventRow(index).key;
-}
-
 // A content line, folded: after 75 octets a CR LF and a blank, never inside
 // a UTF-8 character.
 void putLine(TextBlock& out, const char* text) {
@@ -69,20 +47,30 @@ bool basicDateTime(const CivilDate& date, long long seconds, char (&text)[report
     return true;
 }
 
-void putEvent(const RunRequest& request, const RunDay& day, SunEventIndex index, TextBlock& out) {
+// "YYYYMMDDTHHMMSSZ" of an event's instant in UTC, and its local clock
+// time "HH:MM"; false when it does not happen or no calendar can hold it.
+bool eventStamp(const RunDay& day, int index, char (&utc)[reportLineWidth + 1],
+                char (&local)[reportLineWidth + 1]) {
     const double hours = sunHoursFromDate(day.sun, index);
     long long seconds = 0;
     if (day.sun.state[index] != Happens || !std::isfinite(day.zone.minutes) || !reportEventSeconds(hours, seconds)) {
-        return;
+        return false;
     }
     const long long utcSeconds = seconds + static_cast<long long>(std::llround(day.zone.minutes * secondsPerMinute));
+    return basicDateTime(day.date, utcSeconds, utc) && reportLocalTime(local, day.date, seconds, ' ', false) != 0;
+}
+
+// One event of the calendar: an instant, or a period from its start to its
+// end when both happen.
+void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock& out) {
+    const SunEventRow& row = sunEventRow(index);
     char start[reportLineWidth + 1];
-    char stamp[reportLineWidth + 1];
     char local[reportLineWidth + 1];
-    if (!basicDateTime(day.date, utcSeconds, start) || !basicDateTime(day.date, 0, stamp) ||
-        reportLocalTime(local, day.date, seconds, ' ', false) == 0) {
-        return;
-    }
+    char end[reportLineWidth + 1];
+    char endLocal[reportLineWidth + 1];
+    char stamp[reportLineWidth + 1];
+    if (!eventStamp(day, index, start, local) || !basicDateTime(day.date, 0, stamp)) return;
+    if (row.ends >= 0 && !eventStamp(day, row.ends, end, endLocal)) return;
     char date[reportLineWidth + 1];
     std::memcpy(date, stamp, 8);
     date[8] = '\0';
@@ -90,17 +78,24 @@ void putEvent(const RunRequest& request, const RunDay& day, SunEventIndex index,
     putLine(out, "BEGIN:VEVENT");
     char place[reportLineWidth + 1];
     reportPlaceText(request, place, '-');
-    reportFormat(line, lineRoom, "UID:%s-%s-%s@daymarks", date, sunEventRow(index).key, place);
+    reportFormat(line, lineRoom, "UID:%s-%s-%s@daymarks", date, row.period != nullptr ? row.period : row.key, place);
     putLine(out, line);
     reportFormat(line, lineRoom, "DTSTAMP:%sZ", stamp);
     putLine(out, line);
     reportFormat(line, lineRoom, "DTSTART:%sZ", start);
     putLine(out, line);
-    if (index == EventAltitudeAm || index == EventAltitudePm) {
-        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", nameOf(index), request.altitude,
-                     std::strchr(local, ' ') + 1);
+    if (row.ends >= 0) {
+        reportFormat(line, lineRoom, "DTEND:%sZ", end);
+        putLine(out, line);
+    }
+    const char* clock = std::strchr(local, ' ') + 1;
+    const char* word = row.word != nullptr ? row.word : row.key;
+    if (row.rule == PreciseChosen) {
+        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", word, request.altitudes[row.slot], clock);
+    } else if (row.ends >= 0) {
+        reportFormat(line, lineRoom, "SUMMARY:%s %s-%s", word, clock, std::strchr(endLocal, ' ') + 1);
     } else {
-        reportFormat(line, lineRoom, "SUMMARY:%s %s", nameOf(index), std::strchr(local, ' ') + 1);
+        reportFormat(line, lineRoom, "SUMMARY:%s %s", word, clock);
     }
     putLine(out, line);
     putLine(out, "TRANSP:TRANSPARENT");
@@ -123,13 +118,17 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
 }
 
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
-    const bool selected = runSelectsEvent(request);
-    if (selected) {
-        putEvent(request, day, static_cast<SunEventIndex>(request.itemEvent), out);
+    if (runSelectsEvent(request)) {
+        putEvent(request, day, request.itemEvent, out);
         return;
     }
-    putEvent(request, day, EventSunrise, out);
-    putEvent(request, day, EventSunset, out);
+    // The rows a calendar holds of itself, and with several chosen
+    // altitudes every crossing of each.
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.calendar || (row.rule == PreciseChosen && row.slot < request.chosen && request.chosen > 1)) {
+            putEvent(request, day, row.index, out);
+        }
+    }
 }
 
 void printCalendarEnd(TextBlock& out) { putLine(out, "END:VCALENDAR"); }

@@ -14,21 +14,6 @@
 
 namespace {
 
-// The table's columns of events after the date and the offset, in their
-// order.
-const SunEventIndex wholeColumns[] = {
-    EventFirstLight, EventAstronomicalAm, EventNauticalAm, EventCivilAm,    EventSunrise,
-    EventSunset,     EventCivilPm,        EventNauticalPm, EventAstronomicalPm, EventLastLight,
-    EventZenithHour, EventDayLength,      EventDeclination, EventZenithAngle,
-    // Only when the run asks: the chosen altitude's pair, then the moment.
-    EventAltitudeAm, EventAltitudePm,     EventSunAltitude, EventSunAzimuth, EventPhase,
-};
-
-// Whether the run asked for a column's value.
-bool asked(const RunRequest& request, SunEventIndex index) {
-    return sunRuleAsked(sunEventRow(index).rule, request.altitudeGiven != 0, request.momentGiven != 0);
-}
-
 const char* valueKey(const RunRequest& request) {
     if (request.itemValue == RunValue::Latitude) return "latitude";
     if (request.itemValue == RunValue::Longitude) return "longitude";
@@ -67,24 +52,17 @@ void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& da
 // One event's field: empty when it does not happen; a time as a local date
 // and time, the day's length as the format options give it, an angle in
 // signed decimal degrees, the phase by its name.
-void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, SunEventIndex index) {
+void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, int index) {
     const SunDay& day = run.sun;
     if (day.state[index] != Happens) return;
-    const SunEventRow& row = sunEventRow(index);
-    if (row.kind == SunWord) {
-        blockPutText(out, sunPhaseName(day.phase));
-        return;
-    }
-    if (row.kind == SunDegrees) {
-        blockPutFixed(out, sunEventValue(day.events, index), reportDecimals);
-        return;
-    }
-    if (index != EventDayLength) {
-        putClockTime(out, request, run.date, sunHoursFromDate(day, index));
-        return;
+    switch (sunEventRow(index).kind) {
+    case SunWord: blockPutText(out, sunPhaseName(day.phase)); return;
+    case SunDegrees: blockPutFixed(out, day.value[index], reportDecimals); return;
+    case SunHours: putClockTime(out, request, run.date, sunHoursFromDate(day, index)); return;
+    case SunLength: break;
     }
     char text[reportLineWidth + 1];
-    reportItemText(request, ItemKind::Time, sunEventValue(day.events, index), text);
+    reportItemText(request, ItemKind::Time, day.value[index], text);
     putField(out, text);
 }
 
@@ -94,8 +72,8 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, SunE
 void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
     if (!reportSelectedHappens(request, run)) return;
     if (runSelectsEvent(request)) {
-        const SunEventIndex index = static_cast<SunEventIndex>(request.itemEvent);
-        const bool moved = request.offsetGiven && request.itemKind == ItemKind::Time && index != EventDayLength;
+        const int index = request.itemEvent;
+        const bool moved = request.offsetGiven && sunIsClockTime(index);
         if (moved) {
             putClockTime(out, request, run.date,
                          sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour);
@@ -120,13 +98,15 @@ void printTableHeader(const RunRequest& request, TextBlock& out) {
     if (request.itemKind != ItemKind::None) {
         blockPutText(out, ",");
         blockPutText(out, runSelectsEvent(request)
-                              ? sunEventRow(static_cast<SunEventIndex>(request.itemEvent)).key
+                              ? sunEventRow(request.itemEvent).key
                               : valueKey(request));
     } else {
-        for (SunEventIndex index : wholeColumns) {
-            if (!asked(request, index)) continue;
+        const SunAsked asked = runAsked(request);
+        for (int i = 0; i < sunTableColumns.count; ++i) {
+            const SunEventRow& row = sunEventRow(sunTableColumns.of[i]);
+            if (!sunRowAsked(row, asked)) continue;
             blockPutText(out, ",");
-            blockPutText(out, sunEventRow(index).key);
+            blockPutText(out, row.key);
         }
     }
     blockPutText(out, "\r\n");
@@ -141,8 +121,10 @@ void printTableRow(const RunRequest& request, const RunDay& day, TextBlock& out)
         blockPutText(out, ",");
         putItem(out, request, day);
     } else {
-        for (SunEventIndex index : wholeColumns) {
-            if (!asked(request, index)) continue;
+        const SunAsked asked = runAsked(request);
+        for (int i = 0; i < sunTableColumns.count; ++i) {
+            const int index = sunTableColumns.of[i];
+            if (!sunRowAsked(sunEventRow(index), asked)) continue;
             blockPutText(out, ",");
             putEvent(out, request, day, index);
         }

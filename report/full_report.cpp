@@ -73,7 +73,7 @@ void printTimeRow(char* buffer, const SunEventRow& row, const char* label, const
 // The label of a crossing of the chosen altitude, as wide as the others
 // (or wider, for an altitude of many digits, with one blank after it).
 void chosenLabel(const RunRequest& request, const SunEventRow& row, char* label) {
-    int length = reportFormat(label, reportLineWidth - 1, chosenLabelText, request.altitude,
+    int length = reportFormat(label, reportLineWidth - 1, chosenLabelText, request.altitudes[row.slot],
                               reportDegreeSign, row.side < 0 ? "morning" : "evening");
     do {
         label[length++] = ' ';
@@ -129,20 +129,19 @@ void printZoneRow(const DayZone& zone, char* buffer) {
 // is a row of its own: it is bounded by the text buffer, like every row, so
 // the printed line is as long as its two rows make it. Its letter is the
 // side of the sky the Sun stands on at noon.
-void printZenithAngle(const RunRequest& request, const SunEvents& events, char* buffer) {
-    const char side = request.latitude >= events.declination ? 'S' : 'N';
+void printZenithAngle(const RunRequest& request, const SunDay& day, double angle, char* buffer) {
+    const char side = request.latitude >= sunDeclination(day) ? 'S' : 'N';
     SexagesimalParts parts;
-    splitSexagesimal(events.zenithAngle, parts);
+    splitSexagesimal(angle, parts);
     reportFormat(buffer, reportLineWidth, zenithAngleTail, std::floor(parts.whole),
                  reportDegreeSign, std::floor(parts.minutes), parts.seconds, side,
-                 events.zenithAngle, reportDegreeSign, side);
+                 angle, reportDegreeSign, side);
     consoleWriteOutput(buffer);
 }
 
 }  // namespace
 
 void printFullReport(const RunRequest& request, const RunDay& day, char* buffer) {
-    const SunEvents& events = day.sun.events;
     consoleWriteOutput(title);
     printAngleRow(buffer, latitudeRow, request.latitude, 'N', 'S');
     printAngleRow(buffer, longitudeRow, request.longitude, 'E', 'W');
@@ -150,22 +149,28 @@ void printFullReport(const RunRequest& request, const RunDay& day, char* buffer)
                  static_cast<unsigned>(day.date.month), static_cast<unsigned>(day.date.day));
     consoleWriteOutput(buffer);
     printZoneRow(day.zone, buffer);
-    printAngleRow(buffer, declinationRow, events.declination, 'N', 'S');
-    // The labelled rows in the table's order, the transit's continued by
-    // its altitude.
+    // The rows in the table's order: the declination's angle, then the
+    // labelled times, the transit's continued by its altitude, and the
+    // crossings of a chosen altitude.
+    const SunAsked asked = runAsked(request);
     for (const SunEventRow& row : sunEventRows) {
-        if (row.rule == PreciseChosen && sunRuleAsked(row.rule, request.altitudeGiven != 0, false)) {
-            char label[reportLineWidth + 1];
-            chosenLabel(request, row, label);
-            printTimeRow(buffer, row, label, day.sun, timeRow);
-            continue;
-        }
-        if (row.label == nullptr) continue;
-        if (row.index == EventZenithHour) {
+        switch (row.report) {
+        case ReportNone: break;
+        case ReportAngle:
+            printAngleRow(buffer, declinationRow, day.sun.value[row.index], 'N', 'S');
+            break;
+        case ReportTime: printTimeRow(buffer, row, row.label, day.sun, timeRow); break;
+        case ReportTimeAngle:
             printTimeRow(buffer, row, row.label, day.sun, zenithRow);
-            printZenithAngle(request, events, buffer);
-        } else {
-            printTimeRow(buffer, row, row.label, day.sun, timeRow);
+            printZenithAngle(request, day.sun, day.sun.value[row.angle], buffer);
+            break;
+        case ReportChosen:
+            if (sunRowAsked(row, asked)) {
+                char label[reportLineWidth + 1];
+                chosenLabel(request, row, label);
+                printTimeRow(buffer, row, label, day.sun, timeRow);
+            }
+            break;
         }
     }
 }

@@ -9,10 +9,14 @@
 #include "report/sexagesimal.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr char hexDigits[] = "0123456789abcdef";
+// The moment's values are keyed in the table as the Sun's ("sun_altitude")
+// and in the moment's object without it ("altitude").
+constexpr char momentPrefix[] = "sun_";
 
 void putKey(TextBlock& out, const char* key) {
     blockPutText(out, "\"");
@@ -121,11 +125,76 @@ void putZone(TextBlock& out, const DayZone& zone, const char* id, const char* of
     blockPutText(out, "},");
 }
 
+// One event: its instant as the hours from 0:00 of the date and its local
+// time, the altitude of an extreme or a chosen crossing, and its state.
+void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, const SunEventRow& row,
+              const char* offset) {
+    const SunDay& day = run.sun;
+    const double hours = sunHoursFromDate(day, row.index);
+    const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
+    blockPutText(out, "{");
+    putKey(out, "time");
+    if (happens) {
+        putEventTime(out, run.date, hours, offset);
+    } else {
+        blockPutText(out, "null");
+    }
+    blockPutText(out, ",");
+    putKey(out, "hours");
+    if (happens) {
+        blockPutFixed(out, hours, reportDecimals);
+    } else {
+        blockPutText(out, "null");
+    }
+    blockPutText(out, ",");
+    if (row.angle >= 0 || (row.rule == PreciseChosen && request.chosen == 1)) {
+        putKey(out, "altitude");
+        blockPutFixed(out, row.angle >= 0 ? day.value[row.angle] : request.altitudes[row.slot], reportDecimals);
+        blockPutText(out, ",");
+    }
+    putKey(out, "state");
+    blockPutText(out, "\"");
+    blockPutText(out, stateName(day.state[row.index]));
+    blockPutText(out, "\"}");
+}
+
+// A period from its start row to its end row.
+void putPeriod(TextBlock& out, const RunRequest& request, const RunDay& run, const SunEventRow& row,
+               const char* offset) {
+    blockPutText(out, "{");
+    putKey(out, "start");
+    putEvent(out, request, run, row, offset);
+    blockPutText(out, ",");
+    putKey(out, "end");
+    putEvent(out, request, run, sunEventRow(row.ends), offset);
+    blockPutText(out, "}");
+}
+
+// Several chosen altitudes: a list of each altitude with its morning and
+// evening crossing, in the order given.
+void putAltitudes(TextBlock& out, const RunRequest& request, const RunDay& run, const char* offset) {
+    blockPutText(out, ",");
+    putKey(out, "altitudes");
+    blockPutText(out, "[");
+    for (int slot = 0; slot < request.chosen; ++slot) {
+        if (slot > 0) blockPutText(out, ",");
+        blockPutText(out, "{");
+        putNumber(out, "degrees", request.altitudes[slot]);
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.rule != PreciseChosen || row.slot != slot) continue;
+            if (row.side > 0) blockPutText(out, ",");
+            putKey(out, row.side < 0 ? "am" : "pm");
+            putEvent(out, request, run, row, offset);
+        }
+        blockPutText(out, "}");
+    }
+    blockPutText(out, "]");
+}
+
 }  // namespace
 
 void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) {
     const SunDay& day = run.sun;
-    const SunEvents& events = day.events;
     const CivilDate& date = run.date;
     char offset[reportLineWidth + 1] = "";
     const bool hasOffset = reportOffsetText(run.zone, offset);
@@ -142,56 +211,36 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     putZone(out, run.zone, request.zoneNamed ? request.named.name : nullptr, offset, hasOffset);
     putKey(out, "model");
     blockPutText(out, request.precise ? "\"precise\"," : "\"almanac\",");
-    putNumber(out, "declination", events.declination);
-    putKey(out, "day_length");
-    blockPutText(out, "{");
-    putKey(out, "hours");
-    blockPutFixed(out, events.dayLength, reportDecimals);
-    blockPutText(out, ",");
-    putKey(out, "seconds");
-    blockPutFixed(out,
-                  std::isfinite(events.dayLength)
-                      ? static_cast<double>(reportWholeSeconds(events.dayLength))
-                      : events.dayLength,
-                  0);
-    blockPutText(out, "}");
-    // The transit and the ten rise and set events, in the report's order,
-    // and the chosen altitude's pair when asked for.
+    putNumber(out, "declination", sunDeclination(day));
+    // The day's length in hours and seconds, then every time of the day in
+    // the table's order: a period as its start and end, several chosen
+    // altitudes as their list.
     for (const SunEventRow& row : sunEventRows) {
-        if (!sunIsClockTime(row.index)) continue;
-        if (!sunRuleAsked(row.rule, request.altitudeGiven != 0, request.momentGiven != 0)) continue;
-        // One instant: the hours from 0:00 of the date, and its local time.
-        const double hours = sunHoursFromDate(day, row.index);
-        const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
-        blockPutText(out, ",");
+        if (row.kind != SunLength) continue;
+        const double length = day.value[row.index];
         putKey(out, row.key);
         blockPutText(out, "{");
-        putKey(out, "time");
-        if (happens) {
-            putEventTime(out, date, hours, offset);
-        } else {
-            blockPutText(out, "null");
-        }
-        blockPutText(out, ",");
         putKey(out, "hours");
-        if (happens) {
-            blockPutFixed(out, hours, reportDecimals);
-        } else {
-            blockPutText(out, "null");
-        }
+        blockPutFixed(out, length, reportDecimals);
         blockPutText(out, ",");
-        if (row.index == EventZenithHour || row.rule == PreciseChosen) {
-            putKey(out, "altitude");
-            blockPutFixed(out,
-                          row.index == EventZenithHour ? events.zenithAngle : request.altitude,
-                          reportDecimals);
-            blockPutText(out, ",");
-        }
-        putKey(out, "state");
-        blockPutText(out, "\"");
-        blockPutText(out, stateName(day.state[row.index]));
-        blockPutText(out, "\"}");
+        putKey(out, "seconds");
+        blockPutFixed(out, std::isfinite(length) ? static_cast<double>(reportWholeSeconds(length)) : length, 0);
+        blockPutText(out, "}");
     }
+    const SunAsked asked = runAsked(request);
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.kind != SunHours || row.closes || !sunRowAsked(row, asked)) continue;
+        if (row.rule == PreciseChosen && request.chosen > 1) continue;
+        blockPutText(out, ",");
+        if (row.period != nullptr) {
+            putKey(out, row.period);
+            putPeriod(out, request, run, row, offset);
+        } else {
+            putKey(out, row.key);
+            putEvent(out, request, run, row, offset);
+        }
+    }
+    if (request.chosen > 1) putAltitudes(out, request, run, offset);
     if (request.momentGiven) {
         blockPutText(out, ",");
         putKey(out, "moment");
@@ -200,8 +249,11 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         // The moment is the second asked for, not a floored one.
         putTime(out, date, std::llround(request.momentHours * secondsPerHour), offset);
         blockPutText(out, ",");
-        putNumber(out, "altitude", events.sunAltitude);
-        putNumber(out, "azimuth", events.sunAzimuth);
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.rule == PreciseMoment && row.kind == SunDegrees) {
+                putNumber(out, row.key + std::strlen(momentPrefix), day.value[row.index]);
+            }
+        }
         putKey(out, "phase");
         blockPutText(out, "\"");
         blockPutText(out, sunPhaseName(day.phase));
@@ -209,3 +261,4 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     }
     blockPutText(out, "}\r\n");
 }
+

@@ -77,7 +77,7 @@ double withOffset(const RunRequest& request, double hours) {
         return hours;
     }
     const double moved = hours + request.offsetMinutes / minutesPerHour;
-    if (request.itemEvent == EventDayLength) return moved;
+    if (!sunIsClockTime(request.itemEvent)) return moved;
     if (!std::isfinite(moved)) return moved;
     return calendarHoursOfDay(moved);
 }
@@ -94,7 +94,7 @@ double reportSelectedValue(const RunRequest& request, const RunDay& day) {
     if (!runSelectsEvent(request)) return 0.0;
     // A clock time shows its hour of the day; in decimal hours it counts
     // from 0:00 of the date, as every answer counts it.
-    const SunEventIndex index = static_cast<SunEventIndex>(request.itemEvent);
+    const int index = request.itemEvent;
     return withOffset(request, request.decimal != 0 ? sunHoursFromDate(day.sun, index)
                                                     : sunClockHours(day.sun, index));
 }

@@ -26,37 +26,58 @@ constexpr double hourHeight = plotHeight / hoursPerDay;
 constexpr int hourLabelStep = 2;
 constexpr int lineRoom = 4 * reportLineWidth;
 
-// The bands over the night, darkest first: each from its morning event to
-// its evening one.
+// The bands over the night, darkest first, by PictureBand: each from the
+// row that opens it in the morning to the row that closes it at evening.
 struct Band {
     const char* style;  // its class
     const char* name;   // in the legend
     const char* colour;
-    SunEventIndex morning;
-    SunEventIndex evening;
 };
-const Band bands[] = {
-    {"a", "astronomical twilight", "#34466e", EventAstronomicalAm, EventAstronomicalPm},
-    {"n", "nautical twilight", "#5a70a3", EventNauticalAm, EventNauticalPm},
-    {"c", "civil twilight", "#93a6d4", EventCivilAm, EventCivilPm},
-    {"d", "day", "#fbf3d0", EventSunrise, EventSunset},
+const Band bands[pictureBandCount] = {
+    {nullptr, nullptr, nullptr},
+    {"a", "astronomical twilight", "#34466e"},
+    {"n", "nautical twilight", "#5a70a3"},
+    {"c", "civil twilight", "#93a6d4"},
+    {"d", "day", "#fbf3d0"},
 };
+constexpr int firstBand = BandAstronomical;
 const char nightColour[] = "#1f2a44";
 
-// The lines, in PictureLines' order.
+// The lines, by PictureLine less one, as PictureLines holds them.
 struct Line {
     const char* style;
     const char* name;
     const char* stroke;
-    SunEventIndex event;
 };
 const Line lines[pictureLineCount] = {
-    {"r", "sunrise", "stroke:#d55e00;stroke-width:1.5", EventSunrise},
-    {"s", "sunset", "stroke:#d55e00;stroke-width:1.5", EventSunset},
-    {"t", "transit", "stroke:#0072b2;stroke-width:1.5", EventZenithHour},
-    {"m", "altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudeAm},
-    {"e", "altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2", EventAltitudePm},
+    {"r", "sunrise", "stroke:#d55e00;stroke-width:1.5"},
+    {"s", "sunset", "stroke:#d55e00;stroke-width:1.5"},
+    {"t", "transit", "stroke:#0072b2;stroke-width:1.5"},
+    {"m", "altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2"},
+    {"e", "altitude", "stroke:#009e73;stroke-width:1.5;stroke-dasharray:4 2"},
 };
+static_assert(pictureLineCount == pictureLineKinds - 1, "a style for each kind of line");
+
+// The rows that open and close a band, and the row each line follows.
+struct Roles {
+    int morning[pictureBandCount];
+    int evening[pictureBandCount];
+    int line[pictureLineCount];
+};
+
+Roles rolesOfRows() {
+    Roles roles{};
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.band != BandNone) (row.side < 0 ? roles.morning : roles.evening)[row.band] = row.index;
+        if (row.line != LineNone) roles.line[row.line - 1] = row.index;
+    }
+    return roles;
+}
+
+const Roles& roles() {
+    static const Roles found = rolesOfRows();
+    return found;
+}
 
 const char* const monthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -219,11 +240,11 @@ void putMonths(TextBlock& out, const PictureLines& drawn, int step) {
 // The chosen altitude's name in the legend and the description: "the
 // altitude of 6°".
 void altitudeName(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
-    reportFormat(text, reportLineWidth, "altitude %g\xC2\xB0", request.altitude);
+    reportFormat(text, reportLineWidth, "altitude %g\xC2\xB0", request.altitudes[0]);
 }
 
 void putLegend(TextBlock& out, const RunRequest& request) {
-    const bool altitudeGiven = request.altitudeGiven != 0;
+    const bool altitudeGiven = request.chosen > 0;
     char altitude[reportLineWidth + 1];
     altitudeName(request, altitude);
     char text[lineRoom + 1];
@@ -237,7 +258,8 @@ void putLegend(TextBlock& out, const RunRequest& request) {
                  x, y, swatch, swatch, nightColour, x + swatch + 4, y + 10);
     put(out, text);
     x += 58;
-    for (const Band& band : bands) {
+    for (int b = firstBand; b < pictureBandCount; ++b) {
+        const Band& band = bands[b];
         reportFormat(text, lineRoom,
                      "<rect class=\"%s\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\" stroke=\"#888\"/>"
                      "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n",
@@ -298,7 +320,7 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
         reportFormat(span, reportLineWidth, "For each of %u days from %s", static_cast<unsigned>(days), first);
     }
     char drawnLines[2 * reportLineWidth + 1] = "sunrise, sunset and the transit";
-    if (request.altitudeGiven) {
+    if (request.chosen > 0) {
         char name[reportLineWidth + 1];
         altitudeName(request, name);
         reportFormat(drawnLines, 2 * reportLineWidth,
@@ -311,7 +333,8 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
                  span, zone, drawnLines);
     put(out, text);
     put(out, "<style>\n");
-    for (const Band& band : bands) {
+    for (int b = firstBand; b < pictureBandCount; ++b) {
+        const Band& band = bands[b];
         reportFormat(text, lineRoom, ".%s{fill:%s;shape-rendering:crispEdges}\n", band.style, band.colour);
         put(out, text);
     }
@@ -331,27 +354,30 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
 }
 
 void printPictureColumn(const RunDay& day, int column, int columns, PictureLines& drawn, TextBlock& out) {
-    for (const Band& band : bands) {
-        const bool morning = day.sun.state[band.morning] == Happens;
-        const bool evening = day.sun.state[band.evening] == Happens;
-        double from = morning ? sunHoursFromDate(day.sun, band.morning) : 0.0;
-        double to = evening ? sunHoursFromDate(day.sun, band.evening) : hoursPerDay;
+    const Roles& found = roles();
+    for (int b = firstBand; b < pictureBandCount; ++b) {
+        const int opens = found.morning[b];
+        const int closes = found.evening[b];
+        const bool morning = day.sun.state[opens] == Happens;
+        const bool evening = day.sun.state[closes] == Happens;
+        double from = morning ? sunHoursFromDate(day.sun, opens) : 0.0;
+        double to = evening ? sunHoursFromDate(day.sun, closes) : hoursPerDay;
         if (!morning && !evening) {
             // Polar day fills the column; polar night leaves it dark.
-            if (day.sun.state[band.morning] != StaysAbove) continue;
+            if (day.sun.state[opens] != StaysAbove) continue;
             from = 0.0;
             to = hoursPerDay;
         }
         if (!std::isfinite(from) || !std::isfinite(to)) continue;
-        putPiece(out, band.style, column, columns, from, to);
-        if (to > hoursPerDay) putPiece(out, band.style, column + 1, columns, 0.0, to - hoursPerDay);
-        if (from < 0.0) putPiece(out, band.style, column - 1, columns, from + hoursPerDay, hoursPerDay);
+        putPiece(out, bands[b].style, column, columns, from, to);
+        if (to > hoursPerDay) putPiece(out, bands[b].style, column + 1, columns, 0.0, to - hoursPerDay);
+        if (from < 0.0) putPiece(out, bands[b].style, column - 1, columns, from + hoursPerDay, hoursPerDay);
     }
     if (column < 0 || column >= pictureMostColumns) return;
     drawn.columns = column + 1;
     drawn.dates[column] = day.date;
     for (int i = 0; i < pictureLineCount; ++i) {
-        const SunEventIndex event = lines[i].event;
+        const int event = found.line[i];
         const double hours = sunHoursFromDate(day.sun, event);
         const bool happens = day.sun.state[event] == Happens && std::isfinite(hours);
         drawn.happens[column][i] = happens;
@@ -361,7 +387,7 @@ void printPictureColumn(const RunDay& day, int column, int columns, PictureLines
 }
 
 void printPictureEnd(const RunRequest& request, const PictureLines& drawn, TextBlock& out) {
-    const int lineShown = request.altitudeGiven ? pictureLineCount : 3;
+    const int lineShown = request.chosen > 0 ? pictureLineCount : 3;
     for (int i = 0; i < lineShown; ++i) putPolyline(out, drawn, i);
     putHours(out);
     putMonths(out, drawn, pictureStep(request.days > 0 ? request.days : 1));

@@ -85,8 +85,8 @@ struct RunRequest {
     int readStrictly;
     // The questions of the options with values; each needs the precise
     // solver, except the offset.
-    int altitudeGiven;     // "/altitude:DEG"
-    double altitude;       // degrees of the Sun's centre
+    int chosen;            // "/altitude:DEG[,DEG...]": how many altitudes
+    double altitudes[sunChosenRoom];  // degrees of the Sun's centre, in the order given
     int elevationGiven;    // "/elevation:METRES"
     double elevation;      // metres above the horizon's level
     int offsetGiven;       // "/offset:MINUTES"
@@ -123,6 +123,11 @@ constexpr int runNoEvent = -1;
 // or of days: JSON, a table, a calendar or a picture.
 inline bool runWritesShape(const RunRequest& request) {
     return request.json || request.days > 0 || request.ics || request.svg;
+}
+
+// What a day's answer holds beyond the fixed events.
+inline SunAsked runAsked(const RunRequest& request) {
+    return SunAsked{request.chosen, request.momentGiven != 0};
 }
 
 inline bool runSelectsEvent(const RunRequest& request) {

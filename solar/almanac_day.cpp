@@ -26,7 +26,9 @@ constexpr ArcPair arcPairs[sunArcCount] = {
 void computeAlmanacSunDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
                           SunDay& day) {
     unsigned below = 0;
-    computeSunEventsNoting(latitude, longitude, zoneHours, date, day.events, below);
+    SunEvents events{};
+    computeSunEventsNoting(latitude, longitude, zoneHours, date, events, below);
+    sunDayTakeAlmanac(events, day);
     for (const ArcPair& pair : arcPairs) {
         const EventState state = (below & (1u << pair.arc)) != 0 ? StaysBelow : Happens;
         day.state[pair.morning] = state;

@@ -4,7 +4,7 @@
 
 #include "solar/sun_day.h"
 
-// Fills `day.events` as computeSunEvents does and marks StaysBelow the
+// Fills the day's values as computeSunEvents does and marks StaysBelow the
 // pairs whose half-day arc had no result (the product below -1); every
 // other event happens, on the date's own reduced hours (no day moved).
 void computeAlmanacSunDay(double latitude, double longitude, double zoneHours, const CivilDate& date,

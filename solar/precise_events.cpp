@@ -283,20 +283,17 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
                               lowerCulmination(track, transit + halfDay)};
     const double horizon = -(refraction + semiDiameter / track.distance) - ask.horizonDip;
 
-    SunEvents& events = day.events;
+    const SunAsked asked{ask.chosen, ask.momentGiven != 0};
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
     for (const SunEventRow& row : sunEventRows) {
         day.dayShift[row.index] = 0;
-        double& time = events.*row.field;
-        if (row.rule == PreciseOwn || row.rule == PreciseMoment ||
-            !sunRuleAsked(row.rule, ask.altitudeGiven != 0, ask.momentGiven != 0)) {
-            day.state[row.index] = Happens;
-            if (row.rule != PreciseOwn) time = 0.0;
-            continue;
-        }
+        day.state[row.index] = Happens;
+        double& time = day.value[row.index];
+        time = 0.0;
+        if (row.rule == PreciseOwn || row.rule == PreciseMoment || !sunRowAsked(row, asked)) continue;
         const bool atHorizon = row.rule == PreciseHorizon;
-        const double seen = atHorizon           ? horizon
-                            : row.rule == PreciseChosen ? ask.altitude
+        const double seen = atHorizon                   ? horizon
+                            : row.rule == PreciseChosen ? ask.altitudes[row.slot]
                                                         : row.altitude;
         const double target = targetOf(track, seen);
         const int half = row.side < 0 ? 0 : 1;
@@ -305,7 +302,6 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         if (target < lowest[half]) state = StaysAbove;
         day.state[row.index] = state;
         if (state != Happens) {
-            time = 0.0;
             if (atHorizon && state == StaysAbove) risen[half] = hoursPerDay / 2.0;
             continue;
         }
@@ -316,13 +312,13 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 
-    events.declination = transitDelta;
-    events.dayLength = risen[0] + risen[1];
+    day.value[EventDeclination] = transitDelta;
+    day.value[EventDayLength] = risen[0] + risen[1];
     const ClockPlace noon = clockPlaceOf(longitude, zoneHours, transit + track.days);
-    events.zenithHour = noon.hours;
+    day.value[EventZenithHour] = noon.hours;
     day.dayShift[EventZenithHour] = noon.days;
-    events.zenithAngle = transitDelta > latitude ? (rightAngle + latitude) - transitDelta
-                                                 : transitDelta + rightAngle - latitude;
+    day.value[EventZenithAngle] = transitDelta > latitude ? (rightAngle + latitude) - transitDelta
+                                                          : transitDelta + rightAngle - latitude;
 
     day.phase = PhaseDay;
     if (ask.momentGiven) {
@@ -330,7 +326,8 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         const double geocentric = altitudeAt(track, n);
         day.phase = phaseAt(track, horizon, geocentric);
         // Seen from the surface: the parallax lowers the Sun.
-        events.sunAltitude = geocentric - parallaxAt(track, geocentric);
-        events.sunAzimuth = azimuthAt(track, n);
+        day.value[EventSunAltitude] = geocentric - parallaxAt(track, geocentric);
+        day.value[EventSunAzimuth] = azimuthAt(track, n);
+        day.value[EventPhase] = day.value[EventSunAltitude];
     }
 }

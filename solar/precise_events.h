@@ -27,8 +27,8 @@
 // which moves sunrise and sunset alone; and the Sun's altitude, azimuth
 // and phase at a moment of the date's clock. What is not asked for is 0.
 struct PreciseAsk {
-    int altitudeGiven;      // 1: solve the altitude pair at `altitude`
-    double altitude;        // degrees
+    int chosen;                       // how many altitudes to solve the pairs of
+    double altitudes[sunChosenRoom];  // degrees, by slot
     double horizonDip;      // degrees the horizon lies below the level
     int momentGiven;        // 1: place the Sun at momentHours
     double momentHours;     // hours of the date's clock, [0, 24)

@@ -12,26 +12,67 @@ constexpr double lightAltitude = -24.0;
 
 }  // namespace
 
+// The report's labels are 24 characters, indented toward noon.
 constexpr SunEventRow sunEventRows[sunEventCount] = {
-    {EventDeclination, &SunEvents::declination, SunDegrees, "declination", nullptr, PreciseOwn, 0.0, 0},
-    {EventDayLength, &SunEvents::dayLength, SunHours, "day_length", "Daylength:              ", PreciseOwn, 0.0, 0},
-    {EventFirstLight, &SunEvents::firstLight, SunHours, "first_light", "First light:            ", PreciseCentre, lightAltitude, -1},
-    {EventAstronomicalAm, &SunEvents::astronomicalAm, SunHours, "astronomical_am", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, -1},
-    {EventNauticalAm, &SunEvents::nauticalAm, SunHours, "nautical_am", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, -1},
-    {EventCivilAm, &SunEvents::civilAm, SunHours, "civil_am", "   Civil twilight:      ", PreciseCentre, civilAltitude, -1},
-    {EventSunrise, &SunEvents::sunrise, SunHours, "sunrise", "    Sunrise:            ", PreciseHorizon, 0.0, -1},
-    {EventZenithHour, &SunEvents::zenithHour, SunHours, "transit", "     Zenith (noon):     ", PreciseOwn, 0.0, 0},
-    {EventSunset, &SunEvents::sunset, SunHours, "sunset", "    Sunset:             ", PreciseHorizon, 0.0, +1},
-    {EventCivilPm, &SunEvents::civilPm, SunHours, "civil_pm", "   Civil twilight:      ", PreciseCentre, civilAltitude, +1},
-    {EventNauticalPm, &SunEvents::nauticalPm, SunHours, "nautical_pm", "  Nautical twilight:    ", PreciseCentre, nauticalAltitude, +1},
-    {EventAstronomicalPm, &SunEvents::astronomicalPm, SunHours, "astronomical_pm", " Astronomical twilight: ", PreciseCentre, astronomicalAltitude, +1},
-    {EventLastLight, &SunEvents::lastLight, SunHours, "last_light", "Last light:             ", PreciseCentre, lightAltitude, +1},
-    {EventAltitudeAm, &SunEvents::altitudeAm, SunHours, "altitude_am", nullptr, PreciseChosen, 0.0, -1},
-    {EventAltitudePm, &SunEvents::altitudePm, SunHours, "altitude_pm", nullptr, PreciseChosen, 0.0, +1},
-    {EventZenithAngle, &SunEvents::zenithAngle, SunDegrees, "transit_altitude", nullptr, PreciseOwn, 0.0, 0},
-    {EventSunAltitude, &SunEvents::sunAltitude, SunDegrees, "sun_altitude", nullptr, PreciseMoment, 0.0, 0},
-    {EventSunAzimuth, &SunEvents::sunAzimuth, SunDegrees, "sun_azimuth", nullptr, PreciseMoment, 0.0, 0},
-    {EventPhase, &SunEvents::sunAltitude, SunWord, "phase", nullptr, PreciseMoment, 0.0, 0},
+    {.index = EventDeclination, .kind = SunDegrees, .key = "declination", .option = "Declination",
+     .report = ReportAngle, .almanac = &SunEvents::declination, .column = 1300},
+    {.index = EventDayLength, .kind = SunLength, .key = "day_length", .option = "DayLength",
+     .report = ReportTime, .label = "Daylength:              ", .almanac = &SunEvents::dayLength, .column = 1200},
+    {.index = EventFirstLight, .key = "first_light", .option = "FirstLight", .report = ReportTime,
+     .label = "First light:            ", .word = "First light", .rule = PreciseCentre, .altitude = lightAltitude,
+     .side = -1, .almanac = &SunEvents::firstLight, .column = 100},
+    {.index = EventAstronomicalAm, .key = "astronomical_am", .option = "AstronomicalAM", .report = ReportTime,
+     .label = " Astronomical twilight: ", .word = "Astronomical dawn", .rule = PreciseCentre,
+     .altitude = astronomicalAltitude, .side = -1, .almanac = &SunEvents::astronomicalAm, .column = 200,
+     .band = BandAstronomical},
+    {.index = EventNauticalAm, .key = "nautical_am", .option = "NauticalAM", .report = ReportTime,
+     .label = "  Nautical twilight:    ", .word = "Nautical dawn", .rule = PreciseCentre,
+     .altitude = nauticalAltitude, .side = -1, .almanac = &SunEvents::nauticalAm, .column = 300,
+     .band = BandNautical},
+    {.index = EventCivilAm, .key = "civil_am", .option = "CivilAM", .report = ReportTime,
+     .label = "   Civil twilight:      ", .word = "Civil dawn", .rule = PreciseCentre, .altitude = civilAltitude,
+     .side = -1, .almanac = &SunEvents::civilAm, .column = 400, .band = BandCivil},
+    {.index = EventSunrise, .key = "sunrise", .option = "Sunrise", .report = ReportTime,
+     .label = "    Sunrise:            ", .word = "Sunrise", .rule = PreciseHorizon, .side = -1,
+     .almanac = &SunEvents::sunrise, .column = 500, .calendar = 1, .band = BandDay, .line = LineSunrise},
+    {.index = EventZenithHour, .key = "transit", .option = "ZenithHour", .report = ReportTimeAngle,
+     .label = "     Zenith (noon):     ", .word = "Solar noon", .almanac = &SunEvents::zenithHour,
+     .angle = EventZenithAngle, .column = 1100, .line = LineTransit},
+    {.index = EventSunset, .key = "sunset", .option = "Sunset", .report = ReportTime,
+     .label = "    Sunset:             ", .word = "Sunset", .rule = PreciseHorizon, .side = +1,
+     .almanac = &SunEvents::sunset, .column = 600, .calendar = 1, .band = BandDay, .line = LineSunset},
+    {.index = EventCivilPm, .key = "civil_pm", .option = "CivilPM", .report = ReportTime,
+     .label = "   Civil twilight:      ", .word = "Civil dusk", .rule = PreciseCentre, .altitude = civilAltitude,
+     .side = +1, .almanac = &SunEvents::civilPm, .column = 700, .band = BandCivil},
+    {.index = EventNauticalPm, .key = "nautical_pm", .option = "NauticalPM", .report = ReportTime,
+     .label = "  Nautical twilight:    ", .word = "Nautical dusk", .rule = PreciseCentre,
+     .altitude = nauticalAltitude, .side = +1, .almanac = &SunEvents::nauticalPm, .column = 800,
+     .band = BandNautical},
+    {.index = EventAstronomicalPm, .key = "astronomical_pm", .option = "AstronomicalPM", .report = ReportTime,
+     .label = " Astronomical twilight: ", .word = "Astronomical dusk", .rule = PreciseCentre,
+     .altitude = astronomicalAltitude, .side = +1, .almanac = &SunEvents::astronomicalPm, .column = 900,
+     .band = BandAstronomical},
+    {.index = EventLastLight, .key = "last_light", .option = "LastLight", .report = ReportTime,
+     .label = "Last light:             ", .word = "Last light", .rule = PreciseCentre, .altitude = lightAltitude,
+     .side = +1, .almanac = &SunEvents::lastLight, .column = 1000},
+    {.index = EventAltitudeAm, .key = "altitude_am", .option = "AltitudeAM",
+     .help = "Prints only the morning time of /Altitude:DEG.", .report = ReportChosen,
+     .word = "Morning altitude", .rule = PreciseChosen, .side = -1, .column = 1500,
+     .line = LineAltitudeMorning},
+    {.index = EventAltitudePm, .key = "altitude_pm", .option = "AltitudePM",
+     .help = "Prints only the evening time of /Altitude:DEG.", .report = ReportChosen,
+     .word = "Evening altitude", .rule = PreciseChosen, .side = +1, .column = 1501,
+     .line = LineAltitudeEvening},
+    {.index = EventZenithAngle, .kind = SunDegrees, .key = "transit_altitude", .option = "ZenithAngle",
+     .almanac = &SunEvents::zenithAngle, .column = 1400},
+    {.index = EventSunAltitude, .kind = SunDegrees, .key = "sun_altitude", .option = "SunAltitude",
+     .help = "Prints only the Sun's altitude at the moment.", .rule = PreciseMoment, .column = 1700},
+    {.index = EventSunAzimuth, .kind = SunDegrees, .key = "sun_azimuth", .option = "SunAzimuth",
+     .help = "Prints only the Sun's azimuth at the moment, east of north.", .rule = PreciseMoment,
+     .column = 1800},
+    {.index = EventPhase, .kind = SunWord, .key = "phase", .option = "Phase",
+     .help = "Prints only day, civil, nautical, astronomical or night.", .rule = PreciseMoment,
+     .column = 1900},
 };
 
 namespace {
@@ -57,11 +98,66 @@ constexpr bool everyIndexHasItsRow() {
 }
 static_assert(everyIndexHasItsRow(), "each index of SunEventIndex has one row");
 
+// A period's start and end name each other, and a companion angle is an
+// angle.
+constexpr bool periodsAndAnglesHold() {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.ends >= 0 && (sunEventRows[rowPlaces.of[row.ends]].closes != 1 || row.period == nullptr)) {
+            return false;
+        }
+        if (row.angle >= 0 && sunEventRows[rowPlaces.of[row.angle]].kind != SunDegrees) return false;
+    }
+    return true;
+}
+static_assert(periodsAndAnglesHold(), "periods and extremes name rows of the right kind");
+
+// Every chosen slot has its morning and its evening row, from slot 0 up.
+constexpr int chosenRows() {
+    int count = 0;
+    for (const SunEventRow& row : sunEventRows) count += row.rule == PreciseChosen ? 1 : 0;
+    return count;
+}
+constexpr bool chosenPairsHold() {
+    for (int slot = 0; slot < chosenRows() / 2; ++slot) {
+        int sides = 0;
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.rule == PreciseChosen && row.slot == slot) sides += row.side < 0 ? 1 : 2;
+        }
+        if (sides != 3) return false;
+    }
+    return chosenRows() % 2 == 0 && chosenRows() / 2 <= sunChosenRoom;
+}
+static_assert(chosenPairsHold(), "each chosen altitude has a morning and an evening row");
+
+// The rows with a column, ordered by it.
+constexpr SunColumns orderColumns() {
+    SunColumns columns{};
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.column <= 0) continue;
+        int at = columns.count++;
+        while (at > 0 && sunEventRows[rowPlaces.of[columns.of[at - 1]]].column > row.column) {
+            columns.of[at] = columns.of[at - 1];
+            --at;
+        }
+        columns.of[at] = row.index;
+    }
+    return columns;
+}
 }  // namespace
 
-const SunEventRow& sunEventRow(SunEventIndex index) {
+constexpr SunColumns sunTableColumns = orderColumns();
+
+const SunEventRow& sunEventRow(int index) {
     const int at = index >= 0 && index < sunEventCount ? index : 0;
     return sunEventRows[rowPlaces.of[at]];
+}
+
+int sunMostChosen() { return chosenRows() / 2; }
+
+void sunDayTakeAlmanac(const SunEvents& events, SunDay& day) {
+    for (const SunEventRow& row : sunEventRows) {
+        day.value[row.index] = row.almanac != nullptr ? events.*row.almanac : 0.0;
+    }
 }
 
 const char* sunPhaseName(SunPhase phase) {

@@ -1,13 +1,16 @@
-// The day's events named once: where each stands in SunEvents, its key in
-// the answers for programs, how the report labels it and the altitude the
-// precise solver finds it at. The report and the solver read this table,
-// and the command line's table of options names its print option.
+// The day's events named once. A row says everything the program knows of
+// an event: where the default model has it, how the precise solver finds
+// it, its key in the answers for programs, its label in the report, its
+// word in a calendar or a message, its print option and help line, its
+// column in a table of days and its part in the picture. The solvers fill
+// a day by these rows and every writer loops over them, so an event is
+// added by adding its row.
 #pragma once
 
 #include "calendar/time_units.h"
 #include "solar/sun_events.h"
 
-// The place of each value in SunEvents, in the record's order.
+// The place of each value in a day, in the order the rows were added.
 enum SunEventIndex : int {
     EventDeclination = 0,
     EventDayLength,
@@ -28,8 +31,8 @@ enum SunEventIndex : int {
     EventSunAltitude,
     EventSunAzimuth,
     EventPhase,
+    sunEventCount,
 };
-constexpr int sunEventCount = 19;
 
 // Whether an event happens on the day, or on which side of its altitude
 // the Sun stays.
@@ -48,12 +51,12 @@ enum SunPhase : int {
     PhaseNight = 4,         // below astronomical twilight's
 };
 
-// The day's answer: the values and, beside them, whether each happens.
+// The day's answer: each row's value and, beside it, whether it happens.
 // Zero-filled, every event happens.
 struct SunDay {
-    SunEvents events;
-    SunPhase phase;  // at the moment of sunAltitude
-    EventState state[sunEventCount];  // by SunEventIndex
+    double value[sunEventCount];      // by SunEventIndex
+    SunPhase phase;                   // at the moment of the Sun's altitude
+    EventState state[sunEventCount];
     // The whole days from the requested date to the day an event falls on:
     // +1 for an evening after midnight, -1 for a morning of the day before,
     // as the precise solver finds them. Its events are hours from 0:00 of
@@ -63,82 +66,146 @@ struct SunDay {
     int dayShift[sunEventCount];
 };
 
-// What a value is, for printing it alone.
+// What a value is.
 enum SunValueKind : int {
-    SunHours = 0,    // a clock time or a length of time, hours
-    SunDegrees = 1,  // an angle, degrees
-    SunWord = 2,     // the phase, printed as its name
+    SunHours = 0,    // a clock time, hours from 0:00 of the date
+    SunLength = 1,   // a length of time, hours
+    SunDegrees = 2,  // an angle, degrees
+    SunWord = 3,     // the phase, printed as its name
 };
 
 // How the precise solver finds a value.
 enum PreciseRule : int {
     PreciseOwn = 0,      // worked out with the transit: declination, day length, the transit, its altitude
     PreciseHorizon = 1,  // the upper limb at the horizon, refracted: sunrise and sunset
-    PreciseCentre = 2,   // the centre at `altitude`: the twilights, first and last light
-    PreciseChosen = 3,   // the centre at the altitude the run asks for
+    PreciseCentre = 2,   // the centre at `altitude`, geometric: the twilights, first and last light
+    PreciseChosen = 3,   // the centre at the run's altitude of `slot` in its list
     PreciseMoment = 4,   // the Sun at the moment the run names
 };
 
-// Whether a value needs the precise solver: the default model has none of
-// these.
-inline bool sunRowNeedsSolver(PreciseRule rule) {
-    return rule == PreciseChosen || rule == PreciseMoment;
-}
+// How the full report prints a row.
+enum ReportForm : int {
+    ReportNone = 0,       // not in the report
+    ReportAngle = 1,      // degrees, minutes, seconds, its letter and the decimal
+    ReportTime = 2,       // a clock time and its decimal hours
+    ReportTimeAngle = 3,  // a clock time continued by the angle of its `angle` row
+    ReportChosen = 4,     // a clock time, labelled by the chosen altitude
+};
 
-// Whether a run computes and shows a value: the chosen altitude's pair only
-// when an altitude is chosen, the Sun at the moment only when there is one.
-inline bool sunRuleAsked(PreciseRule rule, bool altitudeGiven, bool momentGiven) {
-    if (rule == PreciseChosen) return altitudeGiven;
-    if (rule == PreciseMoment) return momentGiven;
-    return true;
-}
+// The picture's bands, darkest first, each from its morning row to its
+// evening row, and its lines.
+enum PictureBand : int {
+    BandNone = 0,
+    BandAstronomical,
+    BandNautical,
+    BandCivil,
+    BandDay,
+    pictureBandCount,
+};
+enum PictureLine : int {
+    LineNone = 0,
+    LineSunrise,
+    LineSunset,
+    LineTransit,
+    LineAltitudeMorning,  // the first chosen altitude's
+    LineAltitudeEvening,
+    pictureLineKinds,
+};
 
 struct SunEventRow {
     SunEventIndex index;
-    double SunEvents::*field;
-    SunValueKind kind;
-    const char* key;     // its name in JSON and in the tables of days
-    const char* label;   // the report's 24-character label; null for the angles
-    PreciseRule rule;
-    double altitude;     // degrees, the centre's, for PreciseCentre
-    int side;            // -1 before the transit, +1 after it, 0 neither
+    SunValueKind kind = SunHours;
+    const char* key = nullptr;     // its name in JSON and in the tables of days
+    // The print option that selects it alone ("Sunrise" for /Sunrise), and
+    // that option's help line; the options of the usage text have none.
+    const char* option = nullptr;
+    const char* help = nullptr;
+    ReportForm report = ReportNone;
+    const char* label = nullptr;   // the report's 24-character label
+    const char* word = nullptr;    // its name in a calendar's summary
+    PreciseRule rule = PreciseOwn;
+    double altitude = 0.0;         // degrees, the centre's, for PreciseCentre
+    int side = 0;                  // -1 before the transit, +1 after it, 0 neither
+    int slot = 0;                  // PreciseChosen: the place of its altitude in the list
+    // Where the default model has it, or null: the precise solver alone
+    // finds it, and a run that asks for it takes that solver.
+    double SunEvents::*almanac = nullptr;
+    // An extreme's altitude, in JSON beside its time and continuing its
+    // report line: the index of that row, or -1 for none.
+    int angle = -1;
+    // A period (golden hour) is the time from its start row to its end
+    // row: the start names the period and its end; the end says it closes
+    // one, and is written with its start.
+    const char* period = nullptr;
+    int ends = -1;
+    int closes = 0;
+    int column = 0;                // its place among the table's columns; 0 none
+    int calendar = 0;              // 1: in a calendar of days that selects no time
+    PictureBand band = BandNone;   // the band it opens (side -1) or closes (+1)
+    PictureLine line = LineNone;
 };
 
 // Every row, in the order of the report from the declination to last
-// light and the chosen altitude's pair (the transit's altitude next, since
-// it continues the transit's line), then the Sun at the moment.
+// light, then the others in the order of the answers for programs.
 extern const SunEventRow sunEventRows[sunEventCount];
 
 // The row of an event, by its index.
-const SunEventRow& sunEventRow(SunEventIndex index);
+const SunEventRow& sunEventRow(int index);
 
-// The value of an event in the record (the phase's is the Sun's altitude).
-inline double sunEventValue(const SunEvents& events, SunEventIndex index) {
-    return events.*sunEventRow(index).field;
+// The rows that are columns of a table of days, in the columns' order.
+struct SunColumns {
+    int of[sunEventCount];  // indices
+    int count;
+};
+extern const SunColumns sunTableColumns;
+
+// How many altitudes a run may choose: one for each pair of chosen rows,
+// within the room a request keeps for them.
+int sunMostChosen();
+constexpr int sunChosenRoom = 8;
+
+// Whether a value needs the precise solver: the default model has no
+// field for it.
+inline bool sunRowNeedsSolver(const SunEventRow& row) { return row.almanac == nullptr; }
+
+// What a run asks beyond the fixed events: how many altitudes it chose
+// and whether it names a moment.
+struct SunAsked {
+    int chosen;
+    bool moment;
+};
+
+// Whether a run computes and shows a row: a chosen altitude's pair only
+// for the altitudes chosen, the Sun at the moment only when there is one.
+inline bool sunRowAsked(const SunEventRow& row, const SunAsked& asked) {
+    if (row.rule == PreciseChosen) return row.slot < asked.chosen;
+    if (row.rule == PreciseMoment) return asked.moment;
+    return true;
 }
 
 // An event's hours from 0:00 of the requested date (negative before it, 24
 // or more after it): the one number every answer gives for the event's
 // instant.
-inline double sunHoursFromDate(const SunDay& day, SunEventIndex index) {
-    return sunEventValue(day.events, index);
-}
+inline double sunHoursFromDate(const SunDay& day, int index) { return day.value[index]; }
 
 // An event's hour on the clock of the day it falls on: the hours from the
 // date less a day for each day moved (the very sum reportEventSeconds
 // makes, so that a clock printed and an instant written agree to the
 // second).
-inline double sunClockHours(const SunDay& day, SunEventIndex index) {
-    const double hours = sunEventValue(day.events, index);
+inline double sunClockHours(const SunDay& day, int index) {
+    const double hours = day.value[index];
     const int days = day.dayShift[index];
     return days == 0 ? hours : hours - static_cast<double>(hoursPerDay) * days;
 }
 
-// Whether an event is a time of the day's clock (the day's length is hours
-// too, but of no clock).
-inline bool sunIsClockTime(SunEventIndex index) {
-    return sunEventRow(index).kind == SunHours && index != EventDayLength;
-}
+// Whether an event is a time of the day's clock.
+inline bool sunIsClockTime(int index) { return sunEventRow(index).kind == SunHours; }
+
+// The Sun's declination on the day, degrees.
+inline double sunDeclination(const SunDay& day) { return day.value[EventDeclination]; }
+
+// Fills the values the default model has from its record; the others are 0.
+void sunDayTakeAlmanac(const SunEvents& events, SunDay& day);
 
 // The phase's name: "day", "civil", "nautical", "astronomical", "night".
 const char* sunPhaseName(SunPhase phase);

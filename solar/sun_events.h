@@ -22,12 +22,6 @@ struct SunEvents {
     double astronomicalPm;
     double firstLight;
     double lastLight;
-    // Asked for on the command line, and found by the precise solver alone
-    // (the default model leaves them as they were).
-    double altitudeAm = 0.0;   // the morning and evening crossings of a chosen altitude
-    double altitudePm = 0.0;
-    double sunAltitude = 0.0;  // degrees: the Sun at a moment of the date, topocentric, unrefracted
-    double sunAzimuth = 0.0;   // degrees east of north
 };
 
 // Hours reduced to one day: the remainder of a division by 24 with the

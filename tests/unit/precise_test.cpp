@@ -79,7 +79,7 @@ void expectEvent(const SunDay& day, SunEventIndex event, double latitude, const 
     }
     ASSERT_EQ(state, Happens);
     const double limit = limitOf(latitude, want);
-    const double apart = minutesApart(sunEventValue(day.events, event) - clockHours, std::stod(want));
+    const double apart = minutesApart(day.value[event] - clockHours, std::stod(want));
     if (limit == 0.5) worst = std::fmax(worst, apart);
     EXPECT_LE(apart, limit);
 }
@@ -111,7 +111,7 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
         const double clockHours = longitude / 15.0;
         SunDay day{};
         computePreciseSunEvents(latitude, longitude, clockHours, date, PreciseAsk{}, day);
-        EXPECT_LE(minutesApart(day.events.zenithHour - clockHours, std::stod(f[5])), 0.5);
+        EXPECT_LE(minutesApart(day.value[EventZenithHour] - clockHours, std::stod(f[5])), 0.5);
         for (int i = 0; i < 10; ++i) {
             SCOPED_TRACE(columns[i].name);
             expectEvent(day, columns[i].event, latitude, f[6 + i], clockHours, worst);
@@ -133,8 +133,8 @@ TEST(ComputePreciseSunEvents, FindsChosenAltitudesAndTheHorizonFromAHeight) {
         if (horizon) {
             ask.horizonDip = preciseHorizonDip(std::stod(f[6]));
         } else {
-            ask.altitudeGiven = 1;
-            ask.altitude = std::stod(f[5]);
+            ask.chosen = 1;
+            ask.altitudes[0] = std::stod(f[5]);
         }
         const double longitude = std::stod(f[1]);
         const double clockHours = longitude / 15.0;  // the table's day, as above
@@ -160,18 +160,18 @@ TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
         SunDay day{};
         computePreciseSunEvents(std::stod(f[0]), std::stod(f[1]), 0.0, date, ask, day);
         const double altitude = std::stod(f[6]);
-        EXPECT_NEAR(day.events.sunAltitude, altitude, 0.01);
-        worstAltitude = std::fmax(worstAltitude, std::fabs(day.events.sunAltitude - altitude));
+        EXPECT_NEAR(day.value[EventSunAltitude], altitude, 0.01);
+        worstAltitude = std::fmax(worstAltitude, std::fabs(day.value[EventSunAltitude] - altitude));
         // The azimuth within 0.02 degrees below 70 degrees of altitude; near
         // the zenith or the nadir a small error of place is a large one of
         // azimuth, so there the direction on the sky is held to 0.01.
         const double azimuth = std::stod(f[7]);
         if (std::fabs(altitude) < 70.0) {
-            const double apart = std::fmod(std::fabs(day.events.sunAzimuth - azimuth), 360.0);
+            const double apart = std::fmod(std::fabs(day.value[EventSunAzimuth] - azimuth), 360.0);
             EXPECT_LE(std::fmin(apart, 360.0 - apart), 0.02);
             worstAzimuth = std::fmax(worstAzimuth, std::fmin(apart, 360.0 - apart));
         }
-        EXPECT_LE(degreesApartOnTheSky(day.events.sunAltitude, day.events.sunAzimuth, altitude, azimuth),
+        EXPECT_LE(degreesApartOnTheSky(day.value[EventSunAltitude], day.value[EventSunAzimuth], altitude, azimuth),
                   0.01);
     }
     EXPECT_EQ(rows.size(), 200u);

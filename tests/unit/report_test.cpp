@@ -34,10 +34,11 @@ Example workedExample() {
     for (std::size_t i = 0; i < sizeof name / sizeof name[0]; ++i) {
         e.run.zone.name[i] = name[i];
     }
-    e.run.sun.events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
+    const SunEvents events = {23.4389830667, 14.9642075177, 4.5475585558, 19.5117660735,
                 12.0296623146, 73.4389830667, 4.1461935969, 19.9131310324,
                 3.5943205875,  20.4650040418, 2.8862970954, 21.1730275339,
                 1.6276368787,  22.4316877506};
+    sunDayTakeAlmanac(events, e.run.sun);
     return e;
 }
 
@@ -121,20 +122,20 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
          "Latitude:                89\xF8 59' 59.9996\" N (90.000000\xF8)\r\n"},
         {"sixty seconds", [](Example& e) { e.settings.latitude = 40.99999999; }, 3,
          "Latitude:                40\xF8 59' 60\" N (41.000000\xF8)\r\n"},
-        {"time just under a day", [](Example& e) { e.run.sun.events.firstLight = 23.9999999; }, 9,
+        {"time just under a day", [](Example& e) { e.run.sun.value[EventFirstLight] = 23.9999999; }, 9,
          "First light:            23:59:59 (24.000000h)\r\n"},
-        {"negative time", [](Example& e) { e.run.sun.events.firstLight = -0.25; }, 9,
+        {"negative time", [](Example& e) { e.run.sun.value[EventFirstLight] = -0.25; }, 9,
          "First light:            00:15:00 (-0.250000h)\r\n"},
-        {"whole day", [](Example& e) { e.run.sun.events.dayLength = 24; }, 8,
+        {"whole day", [](Example& e) { e.run.sun.value[EventDayLength] = 24; }, 8,
          "Daylength:              24:00:00 (24.000000h)\r\n"},
         {"sun north of the zenith",
          [](Example& e) {
              e.settings.latitude = 10;
-             e.run.sun.events.zenithAngle = 76.5;
+             e.run.sun.value[EventZenithAngle] = 76.5;
          },
          14, "     Zenith (noon):     12:01:46 (12.029662h) 76\xF8 30' 00\" N (76.500000\xF8N)\r\n"},
         {"latitude on the declination",
-         [](Example& e) { e.settings.latitude = e.run.sun.events.declination; }, 14,
+         [](Example& e) { e.settings.latitude = e.run.sun.value[EventDeclination]; }, 14,
          "     Zenith (noon):     12:01:46 (12.029662h) 73\xF8 26' 20.339\" S (73.438983\xF8S)\r\n"},
         {"daylight name", [](Example& e) {
              e.run.zone.state = TIME_ZONE_ID_DAYLIGHT;
@@ -184,14 +185,14 @@ TEST(PrintFullReport, PrintsEachRowsEdgeCases) {
 
 TEST(PrintFullReport, BoundsEachRowOfTheZenithLineByTheBuffer) {
     Example e = workedExample();
-    e.run.sun.events.zenithHour = -23.999999;
+    e.run.sun.value[EventZenithHour] = -23.999999;
     const std::string transit = "     Zenith (noon):     23:59:59 (-23.999999h)";
     // An ordinary altitude is printed whole, closing parenthesis and all,
     // however long the transit row before it.
-    e.run.sun.events.zenithAngle = -11.655253;
+    e.run.sun.value[EventZenithAngle] = -11.655253;
     EXPECT_EQ(line(report(e), 14), transit + " 11\xF8 39' 18.9108\" S (-11.655253\xF8S)\r\n");
     // An absurd one is cut at the buffer's 80 characters, its line end kept.
-    e.run.sun.events.zenithAngle = -1e300;
+    e.run.sun.value[EventZenithAngle] = -1e300;
     const std::string zenith = line(report(e), 14);
     ASSERT_EQ(zenith.substr(0, transit.size()), transit);
     EXPECT_EQ(zenith.size() - transit.size(), 80u);
@@ -221,7 +222,7 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
         {"declination south has no sign",
          [](Example& e) {
              e.settings.itemKind = ItemKind::Angle;
-             e.run.sun.events.declination = -20.5;
+             e.run.sun.value[EventDeclination] = -20.5;
              e.settings.itemEvent = EventDeclination;
          },
          "020\xF8 30' 00\""},
@@ -235,7 +236,7 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
         {"negative time",
          [](Example& e) {
              e.settings.itemKind = ItemKind::Time;
-             e.run.sun.events.sunset = -0.25;
+             e.run.sun.value[EventSunset] = -0.25;
              e.settings.itemEvent = EventSunset;
          },
          "00:15:00"},
@@ -243,7 +244,7 @@ TEST(PrintSingleItem, PrintsEachFormExactly) {
          [](Example& e) {
              e.settings.itemKind = ItemKind::Time;
              e.settings.decimal = 1;
-             e.run.sun.events.sunset = -0.25;
+             e.run.sun.value[EventSunset] = -0.25;
              e.settings.itemEvent = EventSunset;
          },
          "-0.25"},

@@ -178,7 +178,8 @@ TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
             for (int day = 1; day <= 31; day += 5) {
                 const SunEvents e = eventsFor(latitude, 13, 1, 2001, month, day);
                 for (const SunEventRow& row : sunEventRows) {
-                    ASSERT_TRUE(std::isfinite(e.*row.field))
+                    if (row.almanac == nullptr) continue;
+                    ASSERT_TRUE(std::isfinite(e.*row.almanac))
                         << latitude << " " << month << "-" << day << " " << row.key;
                 }
                 ASSERT_GE(e.dayLength, 0.0);
@@ -198,7 +199,8 @@ TEST(ComputeSunEvents, AbsurdInputsGiveFiniteValues) {
         SunEvents e{};
         computeSunEvents(value, value, value, {65535, 0, 99}, e);
         for (const SunEventRow& row : sunEventRows) {
-            EXPECT_TRUE(std::isfinite(e.*row.field)) << row.key;
+            if (row.almanac == nullptr) continue;
+            EXPECT_TRUE(std::isfinite(e.*row.almanac)) << row.key;
         }
     }
 }
