@@ -31,6 +31,29 @@ bool readNumberWithin(const char* value, double low, double high, double& number
     return true;
 }
 
+// The altitudes of a list, each between commas: their count, the first
+// `room` of them in `degrees`, or -1 when one is not a number strictly
+// within `low` and `high` (no altitude at the zenith or the nadir is
+// crossed).
+int readAltitudeList(const char* value, double low, double high, int room, double* degrees) {
+    int count = 0;
+    const char* at = value;
+    for (;;) {
+        const char* comma = std::strchr(at, ',');
+        const std::size_t length = comma != nullptr ? static_cast<std::size_t>(comma - at) : std::strlen(at);
+        char piece[runTextBufferSize];
+        if (length >= sizeof piece) return -1;
+        std::memcpy(piece, at, length);
+        piece[length] = '\0';
+        double read = 0.0;
+        if (!readWholeDecimal(piece, read) || !(read > low && read < high)) return -1;
+        if (count < room) degrees[count] = read + 0.0;  // -0 is the horizon itself
+        ++count;
+        if (comma == nullptr) return count;
+        at = comma + 1;
+    }
+}
+
 }  // namespace
 
 bool readDays(const char* value, double low, double high, RunRequest& request) {
@@ -44,32 +67,10 @@ bool readDays(const char* value, double low, double high, RunRequest& request) {
     return true;
 }
 
-// The altitudes of a list, each between commas, into `degrees`; their
-// count, or -1 when one is not a number strictly within `low` and `high`
-// (no altitude at the zenith or the nadir is crossed) or there are more
-// than `most`.
-int readAltitudeList(const char* value, double low, double high, int most, double* degrees) {
-    int count = 0;
-    const char* at = value;
-    for (;;) {
-        const char* comma = std::strchr(at, ',');
-        const std::size_t length = comma != nullptr ? static_cast<std::size_t>(comma - at) : std::strlen(at);
-        char piece[runTextBufferSize];
-        if (length >= sizeof piece || count >= most) return -1;
-        std::memcpy(piece, at, length);
-        piece[length] = '\0';
-        double read = 0.0;
-        if (!readWholeDecimal(piece, read) || !(read > low && read < high)) return -1;
-        degrees[count++] = read + 0.0;  // -0 is the horizon itself
-        if (comma == nullptr) return count;
-        at = comma + 1;
-    }
-}
-
 bool readAltitude(const char* value, double low, double high, RunRequest& request) {
     double degrees[sunChosenRoom];
-    const int count = readAltitudeList(value, low, high, sunMostChosen(), degrees);
-    if (count <= 0) return false;
+    const int count = readAltitudeList(value, low, high, sunChosenRoom, degrees);
+    if (count <= 0 || count > sunMostChosen()) return false;
     request.chosen = count;
     for (int i = 0; i < count; ++i) request.altitudes[i] = degrees[i];
     request.precise = 1;
@@ -78,11 +79,11 @@ bool readAltitude(const char* value, double low, double high, RunRequest& reques
 
 bool explainAltitude(const char* value, double low, double high, char* problem, int room) {
     double degrees[sunChosenRoom];
-    const int most = sunMostChosen();
-    if (readAltitudeList(value, low, high, sunChosenRoom, degrees) > most) {
-        reportFormat(problem, room, "takes at most %d altitudes, joined by commas", most);
-    } else if (most > 1) {
-        reportFormat(problem, room, "takes degrees above %g and below %g, up to %d joined by commas", low, high,
+    const unsigned most = static_cast<unsigned>(sunMostChosen());
+    if (readAltitudeList(value, low, high, sunChosenRoom, degrees) > static_cast<int>(most)) {
+        reportFormat(problem, room, "takes at most %u altitudes, joined by commas", most);
+    } else if (std::strchr(value, ',') != nullptr) {
+        reportFormat(problem, room, "takes degrees above %g and below %g, up to %u joined by commas", low, high,
                      most);
     } else {
         reportFormat(problem, room, "takes degrees above %g and below %g", low, high);

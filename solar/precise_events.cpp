@@ -121,6 +121,19 @@ double bisectAltitude(const Track& track, double target, double from, double to)
     return (from + to) / 2.0;
 }
 
+// The lower culmination before the transit, where the hour angle is 180
+// degrees. Returns days from noon.
+double findNadir(const Track& track, double transit) {
+    const double rate = hourAngleRate(track);
+    double n = transit - halfDay;
+    for (int step = 0; step < mostSteps; ++step) {
+        const double moved = halfTurnAngle(halfTurn - placeAt(track, n).hourAngle) / rate;
+        n += moved;
+        if (!(std::fabs(moved) > settled)) break;
+    }
+    return n;
+}
+
 // The time of an event of altitude `target` on one side of the transit:
 // `side` -1 for the morning, +1 for the evening.
 double solveEvent(const Track& track, double transit, double target, double side) {
@@ -285,11 +298,21 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
 
     const SunAsked asked{ask.chosen, ask.momentGiven != 0};
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
+    for (int i = 0; i < sunEventCount; ++i) {
+        day.value[i] = 0.0;
+        day.state[i] = Happens;
+        day.dayShift[i] = 0;
+    }
     for (const SunEventRow& row : sunEventRows) {
-        day.dayShift[row.index] = 0;
-        day.state[row.index] = Happens;
         double& time = day.value[row.index];
-        time = 0.0;
+        if (row.rule == PreciseNadir) {
+            const double n = findNadir(track, transit);
+            const ClockPlace place = clockPlaceOf(longitude, zoneHours, n + track.days);
+            time = place.hours;
+            day.dayShift[row.index] = place.days;
+            if (row.angle >= 0) day.value[row.angle] = lowerCulmination(track, n);
+            continue;
+        }
         if (row.rule == PreciseOwn || row.rule == PreciseMoment || !sunRowAsked(row, asked)) continue;
         const bool atHorizon = row.rule == PreciseHorizon;
         const double seen = atHorizon                   ? horizon

@@ -31,6 +31,30 @@ enum SunEventIndex : int {
     EventSunAltitude,
     EventSunAzimuth,
     EventPhase,
+    EventNadir,
+    EventNadirAltitude,
+    EventBlueAmStart,
+    EventBlueAmEnd,
+    EventGoldenAmStart,
+    EventGoldenAmEnd,
+    EventGoldenPmStart,
+    EventGoldenPmEnd,
+    EventBluePmStart,
+    EventBluePmEnd,
+    EventAltitude2Am,
+    EventAltitude2Pm,
+    EventAltitude3Am,
+    EventAltitude3Pm,
+    EventAltitude4Am,
+    EventAltitude4Pm,
+    EventAltitude5Am,
+    EventAltitude5Pm,
+    EventAltitude6Am,
+    EventAltitude6Pm,
+    EventAltitude7Am,
+    EventAltitude7Pm,
+    EventAltitude8Am,
+    EventAltitude8Pm,
     sunEventCount,
 };
 
@@ -81,6 +105,7 @@ enum PreciseRule : int {
     PreciseCentre = 2,   // the centre at `altitude`, geometric: the twilights, first and last light
     PreciseChosen = 3,   // the centre at the run's altitude of `slot` in its list
     PreciseMoment = 4,   // the Sun at the moment the run names
+    PreciseNadir = 5,    // the lower culmination before the transit, its altitude in its `angle` row
 };
 
 // How the full report prints a row.

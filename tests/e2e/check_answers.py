@@ -36,6 +36,7 @@ import sys
 
 from checking import complete
 
+PERIODS = ["blue_hour_am", "golden_hour_am", "golden_hour_pm", "blue_hour_pm"]
 ROWS = {  # report labels, in order from first light to last light
     "first_light": "First light:", "astronomical_am": " Astronomical twilight:",
     "nautical_am": "  Nautical twilight:", "civil_am": "   Civil twilight:",
@@ -146,7 +147,7 @@ def check_table(program):
     assert text.isascii() and all(line.endswith("\r") for line in text.split("\n")[:-1])
     rows = list(csv.reader(io.StringIO(text, newline="")))
     header = rows[0]
-    assert header[:3] == ["date", "offset", "first_light"] and header[-1] == "transit_altitude", header
+    assert header[:3] == ["date", "offset", "first_light"] and "transit_altitude" in header, header
     answers = [json.loads(line) for line in run(program, zone, days + ["/json"]).split("\r\n")[:-1]]
     assert len(rows) == 6 and len(answers) == 5
     offsets = set()
@@ -154,10 +155,15 @@ def check_table(program):
         fields = dict(zip(header, row))
         assert fields["date"] == day["date"] and fields["offset"] == day["zone"]["offset"], (row, day)
         offsets.add(fields["offset"])
-        for key in ROWS:
-            want = day[key]["time"]
+        # The events, and each period's start and end in columns of their own.
+        events = [(key, day[key]) for key in list(ROWS) + ["nadir"]]
+        events += [(f"{period}_{end}", day[period][end]) for period in PERIODS for end in ("start", "end")]
+        assert [key for key in header if key.endswith(("_start", "_end"))] == [k for k, _ in events[-8:]]
+        for key, event in events:
+            want = event["time"]
             assert (fields[key] == "") if want is None else \
                 fields[key].replace(" ", "T") + fields["offset"] == want, (key, fields[key], want)
+        assert float(fields["nadir_altitude"]) == day["nadir"]["altitude"], fields
         assert float(fields["declination"]) == day["declination"], fields
     assert offsets == {"+01:00", "+02:00"}, offsets
     # To the minute with /hm; an item's column carries its date and offset.

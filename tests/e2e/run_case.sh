@@ -48,7 +48,8 @@
 # Wine (E2E_PLATFORM=wine) NAME.wine.err is used where it exists, and a
 # standard error with a NAME.err but no NAME.wine.err is only required to
 # be non-empty, since the system's message texts are Wine's own.
-# E2E_UPDATE=1 writes the expected files instead of comparing them.
+# E2E_UPDATE=1 writes the expected files instead of comparing them,
+# keeping the placeholders a file held (keep_placeholders.py).
 set -u
 export LC_ALL=C  # bytes, whatever the caller's locale; each case sets its own
 cases=$1 expected=$2 name=$3 program=$4
@@ -281,9 +282,22 @@ if [ "${E2E_UPDATE:-0}" = 1 ] && [ "$has_inline" = 1 ]; then
     echo "$name carries its output on its line: got $(od -An -c "$work/out" | tr -s ' ')"
     exit 0
 fi
+# Writes a run's bytes as the expected file KIND, keeping the placeholders
+# the file held where the run shows what they stand for.
+update() {
+    local kind=$1 got=$2 file="$expected/$name.$1" token pairs=()
+    if [ -f "$file" ] && grep -q '@[A-Z]*\((\?[0-9-]*)\?\)\?@' "$file"; then
+        while read -r token; do
+            pairs+=("$token=$(printf '%s' "$token" | fill)")
+        done < <(grep -o '@[A-Z]*\(([0-9-]*)\)\?@' "$file" | sort -u)
+        python3 "$(dirname "$0")/keep_placeholders.py" "$file" "$got" "${pairs[@]}"
+    else
+        cp "$got" "$file"
+    fi
+}
 if [ "${E2E_UPDATE:-0}" = 1 ]; then
-    [ -f "$work/out" ] && cp "$work/out" "$expected/$name.out"
-    if [ -s "$work/err" ]; then cp "$work/err" "$expected/$name.err"; else rm -f "$expected/$name.err"; fi
+    [ -f "$work/out" ] && update out "$work/out"
+    if [ -s "$work/err" ]; then update err "$work/err"; else rm -f "$expected/$name.err"; fi
     echo "updated $name (status $status)"
     exit 0
 fi

@@ -121,29 +121,94 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
     RecordProperty("worst_minutes", std::to_string(worst));
 }
 
-TEST(ComputePreciseSunEvents, FindsChosenAltitudesAndTheHorizonFromAHeight) {
+// The chosen altitudes of a place-day solved together, one a slot of the
+// list; the golden and blue hours are crossings of the same -4 and +6
+// degrees, so they are held to the same rows.
+TEST(ComputePreciseSunEvents, FindsChosenAltitudesPeriodsAndTheHorizonFromAHeight) {
     const auto rows = readTable("altitude_reference.csv", 9);
+    // The periods' bounds at the table's altitudes, morning and evening.
+    struct Bound {
+        double altitude;
+        SunEventIndex morning;
+        SunEventIndex evening;
+    };
+    const Bound bounds[] = {{-4, EventGoldenAmStart, EventGoldenPmEnd},
+                            {-4, EventBlueAmEnd, EventBluePmStart},
+                            {6, EventGoldenAmEnd, EventGoldenPmStart}};
     double worst = 0.0;
-    for (const std::vector<std::string>& f : rows) {
-        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4] + " at " + f[5]);
+    int periods = 0;
+    for (std::size_t first = 0; first < rows.size();) {
+        // The rows of one place-day: its altitudes, then the horizon.
+        std::size_t last = first;
+        while (last < rows.size() && rows[last][5] != "horizon") ++last;
+        ASSERT_LT(last, rows.size());
+        const std::vector<std::string>& f = rows[first];
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4]);
         const double latitude = std::stod(f[0]);
-        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
-        PreciseAsk ask{};
-        const bool horizon = f[5] == "horizon";
-        if (horizon) {
-            ask.horizonDip = preciseHorizonDip(std::stod(f[6]));
-        } else {
-            ask.chosen = 1;
-            ask.altitudes[0] = std::stod(f[5]);
-        }
         const double longitude = std::stod(f[1]);
         const double clockHours = longitude / 15.0;  // the table's day, as above
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        PreciseAsk ask{};
+        ask.chosen = static_cast<int>(last - first);
+        ASSERT_LE(ask.chosen, sunMostChosen());
+        for (int slot = 0; slot < ask.chosen; ++slot) ask.altitudes[slot] = std::stod(rows[first + slot][5]);
         SunDay day{};
         computePreciseSunEvents(latitude, longitude, clockHours, date, ask, day);
-        expectEvent(day, horizon ? EventSunrise : EventAltitudeAm, latitude, f[7], clockHours, worst);
-        expectEvent(day, horizon ? EventSunset : EventAltitudePm, latitude, f[8], clockHours, worst);
+        for (int slot = 0; slot < ask.chosen; ++slot) {
+            const std::vector<std::string>& g = rows[first + slot];
+            SCOPED_TRACE("at " + g[5]);
+            for (const SunEventRow& row : sunEventRows) {
+                if (row.rule == PreciseChosen && row.slot == slot) {
+                    expectEvent(day, row.index, latitude, g[row.side < 0 ? 7 : 8], clockHours, worst);
+                }
+            }
+            for (const Bound& bound : bounds) {
+                if (std::stod(g[5]) != bound.altitude) continue;
+                expectEvent(day, bound.morning, latitude, g[7], clockHours, worst);
+                expectEvent(day, bound.evening, latitude, g[8], clockHours, worst);
+                ++periods;
+            }
+        }
+        // Blue hour opens at civil twilight.
+        EXPECT_EQ(day.state[EventBlueAmStart], day.state[EventCivilAm]);
+        EXPECT_EQ(day.value[EventBlueAmStart], day.value[EventCivilAm]);
+        EXPECT_EQ(day.value[EventBluePmEnd], day.value[EventCivilPm]);
+
+        const std::vector<std::string>& h = rows[last];
+        SCOPED_TRACE("horizon from " + h[6] + " m");
+        PreciseAsk high{};
+        high.horizonDip = preciseHorizonDip(std::stod(h[6]));
+        computePreciseSunEvents(latitude, longitude, clockHours, date, high, day);
+        expectEvent(day, EventSunrise, latitude, h[7], clockHours, worst);
+        expectEvent(day, EventSunset, latitude, h[8], clockHours, worst);
+        first = last + 1;
     }
     EXPECT_GT(rows.size(), 600u);
+    EXPECT_GT(periods, 400);
+    RecordProperty("worst_minutes", std::to_string(worst));
+}
+
+// Solar midnight, the lowest point before the transit, and the Sun's
+// altitude there.
+TEST(ComputePreciseSunEvents, FindsSolarMidnight) {
+    const auto rows = readTable("nadir_reference.csv", 7);
+    double worst = 0.0;
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4]);
+        const double longitude = std::stod(f[1]);
+        const double clockHours = longitude / 15.0;
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        SunDay day{};
+        computePreciseSunEvents(std::stod(f[0]), longitude, clockHours, date, PreciseAsk{}, day);
+        EXPECT_EQ(day.state[EventNadir], Happens);
+        const double apart = minutesApart(day.value[EventNadir] - clockHours, std::stod(f[5]));
+        EXPECT_LE(apart, 0.5);
+        worst = std::fmax(worst, apart);
+        EXPECT_NEAR(day.value[EventNadirAltitude], std::stod(f[6]), 0.02);
+        // Before the transit, by about half a day.
+        EXPECT_NEAR(day.value[EventZenithHour] - day.value[EventNadir], 12.0, 0.25);
+    }
+    EXPECT_EQ(rows.size(), 200u);
     RecordProperty("worst_minutes", std::to_string(worst));
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 namespace {
@@ -205,12 +206,15 @@ TEST(ComputeSunEvents, AbsurdInputsGiveFiniteValues) {
     }
 }
 
-// Each value of SunEvents has one row, found by its index; every label is
-// 24 characters wide, and each morning event comes before the transit in
-// the table and each evening event after it.
+// Each index has one row, found by its index; every label is 24
+// characters wide, and in the report each morning event comes before the
+// transit and each evening event after it. Each print option names one
+// row, and every row with a column has its own.
 TEST(SunEventRows, NameEveryEventOnce) {
     int seen[sunEventCount] = {};
     bool pastTransit = false;
+    std::set<std::string> options;
+    std::set<int> columns;
     for (const SunEventRow& row : sunEventRows) {
         SCOPED_TRACE(row.key);
         ASSERT_GE(row.index, 0);
@@ -221,11 +225,16 @@ TEST(SunEventRows, NameEveryEventOnce) {
             EXPECT_EQ(std::string(row.label).size(), 24u);
         }
         if (row.index == EventZenithHour) pastTransit = true;
-        // The report's rows run in time order; the chosen altitude's pair
-        // follows them.
-        if (row.side != 0 && row.rule != PreciseChosen) {
+        if (row.side != 0 && row.report == ReportTime) {
             EXPECT_EQ(row.side > 0, pastTransit);
+        }
+        if (row.option != nullptr) {
+            EXPECT_TRUE(options.insert(row.option).second);
+        }
+        if (row.column > 0) {
+            EXPECT_TRUE(columns.insert(row.column).second);
         }
     }
     for (int count : seen) EXPECT_EQ(count, 1);
+    EXPECT_EQ(sunTableColumns.count, static_cast<int>(columns.size()));
 }

@@ -6,11 +6,15 @@
 //     and sunrise and sunset for an eye above the level, with the horizon
 //     lowered by the dip 1.76' * sqrt(metres);
 //   moments: the Sun's altitude (topocentric, unrefracted) and azimuth at
-//     200 moments.
+//     200 moments;
+//   nadirs: solar midnight, the lower culmination before the transit, and
+//     the Sun's altitude there (topocentric, unrefracted), at 200
+//     place-days.
 //
 // Regenerate, from this folder:
 //   npm install && node make_ask_fixture.mjs altitudes > ../../tests/data/altitude_reference.csv
 //   node make_ask_fixture.mjs moments > ../../tests/data/moment_reference.csv
+//   node make_ask_fixture.mjs nadirs > ../../tests/data/nadir_reference.csv
 //
 // Times are hours from 0:00 UT of the date, on the program's day: the
 // transit nearest 12:00 local mean time, each morning crossing in the half
@@ -84,7 +88,23 @@ function moments() {
     return lines;
 }
 
+function nadirs() {
+    const lines = ["latitude,longitude,year,month,day,nadir,altitude"];
+    const nadirBetween = makeRandom(20261225);
+    for (let i = 0; i < 200; ++i) {
+        const latitude = i < 180 ? nadirBetween(-66, 66) : nadirBetween(66, 89.9) * (i % 2 === 0 ? 1 : -1);
+        const longitude = nadirBetween(-180, 180);
+        const [year, month, day] = [1900 + Math.floor(nadirBetween(0, 201)), 1 + Math.floor(nadirBetween(0, 12)),
+                                    1 + Math.floor(nadirBetween(0, 28))];
+        const d = programDay(latitude, longitude, year, month, day);
+        lines.push([latitude.toFixed(4), longitude.toFixed(4), year, month, day,
+                    hoursSince(d.midnight, d.before).toFixed(6), d.lowest[0].toFixed(6)].join(","));
+    }
+    return lines;
+}
+
 const which = process.argv[2];
 if (which === "altitudes") console.log(altitudes().join("\n"));
 else if (which === "moments") console.log(moments().join("\n"));
-else { console.error("usage: node make_ask_fixture.mjs altitudes|moments"); process.exit(2); }
+else if (which === "nadirs") console.log(nadirs().join("\n"));
+else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs"); process.exit(2); }

@@ -28,7 +28,7 @@ export function sunRadius(time) {
 export const hoursSince = (day, time) => (time.ut - day.ut) * 24;
 
 // The program's day: the transit nearest 12:00 local mean time, and the
-// lower culminations before and after it.
+// lower culminations before and after it (`before` is solar midnight).
 export function programDay(latitude, longitude, year, month, day) {
     const observer = new Astronomy.Observer(latitude, longitude, 0);
     const midnight = Astronomy.MakeTime(new Date(Date.UTC(year, month - 1, day)));
@@ -36,6 +36,6 @@ export function programDay(latitude, longitude, year, month, day) {
     const transit = Astronomy.SearchHourAngle(Astronomy.Body.Sun, observer, 0, meanNoon.AddDays(-0.5), +1).time;
     const before = Astronomy.SearchHourAngle(Astronomy.Body.Sun, observer, 12, transit.AddDays(-0.75), +1).time;
     const after = Astronomy.SearchHourAngle(Astronomy.Body.Sun, observer, 12, transit, +1).time;
-    return {observer, midnight, transit, highest: altitude(transit, observer),
+    return {observer, midnight, transit, before, highest: altitude(transit, observer),
             lowest: [altitude(before, observer), altitude(after, observer)]};
 }
