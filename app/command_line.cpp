@@ -129,10 +129,7 @@ void applyFlag(OptionFlag flag, RunRequest& request) {
     case OptionFlag::SymbolsOn: request.symbols = 1; break;
     case OptionFlag::SymbolsOff: request.symbols = 0; break;
     case OptionFlag::Precise: request.precise = 1; break;
-    case OptionFlag::Wait:
-        request.wait = 1;
-        request.precise = 1;  // whether the time comes at all that day
-        break;
+    case OptionFlag::Wait: request.wait = 1; break;
     case OptionFlag::Next: request.next = 1; break;
     case OptionFlag::Ics: request.ics = 1; break;
     case OptionFlag::Svg: request.svg = 1; break;
@@ -149,10 +146,6 @@ void selectItem(const OptionRow& row, RunRequest& request) {
     request.itemKind = row.itemKind;
     request.itemEvent = row.event;
     request.itemValue = row.value;
-    const bool event = row.event != runNoEvent;
-    if (event && sunRowNeedsSolver(sunEventRow(row.event))) {
-        request.precise = 1;
-    }
 }
 
 // Applies the option; false when its value is refused.
@@ -178,63 +171,6 @@ bool applyOption(const Spelling& spelling, RunRequest& request) {
         appRefuse(option, problem);
         return false;
     }
-    return true;
-}
-
-// "/wait" waits for one time of the day's clock, alone; the options that
-// shape the wait need it.
-bool waitRefused(const RunRequest& request) {
-    const bool shaped = request.notBeforeGiven || request.notAfterGiven || request.lateGiven || request.next;
-    if (!request.wait) {
-        if (shaped) appRefuse("/notbefore, /notafter, /late and /next", "need /wait");
-        return shaped;
-    }
-    const bool clockTime =
-        runSelectsEvent(request) && sunIsClockTime(request.itemEvent);
-    if (runWritesShape(request)) {
-        appRefuse("/wait", "waits for one time of one day, so not with /json, /days, /ics or /svg");
-    } else if (!clockTime) {
-        appRefuse("/wait", "needs the time to wait for, such as /sunrise or /civilpm");
-    } else if (request.notBeforeGiven && request.notAfterGiven &&
-               request.notBeforeHours > request.notAfterHours) {
-        appRefuse("/notbefore", "must not be later than /notafter");
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// "/ics" puts times of the day in a calendar, "/svg" draws every event:
-// each is a shape of its own.
-bool shapeRefused(const RunRequest& request) {
-    if (request.svg) {
-        if (request.json || request.ics) {
-            appRefuse("/svg", "is a picture, so not with /json or /ics");
-        } else if (request.itemKind != ItemKind::None) {
-            appRefuse("/svg", "draws every event of the days, so takes no print option");
-        } else {
-            return false;
-        }
-        return true;
-    }
-    if (!request.ics) return false;
-    const bool clockTime =
-        runSelectsEvent(request) && sunIsClockTime(request.itemEvent);
-    if (request.json) {
-        appRefuse("/ics", "is a calendar, so not with /json");
-    } else if (request.itemKind != ItemKind::None && !clockTime) {
-        appRefuse("/ics", "puts times of the day in a calendar, such as /sunrise or /civilpm");
-    } else {
-        return false;
-    }
-    return true;
-}
-
-// "/is:" answers with its status alone.
-bool isRefused(const RunRequest& request) {
-    if (request.isPhases == 0) return false;
-    if (!(runWritesShape(request) || request.wait || request.itemKind != ItemKind::None)) return false;
-    appRefuse("/is:", "answers with its status alone, so not with /json, /days, /ics, /svg, /wait or a print option");
     return true;
 }
 
@@ -437,14 +373,5 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         }
         if (problem != nullptr) keepNote(argument, problem, before, request);
     }
-    // A crossing of a chosen altitude printed alone needs that altitude,
-    // and one only: a list has no one time to print.
-    const bool asksPair = runSelectsEvent(request) && sunEventRow(request.itemEvent).rule == PreciseChosen;
-    if (asksPair && request.chosen != 1) {
-        appRefuse("/altitudeam and /altitudepm",
-                  request.chosen == 0 ? "need /altitude:DEG" : "take one /altitude:DEG, not a list");
-        return CommandLineOutcome::Refused;
-    }
-    if (waitRefused(request) || shapeRefused(request) || isRefused(request)) return CommandLineOutcome::Refused;
     return CommandLineOutcome::RunGoesOn;
 }

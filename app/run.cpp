@@ -3,22 +3,15 @@
 // each day asked for, print, give back the memory and restore the console.
 #include "app/run.h"
 
+#include "app/answers.h"
 #include "app/command_line.h"
-#include "app/compute_day.h"
 #include "app/decimal.h"
 #include "app/refusal.h"
-#include "app/wait.h"
 #include "app/zone_of_date.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
-#include "report/calendar_file.h"
-#include "report/day_table.h"
-#include "report/full_report.h"
-#include "report/json_output.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
-#include "report/single_item.h"
-#include "report/year_picture.h"
 
 #include <cmath>
 
@@ -27,8 +20,6 @@ namespace {
 // The exit status of a strict run in which a write failed, and of a run
 // without its text buffer.
 constexpr int runWriteFailedStatus = 1;
-// "/is:" when the Sun's phase is none of those named.
-constexpr int runPhaseNotStatus = 1;
 constexpr int runNoBufferStatus = -1;
 
 // A value of 1 to 79 characters replaces the field; unset, empty, or 80
@@ -136,9 +127,14 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
         status = runWriteFailedStatus;
     }
     if (outcome != CommandLineOutcome::RunGoesOn) return false;
+    if (answerRefused(request)) {
+        status = runRefusedStatus;
+        return false;
+    }
     // The answers for programs take the precise solver and each date's own
-    // clock: a program cannot see the almanac model's errors.
-    if (runWritesShape(request)) request.precise = 1;
+    // clock (a program cannot see the almanac model's errors), and so does
+    // every question the default model has no answer to.
+    request.precise = answerTakesPrecise(request) ? 1 : 0;
     readToday(request);
     if (strictDateRefused(request)) {
         status = runRefusedStatus;
@@ -147,96 +143,6 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     readNow(request);
     readSystemZone(request);
     return true;
-}
-
-// The block that gathers the answers for programs: 8 KB, kept off the stack.
-TextBlock answers;
-// The lines of a picture, gathered as its columns are drawn.
-PictureLines pictureLines;
-
-// "/svg": a column for each day, or for every few days of a long span.
-void printPicture(const RunRequest& request, int days) {
-    TextBlock& out = answers;
-    const int step = pictureStep(days);
-    const int columns = (days + step - 1) / step;
-    pictureLines.columns = 0;
-    printPictureStart(request, days, out);
-    for (int column = 0; column < columns && !out.failed; ++column) {
-        const RunDay day = runComputeDay(request, calendarDateAfter(request.date, static_cast<long long>(column) * step));
-        printPictureColumn(day, column, columns, pictureLines, out);
-    }
-    if (!out.failed) printPictureEnd(request, pictureLines, out);
-    blockFlush(out);
-}
-
-// "/days:N": N days from the requested one, as JSON Lines, a calendar or a
-// table, until a write fails. A calendar without "/days" is of one day.
-void printDays(const RunRequest& request) {
-    TextBlock& out = answers;
-    const int days = request.days > 0 ? request.days : 1;
-    if (request.svg) {
-        printPicture(request, days);
-        return;
-    }
-    if (request.ics) {
-        printCalendarStart(request, out);
-    } else if (!request.json) {
-        printTableHeader(request, out);
-    }
-    for (int i = 0; i < days && !out.failed; ++i) {
-        const RunDay day = runComputeDay(request, calendarDateAfter(request.date, i));
-        if (request.ics) {
-            printCalendarDay(request, day, out);
-        } else if (request.json) {
-            printJsonDay(request, day, out);
-        } else {
-            printTableRow(request, day, out);
-        }
-    }
-    if (request.ics && !out.failed) printCalendarEnd(out);
-    blockFlush(out);
-}
-
-// The words a person at a console gets before the report or the single
-// item, on standard error; a batch file's files and pipes get none, so its
-// bytes never change: each argument read otherwise than "/strict" reads
-// it, and the times on standard time while the system is on daylight time.
-void sayOnConsole(const RunRequest& request) {
-    CONSOLE_SCREEN_BUFFER_INFO screen{};
-    if (GetConsoleScreenBufferInfo(consoleState.errorHandle, &screen) == FALSE) return;
-    commandLineWriteNotes();
-    const bool systemZone = !request.zoneGiven && !request.precise;
-    if (systemZone && !request.adjust && request.zone.state == TIME_ZONE_ID_DAYLIGHT) {
-        appRefuse("times", "are on standard time; /adjust or /zone:NAME gives the clock's");
-    }
-}
-
-// The answer, and the run's status unless a write fails: 0, or how a
-// wait ended.
-int printAnswer(const RunRequest& request, char* buffer) {
-    answers.length = 0;
-    answers.failed = false;
-    if (request.wait) return waitForTime(request, buffer);
-    if (request.isPhases != 0) {
-        const RunDay day = runComputeDay(request, request.date);
-        return (request.isPhases & (1u << day.sun.phase)) != 0 ? 0 : runPhaseNotStatus;
-    }
-    if (request.days > 0 || request.ics || request.svg) {
-        printDays(request);
-        return 0;
-    }
-    const RunDay day = runComputeDay(request, request.date);
-    if (request.json) {
-        printJsonDay(request, day, answers);
-        blockFlush(answers);
-    } else if (request.itemKind != ItemKind::None) {
-        sayOnConsole(request);
-        printSingleItem(request, day, buffer);
-    } else {
-        sayOnConsole(request);
-        printFullReport(request, day, buffer);
-    }
-    return 0;
 }
 
 }  // namespace
@@ -248,7 +154,7 @@ int runDaymarks(int argc, char** argv) {
     if (buffer != nullptr) {
         RunRequest request;
         if (readRequest(argc, argv, request, status)) {
-            status = printAnswer(request, buffer);
+            status = answerWrite(request, buffer);
             if (status == 0 && request.strict && consoleState.writeFailures != 0) status = runWriteFailedStatus;
         }
         LocalFree(buffer);

@@ -73,7 +73,6 @@ bool readAltitude(const char* value, double low, double high, RunRequest& reques
     if (count <= 0 || count > sunMostChosen()) return false;
     request.chosen = count;
     for (int i = 0; i < count; ++i) request.altitudes[i] = degrees[i];
-    request.precise = 1;
     return true;
 }
 
@@ -94,7 +93,6 @@ bool explainAltitude(const char* value, double low, double high, char* problem, 
 bool readElevation(const char* value, double low, double high, RunRequest& request) {
     if (!readNumberWithin(value, low, high, request.elevation)) return false;
     request.elevationGiven = 1;
-    request.precise = 1;
     return true;
 }
 
@@ -160,7 +158,6 @@ bool readClock(const char* value, double& hours) {
 bool readMoment(const char* value, double, double, RunRequest& request) {
     if (!readClock(value, request.momentHours)) return false;
     request.momentGiven = 1;
-    request.precise = 1;
     return true;
 }
 
@@ -197,7 +194,6 @@ bool readPhases(const char* value, double, double, RunRequest& request) {
         at = end + 1;
     }
     request.isPhases = phases;
-    request.precise = 1;  // the phase comes from the Sun at the moment
     return true;
 }
 

@@ -7,7 +7,6 @@
 // and no work is done in between.
 #include "app/wait.h"
 
-#include "app/compute_day.h"
 #include "app/refusal.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
@@ -55,8 +54,9 @@ struct WaitTime {
 };
 
 // The day's time, or false when the event does not happen that day.
-bool timeOfDay(const RunRequest& request, const CivilDate& date, WaitTime& time) {
-    time.day = runComputeDay(request, date);
+bool timeOfDay(const RunRequest& request, const RunDay& day, WaitTime& time) {
+    time.day = day;
+    const CivilDate& date = day.date;
     const int index = request.itemEvent;
     double hours = sunHoursFromDate(time.day.sun, index) + request.offsetMinutes / minutesPerHour;
     if (time.day.sun.state[index] != Happens || !std::isfinite(hours) || !std::isfinite(time.day.zone.minutes)) {
@@ -223,53 +223,75 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
 
 }  // namespace
 
-int waitForTime(const RunRequest& request, char* buffer) {
-    const long long now = nowMilliseconds();
-    const int lastDay = request.next ? mostDaysAhead : 0;
+int waitDays(const RunRequest& request) { return request.next ? mostDaysAhead + 1 : 1; }
+
+void waitStart(WaitRun& run) {
+    run.now = nowMilliseconds();
+    run.done = false;
+    run.status = 0;
+}
+
+void waitDay(const RunRequest& request, const RunDay& day, int ahead, char* buffer, WaitRun& run) {
     char name[runTextBufferSize];
     char date[runTextBufferSize];
     char problem[2 * runTextBufferSize];
     eventName(request, name);
-    for (int ahead = 0; ahead <= lastDay; ++ahead) {
-        WaitTime time{};
-        if (!timeOfDay(request, calendarDateAfter(request.date, ahead), time)) {
-            if (request.next) continue;
-            reportDateText(date, time.day.date);
-            const bool above = time.day.sun.state[request.itemEvent] == StaysAbove;
-            reportFormat(problem, sizeof problem - 1, "no %s on %s: the Sun stays %s its altitude all day",
-                         name, date, above ? "above" : "below");
-            sayWait(problem);
-            return waitNoTimeStatus;
+    WaitTime time{};
+    run.done = true;
+    if (!timeOfDay(request, day, time)) {
+        if (request.next) {
+            run.done = false;
+            return;
         }
-        if (time.instant >= now) {
-            // Beyond the reach of /next the wait is no job for a scheduler.
-            if (time.instant - now > mostDaysAhead * secondsPerDay * millisecondsPerSecond) {
-                reportDateText(date, time.day.date);
-                reportFormat(problem, sizeof problem - 1, "waits at most %u days, and %s is further",
-                             static_cast<unsigned>(mostDaysAhead), date);
-                sayWait(problem);
-                return runRefusedStatus;
-            }
-            return waitUntil(request, time, buffer);
-        }
-        const long long late = now - time.instant;
-        if (ahead == 0 && request.lateGiven && late <= request.lateMinutes * millisecondsPerMinute) {
-            printTime(request, time, buffer);
-            return 0;
-        }
-        if (!request.next) {
-            char clock[runTextBufferSize];
-            char span[runTextBufferSize];
-            clockText(request, time, clock);
-            spanText(late, span);
-            reportFormat(problem, sizeof problem - 1, "%s was at %s, %s ago", name, clock, span);
-            sayWait(problem);
-            return waitMissedStatus;
-        }
+        reportDateText(date, day.date);
+        const bool above = day.sun.state[request.itemEvent] == StaysAbove;
+        reportFormat(problem, sizeof problem - 1, "no %s on %s: the Sun stays %s its altitude all day", name,
+                     date, above ? "above" : "below");
+        sayWait(problem);
+        run.status = waitNoTimeStatus;
+        return;
     }
+    if (time.instant >= run.now) {
+        // Beyond the reach of /next the wait is no job for a scheduler.
+        if (time.instant - run.now > mostDaysAhead * secondsPerDay * millisecondsPerSecond) {
+            reportDateText(date, day.date);
+            reportFormat(problem, sizeof problem - 1, "waits at most %u days, and %s is further",
+                         static_cast<unsigned>(mostDaysAhead), date);
+            sayWait(problem);
+            run.status = runRefusedStatus;
+            return;
+        }
+        run.status = waitUntil(request, time, buffer);
+        return;
+    }
+    const long long late = run.now - time.instant;
+    if (ahead == 0 && request.lateGiven && late <= request.lateMinutes * millisecondsPerMinute) {
+        printTime(request, time, buffer);
+        run.status = 0;
+        return;
+    }
+    if (!request.next) {
+        char clock[runTextBufferSize];
+        char span[runTextBufferSize];
+        clockText(request, time, clock);
+        spanText(late, span);
+        reportFormat(problem, sizeof problem - 1, "%s was at %s, %s ago", name, clock, span);
+        sayWait(problem);
+        run.status = waitMissedStatus;
+        return;
+    }
+    run.done = false;
+}
+
+void waitEnd(const RunRequest& request, WaitRun& run) {
+    if (run.done) return;
+    char name[runTextBufferSize];
+    char date[runTextBufferSize];
+    char problem[2 * runTextBufferSize];
+    eventName(request, name);
     reportDateText(date, request.date);
     reportFormat(problem, sizeof problem - 1, "no %s still to come in the %u days from %s", name,
                  static_cast<unsigned>(mostDaysAhead + 1), date);
     sayWait(problem);
-    return waitNoTimeStatus;
+    run.status = waitNoTimeStatus;
 }

@@ -119,12 +119,6 @@ constexpr int runNoEvent = -1;
 
 // Whether the selected item is one of the day's events (else a value of
 // the request).
-// Whether the run writes a shape of the answers for programs, of one day
-// or of days: JSON, a table, a calendar or a picture.
-inline bool runWritesShape(const RunRequest& request) {
-    return request.json || request.days > 0 || request.ics || request.svg;
-}
-
 // What a day's answer holds beyond the fixed events.
 inline SunAsked runAsked(const RunRequest& request) {
     return SunAsked{request.chosen, request.momentGiven != 0};

@@ -16,6 +16,7 @@
 // byte, with the rest as the value ("\x01\x06-30" is "/offset:-30",
 // "\x01\x07-30" "--offset=-30"), so that every such option meets random
 // values in both spellings.
+#include "app/answers.h"
 #include "app/option_table.h"
 #include "app/run.h"
 #include "console/console.h"
@@ -59,19 +60,35 @@ std::string argumentOf(const std::string& field) {
     return "--" + option.substr(1, option.size() - 2) + "=" + field.substr(2);
 }
 
+// The options that choose an answer of the table ("/wait", "/svg"): each
+// may be refused beside another, and the answers for programs read their
+// arguments strictly.
+std::vector<std::string> answerOptions() {
+    std::vector<std::string> options;
+    for (int i = 0; i < answerCount(); ++i) {
+        const AnswerName answer = answerName(i);
+        if (answer.name[0] == '/') options.push_back(answer.name);
+    }
+    return options;
+}
+
 // Whether an argument may be refused: an option that takes a value, a
-// spelling after two dashes, one of the pair that needs /altitude:, or
-// anything under /strict.
+// spelling after two dashes, an answer's option, one of the pair that
+// needs /altitude:, a shape of the wait without it, or anything under
+// /strict.
 bool mayBeRefused(const std::string& argument) {
     const std::string word = lowered(argument);
     static const std::vector<std::string> options = valueOptions();
+    static const std::vector<std::string> answers = answerOptions();
     for (const std::string& option : options) {
         if (word.rfind(option, 0) == 0) return true;
     }
+    for (const std::string& answer : answers) {
+        if (word == answer) return true;
+    }
     return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
-           word == "/strict" || word == "/wait" || word == "/next" || word == "/ics" || word == "/svg" ||
-           word == "/zones" ||  // without a zone database
-           word == "/json";     // an answer for programs reads its arguments strictly
+           word == "/strict" || word == "/next" ||
+           word == "/zones";  // without a zone database
 }
 
 // Whether an option is among the arguments, after a slash or two dashes.

@@ -1,0 +1,254 @@
+// The table of answers and the one loop over their days.
+#include "app/answers.h"
+
+#include "app/command_line.h"
+#include "app/compute_day.h"
+#include "app/refusal.h"
+#include "app/wait.h"
+#include "console/console.h"
+#include "report/calendar_file.h"
+#include "report/day_table.h"
+#include "report/full_report.h"
+#include "report/json_output.h"
+#include "report/single_item.h"
+#include "report/text_block.h"
+#include "report/year_picture.h"
+
+namespace {
+
+// "/is:" when the Sun's phase is none of those named.
+constexpr int phaseNotStatus = 1;
+
+// The block that gathers the answers for programs: 8 KB, kept off the stack.
+TextBlock answers;
+// The lines of a picture, gathered as its columns are drawn.
+PictureLines pictureLines;
+
+// An answer being written.
+struct Answer {
+    const RunRequest& request;
+    char* buffer;     // the text buffer
+    TextBlock& out;   // the block of the answers for programs
+    int days;         // the days the answer is of
+    int count;        // the days it writes: every `step`th of them
+    bool done;        // it needs no more days
+    int status;
+    WaitRun wait;
+};
+
+// A pair of options an answer cannot go with: refused when the request
+// asks any of `any` (0: no need) and none of `none`.
+struct Conflict {
+    unsigned any;
+    unsigned none;
+    const char* problem;
+};
+constexpr int mostConflicts = 2;
+
+struct AnswerRow {
+    const char* name;   // as a refusal names it
+    unsigned chosen;    // the request asks all of these,
+    unsigned unless;    // and none of these
+    int precise;        // 1: it needs the precise solver
+    int (*days)(const RunRequest& request);
+    int (*step)(int days);  // null: every day
+    void (*start)(Answer& answer);
+    void (*day)(Answer& answer, const RunDay& day, int index);
+    void (*end)(Answer& answer);
+    Conflict conflicts[mostConflicts];
+};
+
+int oneDay(const RunRequest&) { return 1; }
+int requestedDays(const RunRequest& request) { return request.days > 0 ? request.days : 1; }
+
+void noStart(Answer&) {}
+void noEnd(Answer&) {}
+void flush(Answer& answer) { blockFlush(answer.out); }
+
+// The words a person at a console gets before the report or the single
+// item, on standard error; a batch file's files and pipes get none, so its
+// bytes never change: each argument read otherwise than "/strict" reads
+// it, and the times on standard time while the system is on daylight time.
+void sayOnConsole(Answer& answer) {
+    const RunRequest& request = answer.request;
+    CONSOLE_SCREEN_BUFFER_INFO screen{};
+    if (GetConsoleScreenBufferInfo(consoleState.errorHandle, &screen) == FALSE) return;
+    commandLineWriteNotes();
+    const bool systemZone = !request.zoneGiven && !request.precise;
+    if (systemZone && !request.adjust && request.zone.state == TIME_ZONE_ID_DAYLIGHT) {
+        appRefuse("times", "are on standard time; /adjust or /zone:NAME gives the clock's");
+    }
+}
+
+void reportDay(Answer& answer, const RunDay& day, int) { printFullReport(answer.request, day, answer.buffer); }
+void itemDay(Answer& answer, const RunDay& day, int) { printSingleItem(answer.request, day, answer.buffer); }
+void jsonDay(Answer& answer, const RunDay& day, int) { printJsonDay(answer.request, day, answer.out); }
+
+void tableStart(Answer& answer) { printTableHeader(answer.request, answer.out); }
+void tableDay(Answer& answer, const RunDay& day, int) { printTableRow(answer.request, day, answer.out); }
+
+void calendarStart(Answer& answer) { printCalendarStart(answer.request, answer.out); }
+void calendarDay(Answer& answer, const RunDay& day, int) { printCalendarDay(answer.request, day, answer.out); }
+void calendarEnd(Answer& answer) {
+    if (!answer.out.failed) printCalendarEnd(answer.out);
+    blockFlush(answer.out);
+}
+
+void pictureStart(Answer& answer) {
+    pictureLines.columns = 0;
+    printPictureStart(answer.request, answer.days, answer.out);
+}
+void pictureDay(Answer& answer, const RunDay& day, int index) {
+    printPictureColumn(day, index, answer.count, pictureLines, answer.out);
+}
+void pictureEnd(Answer& answer) {
+    if (!answer.out.failed) printPictureEnd(answer.request, pictureLines, answer.out);
+    blockFlush(answer.out);
+}
+
+void waitBegin(Answer& answer) { waitStart(answer.wait); }
+void waitOnDay(Answer& answer, const RunDay& day, int index) {
+    waitDay(answer.request, day, index, answer.buffer, answer.wait);
+    answer.done = answer.wait.done;
+}
+void waitFinish(Answer& answer) {
+    waitEnd(answer.request, answer.wait);
+    answer.status = answer.wait.status;
+}
+
+void phaseDay(Answer& answer, const RunDay& day, int) {
+    answer.status = (answer.request.isPhases & (1u << day.sun.phase)) != 0 ? 0 : phaseNotStatus;
+}
+
+// The first row that serves a request is its answer, so a row comes before
+// those whose requests it also serves; the conflicts are checked in the
+// same order, for every row the request asks.
+const AnswerRow answerRows[] = {
+    {"/wait", AskWait, 0, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
+     {{AskShape, 0, "waits for one time of one day, so not with /json, /days, /ics or /svg"},
+      {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm"}}},
+    {"/svg", AskSvg, 0, 1, requestedDays, pictureStep, pictureStart, pictureDay, pictureEnd,
+     {{AskJson | AskIcs, 0, "is a picture, so not with /json or /ics"},
+      {AskItem, 0, "draws every event of the days, so takes no print option"}}},
+    {"/ics", AskIcs, 0, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
+     {{AskJson, 0, "is a calendar, so not with /json"},
+      {AskItem, AskClockItem, "puts times of the day in a calendar, such as /sunrise or /civilpm"}}},
+    {"/is:", AskIs, 0, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
+     {{AskShape | AskWait | AskItem, 0,
+       "answers with its status alone, so not with /json, /days, /ics, /svg, /wait or a print option"}}},
+    // JSON, and with "/days" JSON Lines.
+    {"/json", AskJson, 0, 1, requestedDays, nullptr, noStart, jsonDay, flush, {}},
+    // A table of the item's column, or of every event.
+    {"/days", AskDays | AskItem, 0, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
+    {"/days", AskDays, 0, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
+    {"the item", AskItem, 0, 0, oneDay, nullptr, sayOnConsole, itemDay, noEnd, {}},
+    {"the report", 0, 0, 0, oneDay, nullptr, sayOnConsole, reportDay, noEnd, {}},
+};
+constexpr int rowCount = sizeof answerRows / sizeof answerRows[0];
+
+// What cannot go together whatever the answer.
+struct GeneralConflict {
+    unsigned all;
+    Conflict conflict;
+    const char* what;
+};
+const GeneralConflict generalConflicts[] = {
+    {AskChosenItem, {0, AskAltitude | AskAltitudes, "need /altitude:DEG"}, "/altitudeam and /altitudepm"},
+    {AskChosenItem | AskAltitudes, {0, 0, "take one /altitude:DEG, not a list"}, "/altitudeam and /altitudepm"},
+    {AskWaitShape, {0, AskWait, "need /wait"}, "/notbefore, /notafter, /late and /next"},
+};
+
+bool holds(const Conflict& conflict, unsigned asks) {
+    if (conflict.problem == nullptr) return false;
+    return (conflict.any == 0 || (asks & conflict.any) != 0) && (asks & conflict.none) == 0;
+}
+
+bool serves(const AnswerRow& row, unsigned asks) {
+    return (asks & row.chosen) == row.chosen && (asks & row.unless) == 0;
+}
+
+const AnswerRow& rowFor(unsigned asks) {
+    for (const AnswerRow& row : answerRows) {
+        if (serves(row, asks)) return row;
+    }
+    return answerRows[rowCount - 1];
+}
+
+}  // namespace
+
+unsigned answerAsks(const RunRequest& request) {
+    unsigned asks = 0;
+    if (request.json) asks |= AskJson;
+    if (request.days > 0) asks |= AskDays;
+    if (request.ics) asks |= AskIcs;
+    if (request.svg) asks |= AskSvg;
+    if (request.wait) asks |= AskWait;
+    if (request.isPhases != 0) asks |= AskIs;
+    if (request.itemKind != ItemKind::None) asks |= AskItem;
+    if (runSelectsEvent(request)) {
+        if (sunIsClockTime(request.itemEvent)) asks |= AskClockItem;
+        if (sunEventRow(request.itemEvent).rule == PreciseChosen) asks |= AskChosenItem;
+    }
+    if (request.notBeforeGiven || request.notAfterGiven || request.lateGiven || request.next) asks |= AskWaitShape;
+    if (request.chosen == 1) asks |= AskAltitude;
+    if (request.chosen > 1) asks |= AskAltitudes;
+    return asks;
+}
+
+bool answerRefused(const RunRequest& request) {
+    const unsigned asks = answerAsks(request);
+    for (const GeneralConflict& general : generalConflicts) {
+        if ((asks & general.all) == general.all && holds(general.conflict, asks)) {
+            appRefuse(general.what, general.conflict.problem);
+            return true;
+        }
+    }
+    for (const AnswerRow& row : answerRows) {
+        if (row.chosen == 0 || (asks & row.chosen) != row.chosen) continue;
+        for (const Conflict& conflict : row.conflicts) {
+            if (holds(conflict, asks)) {
+                appRefuse(row.name, conflict.problem);
+                return true;
+            }
+        }
+    }
+    // The window of a wait must be one.
+    if (request.wait && request.notBeforeGiven && request.notAfterGiven &&
+        request.notBeforeHours > request.notAfterHours) {
+        appRefuse("/notbefore", "must not be later than /notafter");
+        return true;
+    }
+    return false;
+}
+
+bool answerTakesPrecise(const RunRequest& request) {
+    const bool itemNeeds = runSelectsEvent(request) && sunRowNeedsSolver(sunEventRow(request.itemEvent));
+    return request.precise || rowFor(answerAsks(request)).precise || itemNeeds || request.chosen > 0 ||
+           request.elevationGiven || request.momentGiven;
+}
+
+int answerWrite(const RunRequest& request, char* buffer) {
+    answers.length = 0;
+    answers.failed = false;
+    const AnswerRow& row = rowFor(answerAsks(request));
+    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}};
+    const int step = row.step != nullptr ? row.step(answer.days) : 1;
+    answer.count = (answer.days + step - 1) / step;
+    row.start(answer);
+    for (int i = 0; i < answer.count && !answer.done && !answers.failed; ++i) {
+        // The first day is the date as given, even one the calendar does
+        // not have ("2001-0-15"); the others are days of the calendar.
+        const CivilDate date =
+            i == 0 ? request.date : calendarDateAfter(request.date, static_cast<long long>(i) * step);
+        row.day(answer, runComputeDay(request, date), i);
+    }
+    row.end(answer);
+    return answer.status;
+}
+
+int answerCount() { return rowCount; }
+
+AnswerName answerName(int index) {
+    const AnswerRow& row = answerRows[index >= 0 && index < rowCount ? index : rowCount - 1];
+    return AnswerName{row.name, row.chosen, row.unless};
+}
