@@ -1,10 +1,10 @@
 // The table of answers and the one loop over their days.
 #include "app/answers.h"
 
-#include "app/command_line.h"
-#include "app/compute_day.h"
-#include "app/refusal.h"
-#include "app/wait.h"
+#include "command/command_line.h"
+#include "day/compute_day.h"
+#include "command/refusal.h"
+#include "wait/wait.h"
 #include "console/console.h"
 #include "report/calendar_file.h"
 #include "report/day_table.h"

@@ -5,7 +5,7 @@
 // its request and one loop over the days serves every row.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // What a request asks, as bits, for choosing its answer and refusing what
 // cannot go together.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "report/text_block.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // The calendar's head: its version, its maker and its name.
 void printCalendarStart(const RunRequest& request, TextBlock& out);

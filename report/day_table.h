@@ -3,7 +3,7 @@
 
 #include "calendar/civil_days.h"
 #include "report/text_block.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 #include "solar/sun_day.h"
 
 // The header: the date and, with a print option, that item alone, else the

@@ -1,7 +1,7 @@
 // The full report: a title and seventeen lines for the place and the day.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 #include "solar/sun_day.h"
 
 // Formats each line into `buffer` (the run's 81-byte text buffer) and writes

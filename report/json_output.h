@@ -4,7 +4,7 @@
 
 #include "calendar/civil_days.h"
 #include "report/text_block.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 #include "solar/sun_day.h"
 
 // Appends the object for the day and the line end (CR LF) to `out`. Numbers

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/civil_days.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 
 // The zone's offset east of Greenwich as ISO 8601 writes it ("-04:00"),

@@ -1,7 +1,7 @@
 // One selected value alone, with no label and no line end, for scripts.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 #include "solar/sun_day.h"
 
 // Writes the selected item (request.itemEvent or itemValue) to standard output: in decimal

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "report/text_block.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // Columns a picture has at most: a year's days, one a column.
 constexpr int pictureMostColumns = 366;

@@ -17,7 +17,7 @@
 // "\x01\x07-30" "--offset=-30"), so that every such option meets random
 // values in both spellings.
 #include "app/answers.h"
-#include "app/option_table.h"
+#include "command/option_table.h"
 #include "app/run.h"
 #include "console/console.h"
 #include "platform/posix/test_hooks.h"

@@ -1,6 +1,6 @@
 // The number reader: the longest prefix that is a decimal number, '.' as
 // the point, no hexadecimal, infinity or NaN forms, signed zeros.
-#include "app/decimal.h"
+#include "command/decimal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The full report's rows and the single item, from records built here, so
 // that the named zone row and rare values can be shown exactly.
-#include "settings/run_request.h"
+#include "request/run_request.h"
 #include "console/console.h"
 #include "report/full_report.h"
 #include "report/sexagesimal.h"

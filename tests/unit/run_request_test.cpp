@@ -1,5 +1,5 @@
 // The system's zone with its bias rule, applied once to the request.
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 #include <gtest/gtest.h>
 

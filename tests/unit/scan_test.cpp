@@ -1,5 +1,5 @@
 // The command line's formatted scans.
-#include "app/scan.h"
+#include "command/scan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What "/strict" accepts and refuses among the forms it is given, at the
 // edges of each form.
-#include "app/strict_advice.h"
-#include "app/strict_check.h"
+#include "command/strict_advice.h"
+#include "command/strict_check.h"
 
 #include <gtest/gtest.h>
 

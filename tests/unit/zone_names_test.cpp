@@ -1,6 +1,6 @@
 // The table of zones by name: lookups in any case, the database's shape,
 // and the names suggested for a misspelt one.
-#include "app/zone_names.h"
+#include "zone/zone_names.h"
 
 #include <gtest/gtest.h>
 

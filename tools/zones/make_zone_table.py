@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes settings/zone_table.cpp: the names /zone: knows and their Windows keys.
+"""Writes zone/zone_table.cpp: the names /zone: knows and their Windows keys.
 
 The Windows keys come from CLDR's windowsZones.xml and its other spellings of a
 zone from bcp47/timezone.xml (Debian's unicode-cldr-core), the database's own
@@ -20,7 +20,7 @@ from pathlib import Path
 
 CLDR = Path("/usr/share/unicode/cldr/common")
 TZDATA = "/usr/share/zoneinfo/tzdata.zi"
-OUT = Path(__file__).resolve().parents[2] / "settings" / "zone_table.cpp"
+OUT = Path(__file__).resolve().parents[2] / "zone" / "zone_table.cpp"
 GOLDEN = "001"  # CLDR's territory for a key's main zone
 
 
@@ -91,7 +91,7 @@ def main():
     rows.append("// The zones /zone: knows by name, and the Windows key of each.")
     rows.append("// Written by tools/zones/make_zone_table.py from CLDR's windowsZones.xml")
     rows.append("// and the zone database's tzdata.zi; run it again rather than edit this.")
-    rows.append('#include "settings/zone_table.h"')
+    rows.append('#include "zone/zone_table.h"')
     rows.append("")
     rows.append("// Each key with its main zone of the database.")
     rows.append("const ZoneKey zoneKeys[] = {")
@@ -110,7 +110,7 @@ def main():
     rows.append("const int zoneNameCount = sizeof zoneNames / sizeof zoneNames[0];")
     OUT.write_text("\n".join(rows) + "\n", encoding="ascii")
     longest = max(len(name) for name in list(names) + keys)
-    assert longest <= 63, f"a name of {longest} bytes: raise zoneNameLongest"
+    assert longest <= 63, f"a name of {longest} bytes: raise zoneNameLongest in request/run_request.h"
     print(f"{OUT}: {len(keys)} keys, {len(names)} names")
 
 

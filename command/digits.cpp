@@ -1,7 +1,7 @@
 // Reading a run of digits.
-#include "app/digits.h"
+#include "command/digits.h"
 
-#include "app/characters.h"
+#include "characters/characters.h"
 
 #include <charconv>
 

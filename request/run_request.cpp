@@ -1,5 +1,5 @@
 // Start values of a request and the system's zone with its bias rule.
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 const char runZoneLetters[] = "MLKIHGFEDCBAZNOPQRSTUVWXYMM";
 static_assert(sizeof runZoneLetters == runZoneLetterCount + 1, "27 letters and a terminator");

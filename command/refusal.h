@@ -1,7 +1,7 @@
 // The one way an argument is refused: one line on standard error,
 // "DAYMARKS: ", what is refused, a blank and what is wrong with it. The run
 // then ends with runRefusedStatus, before any output. A wait that ends
-// early says why in the same line, with a status of its own (app/wait.h).
+// early says why in the same line, with a status of its own (wait/wait.h).
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Writing a refusal.
-#include "app/refusal.h"
+#include "command/refusal.h"
 
 #include "console/console.h"
 #include "report/line_format.h"

@@ -1,8 +1,8 @@
 // One day's answer: the zone of the date, then the default model or the
 // precise solver.
-#include "app/compute_day.h"
+#include "day/compute_day.h"
 
-#include "app/zone_of_date.h"
+#include "zone/zone_of_date.h"
 #include "calendar/time_units.h"
 #include "solar/almanac_day.h"
 #include "solar/precise_events.h"

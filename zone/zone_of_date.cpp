@@ -6,7 +6,7 @@
 // dynamic zones' rules of each year, SystemTimeToTzSpecificLocalTime turns
 // the instant into that year's local time); the Linux stand-in answers the
 // instant from the C library's reading of the zone.
-#include "app/zone_of_date.h"
+#include "zone/zone_of_date.h"
 
 #include "calendar/time_units.h"
 #include "platform/zone_name_at.h"

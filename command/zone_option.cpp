@@ -2,11 +2,11 @@
 // system knows it. A name the user gives is never a path: the system is
 // handed a key of the table, or a name of the database's shape (no
 // backslash, no ".."), which it looks up among its zones.
-#include "app/zone_option.h"
+#include "command/zone_option.h"
 
-#include "app/refusal.h"
-#include "app/zone_names.h"
-#include "app/zone_of_date.h"
+#include "command/refusal.h"
+#include "zone/zone_names.h"
+#include "zone/zone_of_date.h"
 #include "report/line_format.h"
 #include "report/text_block.h"
 

@@ -2,7 +2,7 @@
 // on the wall clock.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // The statuses a wait ends with besides 0 (the time came, or was late
 // within "/late") and the refusals' 2.

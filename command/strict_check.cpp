@@ -1,9 +1,9 @@
 // The checks of "/strict".
-#include "app/strict_check.h"
+#include "command/strict_check.h"
 
-#include "app/characters.h"
-#include "app/decimal.h"
-#include "app/digits.h"
+#include "characters/characters.h"
+#include "command/decimal.h"
+#include "command/digits.h"
 #include "calendar/civil_days.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 // Formatted scans of the command line.
-#include "app/scan.h"
+#include "command/scan.h"
 
-#include "app/characters.h"
-#include "app/digits.h"
+#include "characters/characters.h"
+#include "command/digits.h"
 
 namespace {
 

@@ -22,6 +22,3 @@ extern const ZoneKey zoneKeys[];
 extern const int zoneKeyCount;
 extern const ZoneName zoneNames[];  // in byte order of their names
 extern const int zoneNameCount;
-
-// Longest name the table holds or a request may give, in bytes.
-constexpr int zoneNameLongest = 63;

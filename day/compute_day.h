@@ -3,7 +3,7 @@
 #pragma once
 
 #include "calendar/civil_days.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // The answer for one date of a request: the zone in force (a named zone's
 // on every date; under "/precise", the system's of the date unless the

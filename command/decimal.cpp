@@ -2,9 +2,9 @@
 // infinity or NaN forms, and '.' as the point whatever the locale. The
 // extent of the number is found here; std::from_chars, which rounds
 // correctly and ignores the locale, gives its value on every platform.
-#include "app/decimal.h"
+#include "command/decimal.h"
 
-#include "app/characters.h"
+#include "characters/characters.h"
 
 #include <charconv>
 #include <limits>

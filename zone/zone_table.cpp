@@ -1,7 +1,7 @@
 // The zones /zone: knows by name, and the Windows key of each.
 // Written by tools/zones/make_zone_table.py from CLDR's windowsZones.xml
 // and the zone database's tzdata.zi; run it again rather than edit this.
-#include "settings/zone_table.h"
+#include "zone/zone_table.h"
 
 // Each key with its main zone of the database.
 const ZoneKey zoneKeys[] = {

@@ -1,9 +1,9 @@
 // The options that take a value after a colon.
-#include "app/value_readers.h"
+#include "command/value_readers.h"
 
-#include "app/characters.h"
-#include "app/decimal.h"
-#include "app/digits.h"
+#include "characters/characters.h"
+#include "command/decimal.h"
+#include "command/digits.h"
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 

@@ -2,7 +2,8 @@
 // letters, and finding the names near a misspelt one.
 #pragma once
 
-#include "settings/zone_table.h"
+#include "request/run_request.h"
+#include "zone/zone_table.h"
 
 // What a name given on the command line comes to: the database's name (the
 // main zone for a Windows key; the name as given when it is of the

@@ -3,7 +3,7 @@
 // row's range, `low` to `high`, and sets what it gives in the request.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 bool readDays(const char* value, double low, double high, RunRequest& request);
 // One altitude or several, joined by commas, up to as many as the table of

@@ -5,9 +5,9 @@
 // followed by a fresh reading of the wall clock: a suspended computer, a
 // clock set by hand or by the network makes it late by a minute at most,
 // and no work is done in between.
-#include "app/wait.h"
+#include "wait/wait.h"
 
-#include "app/refusal.h"
+#include "command/refusal.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
 #include "report/line_format.h"

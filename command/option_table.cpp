@@ -1,9 +1,9 @@
 // The table of options, and the help lines made from it.
-#include "app/option_table.h"
+#include "command/option_table.h"
 
-#include "app/characters.h"
-#include "app/value_readers.h"
-#include "app/zone_option.h"
+#include "characters/characters.h"
+#include "command/value_readers.h"
+#include "command/zone_option.h"
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/usage_text.h"

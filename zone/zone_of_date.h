@@ -2,10 +2,10 @@
 // solver, or one named on the command line.
 #pragma once
 
-#include "app/zone_names.h"
+#include "zone/zone_names.h"
 #include "calendar/civil_days.h"
 #include "platform/win32.h"
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // The offset in force at 12:00 of the date on the zone's standard time, as
 // the system's rules for the date's year give it, with the state

@@ -1,7 +1,7 @@
 // Finding a zone's name in the table, and the names nearby a misspelt one.
-#include "app/zone_names.h"
+#include "zone/zone_names.h"
 
-#include "app/characters.h"
+#include "characters/characters.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // key, and "/zones", the names this system takes.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // Sets the request's zone to the one named; false when neither the table
 // of names nor this system knows it. The range is not used.

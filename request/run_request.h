@@ -6,7 +6,6 @@
 
 #include "calendar/civil_days.h"
 #include "platform/win32.h"
-#include "settings/zone_table.h"
 #include "solar/sun_day.h"
 
 // Where the zone offset stands: the time-zone query's result, or
@@ -40,6 +39,10 @@ struct DayZone {
     ZoneState state;  // standard, daylight, or unknown (no name)
     WCHAR name[runZoneNameRoom];  // the name of the state in force; empty without one
 };
+
+// Longest zone name the table of names holds or a request may give, in
+// bytes.
+constexpr int zoneNameLongest = 63;
 
 // A zone named on the command line ("/zone:Europe/Paris"), as the system
 // knows it.

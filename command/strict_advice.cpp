@@ -1,12 +1,12 @@
 // Advice for an argument read otherwise than it was meant. Each shape is
 // recognised by its characters alone, and the advice names the form this
 // command line takes for it, built from the argument's own digits.
-#include "app/strict_advice.h"
+#include "command/strict_advice.h"
 
-#include "app/characters.h"
-#include "app/decimal.h"
-#include "app/digits.h"
-#include "app/option_table.h"
+#include "characters/characters.h"
+#include "command/decimal.h"
+#include "command/digits.h"
+#include "command/option_table.h"
 #include "calendar/civil_days.h"
 #include "report/line_format.h"
 

@@ -4,7 +4,7 @@
 // read this one table, so an option is added by adding its row.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 enum class OptionKind : int {
     Flag,     // sets a flag of the request

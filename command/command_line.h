@@ -1,7 +1,7 @@
 // Reading the command line into the request.
 #pragma once
 
-#include "settings/run_request.h"
+#include "request/run_request.h"
 
 // Reads arguments 1 to argc - 1, first to last; later ones overwrite what
 // earlier ones set. An option is matched by its name in the table of
