@@ -79,3 +79,15 @@ void reportPlaceText(const RunRequest& request, char* text, char between) {
                  request.latitude < 0 ? 'S' : 'N', between, std::fabs(request.longitude),
                  request.longitude < 0 ? 'W' : 'E');
 }
+
+bool reportZoneLabel(const RunRequest& request, const DayZone& zone, char* text) {
+    char offset[reportLineWidth + 1];
+    if (request.zoneNamed) {
+        reportFormat(text, reportLineWidth, "%s", request.named.name);
+    } else if (reportOffsetText(zone, offset)) {
+        reportFormat(text, reportLineWidth, "UTC%s", offset);
+    } else {
+        return false;
+    }
+    return true;
+}

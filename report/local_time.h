@@ -11,6 +11,12 @@
 // has none to write.
 bool reportOffsetText(const DayZone& zone, char* text);
 
+// The zone a run's times are on, as its answers name it: a zone named on
+// the command line by its name ("Europe/London"), else the offset of
+// `zone` ("UTC+01:00"), into `text` (reportLineWidth characters and a
+// terminator); false when there is neither.
+bool reportZoneLabel(const RunRequest& request, const DayZone& zone, char* text);
+
 // Whole seconds of a time or a length in hours, as the report's clock
 // fields show them: floored from the magnitude, with the sign kept.
 long long reportWholeSeconds(double hours);

@@ -104,12 +104,7 @@ void putPiece(TextBlock& out, const char* style, int column, int columns, double
 }
 
 void zoneText(const RunRequest& request, char (&text)[reportLineWidth + 1]) {
-    char offset[reportLineWidth + 1];
-    if (request.zoneNamed) {
-        reportFormat(text, reportLineWidth, "%s", request.named.name);
-    } else if (request.zoneGiven && reportOffsetText(request.zone, offset)) {
-        reportFormat(text, reportLineWidth, "UTC%s", offset);
-    } else {
+    if (!request.zoneGiven || !reportZoneLabel(request, request.zone, text)) {
         reportFormat(text, reportLineWidth, "the system's zone");
     }
 }

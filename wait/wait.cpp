@@ -13,6 +13,7 @@
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "report/single_item.h"
+#include "zone/zone_of_date.h"
 
 #include <cmath>
 #include <cstring>
@@ -41,9 +42,7 @@ BOOL WINAPI stopWaiting(DWORD kind) {
 long long nowMilliseconds() {
     SYSTEMTIME now{};
     GetSystemTime(&now);
-    const long long seconds = calendarDaysFromCivil(now.wYear, now.wMonth, now.wDay) * secondsPerDay +
-                              now.wHour * secondsPerHour + now.wMinute * secondsPerMinute + now.wSecond;
-    return seconds * millisecondsPerSecond + now.wMilliseconds;
+    return zoneSecondsOf(now) * millisecondsPerSecond + now.wMilliseconds;
 }
 
 // The time to wait for, on one day.
@@ -110,11 +109,9 @@ void clockText(const RunRequest& request, const WaitTime& time, char (&text)[run
         const int length = static_cast<int>(std::strlen(clock));
         reportFormat(clock + length, reportLineWidth - length, " on %s", date);
     }
-    char offset[runTextBufferSize] = "";
-    if (request.zoneNamed) {
-        reportFormat(text, reportLineWidth, "%s (%s)", clock, request.named.name);
-    } else if (reportOffsetText(time.day.zone, offset)) {
-        reportFormat(text, reportLineWidth, "%s (UTC%s)", clock, offset);
+    char zone[runTextBufferSize];
+    if (reportZoneLabel(request, time.day.zone, zone)) {
+        reportFormat(text, reportLineWidth, "%s (%s)", clock, zone);
     } else {
         reportFormat(text, reportLineWidth, "%s", clock);
     }

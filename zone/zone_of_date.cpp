@@ -36,11 +36,6 @@ CivilDate dateInRange(const CivilDate& date) {
     return CivilDate{static_cast<int>(year), static_cast<int>(month), static_cast<int>(day)};
 }
 
-long long secondOf(const SYSTEMTIME& t) {
-    return calendarDaysFromCivil(t.wYear, t.wMonth, t.wDay) * secondsPerDay +
-           t.wHour * secondsPerHour + t.wMinute * secondsPerMinute + t.wSecond;
-}
-
 SYSTEMTIME systemTimeOf(long long minute) {
     long long year = 0;
     long long month = 0;
@@ -118,6 +113,11 @@ bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone) {
     return false;
 }
 
+long long zoneSecondsOf(const SYSTEMTIME& t) {
+    return calendarDaysFromCivil(t.wYear, t.wMonth, t.wDay) * secondsPerDay +
+           t.wHour * secondsPerHour + t.wMinute * secondsPerMinute + t.wSecond;
+}
+
 void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local) {
     SYSTEMTIME utc{};
     GetSystemTime(&utc);
@@ -131,8 +131,7 @@ void zoneFixedNow(double minutes, SYSTEMTIME& local) {
     const long long bias = std::isfinite(minutes) && std::fabs(minutes) <= minutesPerDay
                                ? static_cast<long long>(std::floor(minutes))
                                : 0;
-    const long long minute = calendarDaysFromCivil(utc.wYear, utc.wMonth, utc.wDay) * minutesPerDay +
-                             utc.wHour * minutesPerHour + utc.wMinute - bias;
+    const long long minute = calendarFloorDivide(zoneSecondsOf(utc), secondsPerMinute) - bias;
     local = systemTimeOf(minute);
     local.wSecond = utc.wSecond;
 }
@@ -151,7 +150,7 @@ DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
     if (converted) {
         // Whole minutes, as Windows keeps every bias: local mean time
         // before a zone's first rule is seconds off them.
-        bias = calendarFloorDivide(secondOf(utc) - secondOf(local) + secondsPerMinute / 2, secondsPerMinute);
+        bias = calendarFloorDivide(zoneSecondsOf(utc) - zoneSecondsOf(local) + secondsPerMinute / 2, secondsPerMinute);
     }
     // A zone without daylight rules is on its standard time all year, and
     // named so when the system names it (India Standard Time, IST).
@@ -162,6 +161,6 @@ DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
     // Where the system names the zone at the instant, the name is that of
     // the offset just found, not of the year's standard or daylight time.
     static_assert(platformZoneNameRoom == runZoneNameRoom, "a name fits as it is");
-    if (converted && state != TIME_ZONE_ID_UNKNOWN) platformZoneNameAt(secondOf(utc), day.name);
+    if (converted && state != TIME_ZONE_ID_UNKNOWN) platformZoneNameAt(zoneSecondsOf(utc), day.name);
     return day;
 }

@@ -21,6 +21,10 @@ DayZone zoneOfDate(const CivilDate& date, const NamedZone* named = nullptr);
 // has no such zone.
 bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone);
 
+// The whole seconds from 1970-01-01 00:00 to a date and time of the
+// system's record, on whatever clock it is of.
+long long zoneSecondsOf(const SYSTEMTIME& t);
+
 // The date and time now on the named zone's clock.
 void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local);
 

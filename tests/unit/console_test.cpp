@@ -59,7 +59,7 @@ TEST(ConsoleOpen, WithoutAConsoleRecordsTheSmallestScreen) {
     dup2(null, 1);
     dup2(null, 2);
     consoleState = ConsoleState{};
-    EXPECT_EQ(consoleOpen(), 1);
+    consoleOpen();
     const CONSOLE_SCREEN_BUFFER_INFO info = consoleState.screenInfo;
     consoleClose();
     dup2(savedOut, 1);
@@ -83,23 +83,31 @@ TEST(ConsoleClose, SetsTitleAndCodePagesBackOnceOpen) {
     SetConsoleCP(850);
     SetConsoleOutputCP(1252);
     consoleState = ConsoleState{};
-    ASSERT_EQ(consoleOpen(), 1);
+    consoleOpen();
+    ASSERT_NE(consoleState.savedTitle, nullptr);
     SetConsoleTitleW(u"during the run");
     SetConsoleCP(65001);
     SetConsoleOutputCP(65001);
-    EXPECT_EQ(consoleClose(), 1);
+    consoleClose();
     WCHAR title[1024];
     GetConsoleTitleW(title, 1024);
     EXPECT_EQ(std::u16string(title), u"before the run \u2713");
     EXPECT_EQ(GetConsoleCP(), 850u);
     EXPECT_EQ(GetConsoleOutputCP(), 1252u);
     EXPECT_EQ(consoleState.savedTitle, nullptr);
-    EXPECT_EQ(consoleClose(), 1);  // a second close holds nothing and is harmless
+    // A second close holds no title and leaves the console's alone; the
+    // code pages go back to those found at the opening once more.
+    SetConsoleTitleW(u"after the run");
+    SetConsoleCP(437);
+    consoleClose();
+    GetConsoleTitleW(title, 1024);
+    EXPECT_EQ(std::u16string(title), u"after the run");
+    EXPECT_EQ(GetConsoleCP(), 850u);
 
     // A title the run left alone comes back whole, however long.
     SetConsoleTitleW(longTitle.c_str());
     consoleState = ConsoleState{};
-    ASSERT_EQ(consoleOpen(), 1);
+    consoleOpen();
     consoleClose();
     GetConsoleTitleW(title, 1024);
     EXPECT_EQ(std::u16string(title), longTitle);

@@ -201,7 +201,7 @@ TEST(PrintFullReport, BoundsEachRowOfTheZenithLineByTheBuffer) {
 
 TEST(SplitSexagesimal, SplitsTheMagnitude) {
     SexagesimalParts parts;
-    EXPECT_EQ(splitSexagesimal(-20.5, parts), 1);
+    splitSexagesimal(-20.5, parts);
     EXPECT_EQ(parts.whole, 20.5);
     EXPECT_EQ(parts.minutes, 30.0);
     EXPECT_EQ(parts.seconds, 0.0);

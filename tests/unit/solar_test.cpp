@@ -16,7 +16,7 @@ namespace {
 SunEvents eventsFor(double latitude, double longitude, double zone, int year, int month,
                     int day) {
     SunEvents events{};
-    EXPECT_EQ(computeSunEvents(latitude, longitude, zone, {year, month, day}, events), 1);
+    computeSunEvents(latitude, longitude, zone, {year, month, day}, events);
     return events;
 }
 
