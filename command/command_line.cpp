@@ -117,8 +117,8 @@ bool refuseDashed(const char* argument, const Spelling& spelling) {
     return true;
 }
 
-void applyFlag(OptionFlag flag, RunRequest& request) {
-    switch (flag) {
+void applyFlag(const OptionRow& row, RunRequest& request) {
+    switch (row.flag) {
     case OptionFlag::Adjust: request.adjust = 1; break;
     case OptionFlag::WithSeconds: request.decimal = 0; break;
     case OptionFlag::NoSeconds:
@@ -129,7 +129,10 @@ void applyFlag(OptionFlag flag, RunRequest& request) {
     case OptionFlag::SymbolsOn: request.symbols = 1; break;
     case OptionFlag::SymbolsOff: request.symbols = 0; break;
     case OptionFlag::Precise: request.precise = 1; break;
-    case OptionFlag::Wait: request.wait = 1; break;
+    case OptionFlag::Wait:
+        request.wait = 1;
+        request.waitMostDays = static_cast<int>(row.high);
+        break;
     case OptionFlag::Next: request.next = 1; break;
     case OptionFlag::Ics: request.ics = 1; break;
     case OptionFlag::Svg: request.svg = 1; break;
@@ -152,7 +155,7 @@ void selectItem(const OptionRow& row, RunRequest& request) {
 bool applyOption(const Spelling& spelling, RunRequest& request) {
     const OptionRow& row = *spelling.row;
     switch (row.kind) {
-    case OptionKind::Flag: applyFlag(row.flag, request); return true;
+    case OptionKind::Flag: applyFlag(row, request); return true;
     case OptionKind::Item: selectItem(row, request); return true;
     case OptionKind::Request: return true;  // answered before the reading
     case OptionKind::Events: return true;   // a place in the help text, never matched

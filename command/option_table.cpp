@@ -4,6 +4,7 @@
 #include "characters/characters.h"
 #include "command/value_readers.h"
 #include "command/zone_option.h"
+#include "calendar/time_units.h"
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/usage_text.h"
@@ -13,8 +14,11 @@ namespace {
 constexpr double mostDays = 36600;          // a century
 constexpr double rightAngle = 90.0;         // degrees; the altitude lies strictly within
 constexpr double mostElevation = 20000.0;   // metres
-constexpr double mostOffset = 1440.0;       // minutes, a day either way
-constexpr double mostUtcHours = 24.0;
+constexpr double mostOffset = minutesPerDay;  // minutes, a day either way
+// Waiting for a day further than a year ahead is no job for this program.
+constexpr double mostWaitDays = 366;
+// What the options of a time of day take; their range is 0 to 24 hours.
+const char clockTakes[] = "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS";
 
 // The help text's column of names, and what the usage text leaves out that
 // is not an option: the zone as a bare number, and the spellings after two
@@ -51,6 +55,12 @@ constexpr OptionRow valued(const char* name, OptionReader read, double low, doub
     row.valueName = valueName;
     row.takes = takes;
     row.help = help;
+    return row;
+}
+
+// A flag with a limit of its own, which it sets in the request.
+constexpr OptionRow ranged(OptionRow row, double high) {
+    row.high = high;
     return row;
 }
 
@@ -98,14 +108,14 @@ const OptionRow optionRows[] = {
               explainAltitude),
     // The print options of the day's events, from the table of events.
     OptionRow{"", OptionKind::Events},
-    valued("At", readMoment, 0, 0, "HH:MM[:SS]",
-           "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
+    valued("At", readMoment, 0, hoursPerDay, "HH:MM[:SS]",
+           clockTakes,
            "The moment of the Sun for the three above and /Is; else now."),
     valued("Elevation", readElevation, 0, mostElevation, "M", "takes metres from %g to %g",
            "The eye's height, %g to %g metres; moves sunrise and sunset."),
     valued("Offset", readOffset, -mostOffset, mostOffset, "MIN", "takes minutes from %g to %g",
            "Adds %g to %g minutes to a single time printed."),
-    valued("UTC", readUtc, -mostUtcHours, mostUtcHours, "+HH:MM",
+    valued("UTC", readUtc, -runMostZoneHours, runMostZoneHours, "+HH:MM",
            "takes Z or an offset from %g:00 to +%g:00, as +HH or +HH:MM",
            "The zone as ISO 8601 writes it, east positive; /UTC:Z is UTC."),
     explained(valued("Zone", readZone, 0, 0, "NAME", nullptr,
@@ -115,12 +125,12 @@ const OptionRow optionRows[] = {
     valued("Is", readPhases, 0, 0, "PHASE",
            "takes day, civil, nautical, astronomical or night, joined by commas",
            "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),
-    flag("Wait", OptionFlag::Wait, "Waits for the time printed, then ends; statuses below."),
-    valued("NotBefore", readNotBefore, 0, 0, "HH:MM",
-           "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
+    ranged(flag("Wait", OptionFlag::Wait, "Waits for the time printed, then ends; statuses below."), mostWaitDays),
+    valued("NotBefore", readNotBefore, 0, hoursPerDay, "HH:MM",
+           clockTakes,
            "With /Wait: no earlier than HH:MM of the day."),
-    valued("NotAfter", readNotAfter, 0, 0, "HH:MM",
-           "takes a time of day from 00:00 to 23:59:59, as HH:MM or HH:MM:SS",
+    valued("NotAfter", readNotAfter, 0, hoursPerDay, "HH:MM",
+           clockTakes,
            "With /Wait: no later than HH:MM of the day."),
     valued("Late", readLate, 0, mostOffset, "MIN", "takes minutes from %g to %g",
            "With /Wait: a time up to MIN minutes past still ends with 0."),

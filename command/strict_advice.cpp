@@ -18,7 +18,6 @@ namespace {
 // The ranges that tell a latitude, a longitude and a zone apart.
 constexpr double mostLatitude = 90.0;
 constexpr double mostLongitude = 180.0;
-constexpr double mostZoneHours = 24.0;
 
 // The shapes of a date.
 constexpr int monthsPerYear = 12;
@@ -39,7 +38,7 @@ bool readSignedNumber(const char* text, double& value, const char*& digits) {
 bool adviseNumber(const char* argument, char* text, int room) {
     double value = 0.0;
     const char* digits = nullptr;
-    if (!readSignedNumber(argument, value, digits) || std::fabs(value) <= mostZoneHours) return false;
+    if (!readSignedNumber(argument, value, digits) || std::fabs(value) <= runMostZoneHours) return false;
     const bool negative = value < 0.0;
     if (std::fabs(value) <= mostLatitude) {
         reportFormat(text, room, "for a latitude write %s%c", digits, negative ? 'S' : 'N');

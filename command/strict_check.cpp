@@ -5,6 +5,7 @@
 #include "command/decimal.h"
 #include "command/digits.h"
 #include "calendar/civil_days.h"
+#include "request/run_request.h"
 
 #include <cmath>
 #include <cstring>
@@ -22,7 +23,6 @@ const char zoneBeyond[] = "is a zone beyond 24 hours";
 
 constexpr double mostLatitude = 90.0;
 constexpr double mostLongitude = 180.0;
-constexpr double mostZoneHours = 24.0;
 constexpr unsigned long mostField = 65535;  // a date field's 16 bits
 constexpr unsigned long sixty = 60;
 constexpr int dateFields = 3;
@@ -48,7 +48,7 @@ const char* rangeProblem(char quadrant, double degrees) {
 const char* strictZoneProblem(const char* argument) {
     double hours = 0.0;
     if (!readWholeDecimal(argument, hours)) return notWhole;
-    return std::fabs(hours) <= mostZoneHours ? nullptr : zoneBeyond;
+    return std::fabs(hours) <= runMostZoneHours ? nullptr : zoneBeyond;
 }
 
 const char* strictDateProblem(const char* argument, char separator) {

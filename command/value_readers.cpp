@@ -57,8 +57,10 @@ int readAltitudeList(const char* value, double low, double high, int room, doubl
 }  // namespace
 
 bool readDays(const char* value, double low, double high, RunRequest& request) {
-    constexpr int mostDaysDigits = 5;  // of the largest count
-    const DigitRun run = readDigitRun(value, mostDaysDigits);
+    // No more digits than the largest count has.
+    int mostDigits = 1;
+    for (double rest = high; rest >= 10.0; rest /= 10.0) ++mostDigits;
+    const DigitRun run = readDigitRun(value, mostDigits);
     if (run.count == 0 || *run.end != '\0' || run.overflow) return false;
     if (!(static_cast<double>(run.value) >= low && static_cast<double>(run.value) <= high)) {
         return false;
@@ -133,11 +135,11 @@ bool readUtc(const char* value, double low, double high, RunRequest& request) {
 
 namespace {
 
-// HH:MM or HH:MM:SS, a time of day, into hours.
-bool readClock(const char* value, double& hours) {
+// HH:MM or HH:MM:SS, a time of day of fewer than `most` hours, into hours.
+bool readClock(const char* value, double most, double& hours) {
     constexpr int fieldDigits = 2;
     int fields[3] = {0, 0, 0};
-    const int limits[3] = {hoursPerDay, minutesPerHour, secondsPerMinute};
+    const int limits[3] = {static_cast<int>(most), minutesPerHour, secondsPerMinute};
     const char* at = value;
     int count = 0;
     for (; count < 3; ++count) {
@@ -155,20 +157,20 @@ bool readClock(const char* value, double& hours) {
 
 }  // namespace
 
-bool readMoment(const char* value, double, double, RunRequest& request) {
-    if (!readClock(value, request.momentHours)) return false;
+bool readMoment(const char* value, double, double high, RunRequest& request) {
+    if (!readClock(value, high, request.momentHours)) return false;
     request.momentGiven = 1;
     return true;
 }
 
-bool readNotBefore(const char* value, double, double, RunRequest& request) {
-    if (!readClock(value, request.notBeforeHours)) return false;
+bool readNotBefore(const char* value, double, double high, RunRequest& request) {
+    if (!readClock(value, high, request.notBeforeHours)) return false;
     request.notBeforeGiven = 1;
     return true;
 }
 
-bool readNotAfter(const char* value, double, double, RunRequest& request) {
-    if (!readClock(value, request.notAfterHours)) return false;
+bool readNotAfter(const char* value, double, double high, RunRequest& request) {
+    if (!readClock(value, high, request.notAfterHours)) return false;
     request.notAfterGiven = 1;
     return true;
 }

@@ -40,6 +40,10 @@ struct DayZone {
     WCHAR name[runZoneNameRoom];  // the name of the state in force; empty without one
 };
 
+// The farthest a zone's clock lies from UTC, hours either way: the limit
+// of /utc:, and of a zone given as a number under "/strict".
+constexpr double runMostZoneHours = 24.0;
+
 // Longest zone name the table of names holds or a request may give, in
 // bytes.
 constexpr int zoneNameLongest = 63;
@@ -99,6 +103,7 @@ struct RunRequest {
     // "/wait": wait for the selected time, then end; with it, the window
     // of the local day it is moved into, how late it may be, and "/next".
     int wait;
+    int waitMostDays;      // how far ahead it waits at most, with and without "/next"
     int notBeforeGiven;    // "/notbefore:HH:MM"
     double notBeforeHours;
     int notAfterGiven;     // "/notafter:HH:MM"

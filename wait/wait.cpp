@@ -22,7 +22,6 @@ namespace {
 
 constexpr long long millisecondsPerSecond = 1000;
 constexpr long long millisecondsPerMinute = 60 * millisecondsPerSecond;
-constexpr int mostDaysAhead = 366;
 // How long the control handler holds a closing console open, so that the
 // run can end itself: Windows ends the process when the handler returns.
 constexpr DWORD closingGrace = 3000;
@@ -220,7 +219,7 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
 
 }  // namespace
 
-int waitDays(const RunRequest& request) { return request.next ? mostDaysAhead + 1 : 1; }
+int waitDays(const RunRequest& request) { return request.next ? request.waitMostDays + 1 : 1; }
 
 void waitStart(WaitRun& run) {
     run.now = nowMilliseconds();
@@ -250,10 +249,10 @@ void waitDay(const RunRequest& request, const RunDay& day, int ahead, char* buff
     }
     if (time.instant >= run.now) {
         // Beyond the reach of /next the wait is no job for a scheduler.
-        if (time.instant - run.now > mostDaysAhead * secondsPerDay * millisecondsPerSecond) {
+        if (time.instant - run.now > request.waitMostDays * secondsPerDay * millisecondsPerSecond) {
             reportDateText(date, day.date);
             reportFormat(problem, sizeof problem - 1, "waits at most %u days, and %s is further",
-                         static_cast<unsigned>(mostDaysAhead), date);
+                         static_cast<unsigned>(request.waitMostDays), date);
             sayWait(problem);
             run.status = runRefusedStatus;
             return;
@@ -288,7 +287,7 @@ void waitEnd(const RunRequest& request, WaitRun& run) {
     eventName(request, name);
     reportDateText(date, request.date);
     reportFormat(problem, sizeof problem - 1, "no %s still to come in the %u days from %s", name,
-                 static_cast<unsigned>(mostDaysAhead + 1), date);
+                 static_cast<unsigned>(request.waitMostDays + 1), date);
     sayWait(problem);
     run.status = waitNoTimeStatus;
 }

@@ -14,8 +14,9 @@ constexpr int waitStoppedStatus = 5;  // Ctrl+C, Ctrl+Break, a closed console, S
 // "/next" each day from it until the time is still to come. It finds the
 // day's time, prints it as the single item, and waits for it in steps of
 // at most a minute, reading the wall clock at each, with a line counting
-// down on standard error when that is a console. A time more than 366
-// days ahead is refused.
+// down on standard error when that is a console. A time further ahead
+// than the limit the table of options gives the wait (366 days) is
+// refused.
 struct WaitRun {
     long long now;  // when the wait began, UTC milliseconds since 1970
     bool done;      // the wait has ended, with `status`
