@@ -278,6 +278,21 @@ double daysOfMoment(double longitude, double zoneHours, double hours) {
     return n > mostDays ? mostDays : n < -mostDays ? -mostDays : n;
 }
 
+// A crossing solved: the altitude seen, its side of the transit and the
+// row that holds it.
+struct Solved {
+    double seen;
+    int side;
+    int index;
+};
+
+int solvedBefore(const Solved* solved, int count, double seen, int side) {
+    for (int i = 0; i < count; ++i) {
+        if (solved[i].seen == seen && solved[i].side == side) return solved[i].index;
+    }
+    return -1;
+}
+
 }  // namespace
 
 double preciseHorizonDip(double metres) {
@@ -298,6 +313,8 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
 
     const SunAsked asked{ask.chosen, ask.momentGiven != 0};
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
+    Solved solved[sunEventCount];
+    int solvedCount = 0;
     for (int i = 0; i < sunEventCount; ++i) {
         day.value[i] = 0.0;
         day.state[i] = Happens;
@@ -318,6 +335,16 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         const double seen = atHorizon                   ? horizon
                             : row.rule == PreciseChosen ? ask.altitudes[row.slot]
                                                         : row.altitude;
+        // A crossing already solved for an earlier row (blue hour opens at
+        // civil twilight, and golden hour where blue hour ends) is copied.
+        const int same = solvedBefore(solved, solvedCount, seen, row.side);
+        if (same >= 0) {
+            time = day.value[same];
+            day.state[row.index] = day.state[same];
+            day.dayShift[row.index] = day.dayShift[same];
+            continue;
+        }
+        if (solvedCount < sunEventCount) solved[solvedCount++] = {seen, row.side, row.index};
         const double target = targetOf(track, seen);
         const int half = row.side < 0 ? 0 : 1;
         EventState state = Happens;
