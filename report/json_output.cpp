@@ -18,10 +18,23 @@ constexpr char hexDigits[] = "0123456789abcdef";
 // and in the moment's object without it ("altitude").
 constexpr char momentPrefix[] = "sun_";
 
+// A member's key and its colon, put as one piece: a year of days writes
+// some eighty thousand of them.
 void putKey(TextBlock& out, const char* key) {
-    blockPutText(out, "\"");
-    blockPutText(out, key);
-    blockPutText(out, "\":");
+    constexpr std::size_t room = 48;
+    const std::size_t length = std::strlen(key);
+    if (length + 3 > room) {
+        blockPutText(out, "\"");
+        blockPutText(out, key);
+        blockPutText(out, "\":");
+        return;
+    }
+    char piece[room];
+    piece[0] = '"';
+    std::memcpy(piece + 1, key, length);
+    piece[length + 1] = '"';
+    piece[length + 2] = ':';
+    blockPut(out, piece, static_cast<int>(length + 3));
 }
 
 // A member holding a number of the report's decimals, and its comma.

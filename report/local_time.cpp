@@ -49,6 +49,21 @@ bool reportEventSeconds(double hours, long long& seconds) {
     return true;
 }
 
+namespace {
+
+// `value` (below 10^width) as `width` digits, zero-filled, at `at`; the
+// place after them. A year's table writes twenty of these times a day, and
+// the formatter's reading of its format was a quarter of the table's work.
+char* putDigits(char* at, unsigned value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        at[i] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    }
+    return at + width;
+}
+
+}  // namespace
+
 int reportLocalTime(char* text, const CivilDate& date, long long seconds, char separator,
                     bool withSeconds) {
     const long long days = calendarFloorDivide(seconds, secondsPerDay);
@@ -56,17 +71,21 @@ int reportLocalTime(char* text, const CivilDate& date, long long seconds, char s
     text[0] = '\0';
     if (on.year < 0 || on.year > mostIsoYear) return 0;
     const int ofDay = static_cast<int>(seconds - days * secondsPerDay);
-    const unsigned hour = static_cast<unsigned>(ofDay / secondsPerHour);
-    const unsigned minute = static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute);
-    const unsigned second = static_cast<unsigned>(ofDay % secondsPerMinute);
-    if (!withSeconds) {
-        return reportFormat(text, reportLineWidth, "%04u-%02u-%02u%c%02u:%02u",
-                            static_cast<unsigned>(on.year), static_cast<unsigned>(on.month),
-                            static_cast<unsigned>(on.day), separator, hour, minute);
+    char* at = putDigits(text, static_cast<unsigned>(on.year), 4);
+    *at++ = '-';
+    at = putDigits(at, static_cast<unsigned>(on.month), 2);
+    *at++ = '-';
+    at = putDigits(at, static_cast<unsigned>(on.day), 2);
+    *at++ = separator;
+    at = putDigits(at, static_cast<unsigned>(ofDay / secondsPerHour), 2);
+    *at++ = ':';
+    at = putDigits(at, static_cast<unsigned>(ofDay % secondsPerHour / secondsPerMinute), 2);
+    if (withSeconds) {
+        *at++ = ':';
+        at = putDigits(at, static_cast<unsigned>(ofDay % secondsPerMinute), 2);
     }
-    return reportFormat(text, reportLineWidth, "%04u-%02u-%02u%c%02u:%02u:%02u",
-                        static_cast<unsigned>(on.year), static_cast<unsigned>(on.month),
-                        static_cast<unsigned>(on.day), separator, hour, minute, second);
+    *at = '\0';
+    return static_cast<int>(at - text);
 }
 
 int reportDateText(char* text, const CivilDate& date) {
