@@ -171,6 +171,28 @@ ScreenBuffer* posixScreen(HANDLE handle) {
     return &terminalScreen(known->fd);
 }
 
+bool (*posixInputQueued)() = nullptr;
+void (*posixInputArrived)() = nullptr;
+int posixResizeFd = -1;
+
+void posixMeasureTerminal() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
+    const SHORT columns = clampDimension(size.ws_col, fallbackColumns);
+    const SHORT rows = clampDimension(size.ws_row, fallbackRows);
+    if (!terminalSized) {
+        posixInitScreen(terminal, columns, rows);
+        terminalSized = true;
+        return;
+    }
+    CONSOLE_SCREEN_BUFFER_INFO& info = terminal.info;
+    info.dwSize = {columns, rows};
+    info.srWindow = {0, 0, static_cast<SHORT>(columns - 1), static_cast<SHORT>(rows - 1)};
+    info.dwMaximumWindowSize = {columns, rows};
+    if (info.dwCursorPosition.X >= columns) info.dwCursorPosition.X = static_cast<SHORT>(columns - 1);
+    if (info.dwCursorPosition.Y >= rows) info.dwCursorPosition.Y = static_cast<SHORT>(rows - 1);
+}
+
 COORD posixTerminalSize() {
     return terminalSized ? terminal.info.dwSize : COORD{fallbackColumns, fallbackRows};
 }

@@ -47,8 +47,9 @@ bool posixIsTerminal(PosixHandle* handle);
 // The console's input handle: standard input on a terminal.
 bool posixIsConsoleInput(HANDLE handle);
 
-// A console screen buffer as the stand-in keeps it. Nothing of it is ever
-// drawn on the terminal.
+// A console screen buffer as the stand-in keeps it. The toolkit's model
+// draws a buffer made at run time on the terminal while it is the active
+// one (screen/terminal_screen.cpp); the terminal's own is the terminal.
 struct ScreenBuffer {
     CONSOLE_SCREEN_BUFFER_INFO info;
     CONSOLE_CURSOR_INFO cursor;
@@ -72,6 +73,21 @@ COORD posixTerminalSize();
 // Writes all the bytes to a descriptor, carrying on after interruptions and
 // partial writes. Returns the count written; on failure errno says why.
 std::size_t posixWriteAll(int fd, const unsigned char* bytes, std::size_t count);
+
+// Whether the console's input queue holds events: set by the toolkit's
+// model of console input, so that a wait on the input handle (wait.cpp,
+// below it) ends at once for events already queued. Null: none are.
+extern bool (*posixInputQueued)();
+// Called by a wait on the console input handle when the terminal has
+// bytes to read or its size changed, before the wait ends: the model turns
+// them into events. Null: nothing to do.
+extern void (*posixInputArrived)();
+// A pipe written when the terminal's size changes (SIGWINCH), read by the
+// model of console input; -1 until that model asks for it.
+extern int posixResizeFd;
+
+// Measures the terminal's size again, for the buffer of standard output.
+void posixMeasureTerminal();
 
 // The test build's switches. A program links either faults.cpp (the test
 // build, with the hooks of test_hooks.h) or no_faults.cpp (the program that

@@ -31,6 +31,15 @@ const std::uint16_t codePage437High[128] = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
+// Unicode of the bytes 0x01 to 0x1F and 0x7F as a console draws them.
+const std::uint16_t codePage437Low[32] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr std::uint16_t codePage437Delete = 0x2302;
+
 constexpr std::size_t chunkSize = 512;   // bytes of UTF-8 gathered per write
 constexpr std::size_t longestChar = 3;   // UTF-8 bytes of a code point below 0x10000
 
@@ -74,14 +83,7 @@ std::size_t terminalWriteCodePage437(int fd, const unsigned char* bytes, std::si
         if (byte < 0x80) {
             chunk[filled++] = byte;
         } else {
-            const std::uint16_t point = codePage437High[byte - 0x80];
-            if (point < 0x800) {
-                chunk[filled++] = static_cast<unsigned char>(0xC0 | (point >> 6));
-            } else {
-                chunk[filled++] = static_cast<unsigned char>(0xE0 | (point >> 12));
-                chunk[filled++] = static_cast<unsigned char>(0x80 | ((point >> 6) & 0x3F));
-            }
-            chunk[filled++] = static_cast<unsigned char>(0x80 | (point & 0x3F));
+            filled += terminalUtf8(codePage437High[byte - 0x80], chunk + filled);
         }
         if (filled + longestChar > chunkSize || taken == count) {
             if (posixWriteAll(fd, chunk, filled) < filled) return sent;
@@ -90,4 +92,27 @@ std::size_t terminalWriteCodePage437(int fd, const unsigned char* bytes, std::si
         }
     }
     return sent;
+}
+
+unsigned terminalCodePoint437(unsigned char byte) {
+    if (byte < 0x20) return codePage437Low[byte];
+    if (byte == 0x7F) return codePage437Delete;
+    if (byte < 0x80) return byte;
+    return codePage437High[byte - 0x80];
+}
+
+std::size_t terminalUtf8(unsigned point, unsigned char* to) {
+    if (point < 0x80) {
+        to[0] = static_cast<unsigned char>(point);
+        return 1;
+    }
+    if (point < 0x800) {
+        to[0] = static_cast<unsigned char>(0xC0 | (point >> 6));
+        to[1] = static_cast<unsigned char>(0x80 | (point & 0x3F));
+        return 2;
+    }
+    to[0] = static_cast<unsigned char>(0xE0 | (point >> 12));
+    to[1] = static_cast<unsigned char>(0x80 | ((point >> 6) & 0x3F));
+    to[2] = static_cast<unsigned char>(0x80 | (point & 0x3F));
+    return 3;
 }

@@ -84,34 +84,93 @@ BOOL SetEvent(HANDLE hEvent) {
     return TRUE;
 }
 
-DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
-    const PosixEvent* event = eventOf(hHandle);
-    if (event == nullptr) {
-        SetLastError(ERROR_INVALID_HANDLE);
+namespace {
+
+// Whether the console's input already holds events.
+bool inputQueued() { return posixInputQueued != nullptr && posixInputQueued(); }
+
+// Waits for any of the handles: events, and the console's input (standard
+// input on a terminal, with the terminal's changes of size), which is
+// signalled while it holds events. Returns WAIT_OBJECT_0 + the index of
+// the first signalled, WAIT_TIMEOUT or WAIT_FAILED.
+DWORD waitForAny(DWORD count, const HANDLE* handles, DWORD milliseconds) {
+    constexpr DWORD mostHandles = 4;
+    if (count == 0 || count > mostHandles || handles == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return WAIT_FAILED;
     }
-    bool stop = false;
-    if (faultWait(dwMilliseconds, stop)) {
-        // The tests' clock moved instead; a control event may come with it.
-        if (stop && controlHandler != nullptr) controlHandler(CTRL_C_EVENT);
-        dwMilliseconds = 0;
-    }
-    const long long end = monotonicMilliseconds() + dwMilliseconds;
-    for (;;) {
-        long long left = -1;  // INFINITE
-        if (dwMilliseconds != INFINITE) {
-            left = end - monotonicMilliseconds();
-            if (left < 0) left = 0;
+    pollfd watched[2 * mostHandles];
+    DWORD owner[2 * mostHandles];
+    nfds_t watchedCount = 0;
+    int input = -1;
+    for (DWORD i = 0; i < count; ++i) {
+        if (posixIsConsoleInput(handles[i])) {
+            if (input < 0) input = static_cast<int>(i);
+            watched[watchedCount] = {STDIN_FILENO, POLLIN, 0};
+            owner[watchedCount++] = i;
+            if (posixResizeFd >= 0) {
+                watched[watchedCount] = {posixResizeFd, POLLIN, 0};
+                owner[watchedCount++] = i;
+            }
+            continue;
         }
-        pollfd watched = {event->readEnd, POLLIN, 0};
-        const int ready = poll(&watched, 1, static_cast<int>(left));
-        if (ready > 0) return WAIT_OBJECT_0;
-        if (ready == 0) return WAIT_TIMEOUT;
-        if (errno != EINTR) {
+        const PosixEvent* event = eventOf(handles[i]);
+        if (event == nullptr) {
             SetLastError(ERROR_INVALID_HANDLE);
             return WAIT_FAILED;
         }
+        watched[watchedCount] = {event->readEnd, POLLIN, 0};
+        owner[watchedCount++] = i;
     }
+    bool stop = false;
+    if (faultWait(milliseconds, stop)) {
+        // The tests' clock moved instead; a control event may come with it.
+        if (stop && controlHandler != nullptr) controlHandler(CTRL_C_EVENT);
+        milliseconds = 0;
+    }
+    const long long end = monotonicMilliseconds() + milliseconds;
+    for (;;) {
+        if (input >= 0 && inputQueued()) return WAIT_OBJECT_0 + static_cast<DWORD>(input);
+        long long left = -1;  // INFINITE
+        if (milliseconds != INFINITE) {
+            left = end - monotonicMilliseconds();
+            if (left < 0) left = 0;
+        }
+        for (nfds_t i = 0; i < watchedCount; ++i) watched[i].revents = 0;
+        const int ready = poll(watched, watchedCount, static_cast<int>(left));
+        if (ready == 0) return WAIT_TIMEOUT;
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            SetLastError(ERROR_INVALID_HANDLE);
+            return WAIT_FAILED;
+        }
+        bool inputMoved = false;
+        for (nfds_t i = 0; i < watchedCount; ++i) {
+            if (watched[i].revents == 0) continue;
+            if (static_cast<int>(owner[i]) != input) return WAIT_OBJECT_0 + owner[i];
+            inputMoved = true;
+        }
+        // The terminal's bytes become events; a part of a key's sequence
+        // alone makes none, and the wait goes on.
+        if (inputMoved && posixInputArrived != nullptr) posixInputArrived();
+        if (inputMoved && !inputQueued() && posixInputArrived == nullptr) {
+            return WAIT_OBJECT_0 + static_cast<DWORD>(input);
+        }
+    }
+}
+
+}  // namespace
+
+DWORD WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds) {
+    return waitForAny(1, &hHandle, dwMilliseconds);
+}
+
+DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAll, DWORD dwMilliseconds) {
+    if (bWaitAll) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return WAIT_FAILED;
+    }
+    return waitForAny(nCount, lpHandles, dwMilliseconds);
 }
 
 void Sleep(DWORD dwMilliseconds) {

@@ -15,3 +15,16 @@ void posixBlankCell(CHAR_INFO& cell, WORD attribute);
 // processed output does: CR, LF, backspace and tab move the cursor, the
 // line wraps at the buffer's width, and the buffer scrolls at its bottom.
 void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD count);
+
+// Shows the buffer that was made active on the terminal's alternate screen,
+// or with `own` (the terminal's own buffer) puts the terminal's screen
+// back. Nothing is drawn when standard output is not a terminal.
+void posixShowActive(ScreenBuffer* screen, bool own);
+
+// After a change to a buffer's cells, size or cursor: the terminal is sent
+// what changed, when the buffer is the one shown.
+void posixScreenChanged(const ScreenBuffer* screen);
+
+// Sends every cell of the shown buffer again (after the terminal's size
+// changed).
+void posixScreenRedraw();

@@ -1,12 +1,22 @@
 // Console input: the console's queue of input events (keys, mouse, focus,
 // menu and buffer-size events), the input mode, and characters read from
 // queued keys or else from the terminal. The queue holds what is written to
-// it; nothing here reads the terminal's key presses or changes its modes, so
-// with nothing queued an event read ends at once instead of waiting.
+// it and, while the input mode has no line input, the keys pressed on the
+// terminal: the terminal is then in raw mode (no echo, no lines, signals
+// kept, so Ctrl+C stays SIGINT), and its modes are put back when line
+// input returns or the process ends. A change of the terminal's size is a
+// buffer-size event. With nothing queued an event read ends at once
+// instead of waiting; a wait on the input handle waits.
 #include "../base.h"
 #include "../errors.h"
+#include "cells.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +33,23 @@ struct InputQueue {
 // ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT, as a new
 // console starts.
 InputQueue queue = {{}, 0, 0, 0x7};
+
+// The terminal's modes before raw mode, put back when it ends.
+struct RawMode {
+    bool on;
+    bool saved;
+    bool exitHook;
+    termios before;
+};
+RawMode raw = {false, false, false, {}};
+
+constexpr WORD keyEscape = 0x1B;
+constexpr WORD keyReturn = 0x0D;
+constexpr WORD keyLeft = 0x25;
+constexpr WORD keyUp = 0x26;
+constexpr WORD keyRight = 0x27;
+constexpr WORD keyDown = 0x28;
+constexpr unsigned char escape = 0x1B;
 
 bool checkInput(HANDLE handle) {
     if (posixIsConsoleInput(handle)) return true;
@@ -43,11 +70,149 @@ DWORD copyOut(INPUT_RECORD* to, DWORD length) {
     return n;
 }
 
+bool anyQueued() { return queue.count > 0; }
+
+void push(const INPUT_RECORD& event) {
+    if (queue.count == queueRoom) dropOldest();
+    at(queue.count) = event;
+    ++queue.count;
+}
+
+void pushKey(WORD virtualKey, char character) {
+    INPUT_RECORD press{};
+    press.EventType = KEY_EVENT;
+    press.Event.KeyEvent.bKeyDown = TRUE;
+    press.Event.KeyEvent.wRepeatCount = 1;
+    press.Event.KeyEvent.wVirtualKeyCode = virtualKey;
+    press.Event.KeyEvent.uChar.AsciiChar = character;
+    push(press);
+}
+
+// The key of one byte typed: letters as their capital's key code, digits
+// as themselves, Return, Escape, and other printable bytes by character.
+void pushByte(unsigned char byte) {
+    if (byte >= 'a' && byte <= 'z') {
+        pushKey(static_cast<WORD>(byte - 'a' + 'A'), static_cast<char>(byte));
+    } else if ((byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) {
+        pushKey(byte, static_cast<char>(byte));
+    } else if (byte == '\r' || byte == '\n') {
+        pushKey(keyReturn, '\r');
+    } else if (byte == escape) {
+        pushKey(keyEscape, static_cast<char>(escape));
+    } else if (byte >= 0x20 && byte < 0x7F) {
+        pushKey(0, static_cast<char>(byte));
+    }
+}
+
+// The keys of the bytes the terminal sent: an arrow is ESC [ or ESC O and
+// a letter; an escape that no '[' or 'O' follows in the same read is the
+// Escape key.
+void parseKeys(const unsigned char* bytes, ssize_t count) {
+    for (ssize_t i = 0; i < count; ++i) {
+        if (bytes[i] == escape && i + 1 < count && (bytes[i + 1] == '[' || bytes[i + 1] == 'O')) {
+            ssize_t end = i + 2;
+            while (end < count && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+            if (end >= count) return;
+            switch (bytes[end]) {
+            case 'A': pushKey(keyUp, 0); break;
+            case 'B': pushKey(keyDown, 0); break;
+            case 'C': pushKey(keyRight, 0); break;
+            case 'D': pushKey(keyLeft, 0); break;
+            default: break;  // another key's sequence: passed over
+            }
+            i = end;
+            continue;
+        }
+        pushByte(bytes[i]);
+    }
+}
+
+void pushResize() {
+    posixMeasureTerminal();
+    INPUT_RECORD resized{};
+    resized.EventType = WINDOW_BUFFER_SIZE_EVENT;
+    resized.Event.WindowBufferSizeEvent.dwSize = posixTerminalSize();
+    push(resized);
+    posixScreenRedraw();
+}
+
+// The write end of the pipe of size changes.
+int resizeWriteFd = -1;
+
+void onResize(int) {
+    const int saved = errno;
+    const char byte = 1;
+    const ssize_t written = write(resizeWriteFd, &byte, 1);
+    static_cast<void>(written);
+    errno = saved;
+}
+
+// What the terminal has sent, as events; called by a wait on the input.
+void takeTerminal() {
+    if (posixResizeFd >= 0) {
+        char drained[64];
+        bool resized = false;
+        while (read(posixResizeFd, drained, sizeof drained) > 0) resized = true;
+        if (resized) pushResize();
+    }
+    if (!raw.on) return;
+    unsigned char bytes[256];
+    for (;;) {
+        pollfd ready = {STDIN_FILENO, POLLIN, 0};
+        if (poll(&ready, 1, 0) <= 0) return;
+        const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
+        if (got <= 0) return;
+        parseKeys(bytes, got);
+    }
+}
+
+void endRawMode() {
+    if (raw.on && raw.saved) tcsetattr(STDIN_FILENO, TCSANOW, &raw.before);
+    raw.on = false;
+}
+
+// Raw mode on the terminal: keys as they are pressed, no echo; the
+// terminal's size changes reported.
+void startRawMode() {
+    if (raw.on || isatty(STDIN_FILENO) != 1) return;
+    if (!raw.saved) {
+        if (tcgetattr(STDIN_FILENO, &raw.before) != 0) return;
+        raw.saved = true;
+    }
+    termios keys = raw.before;
+    keys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+    keys.c_iflag &= static_cast<tcflag_t>(~(ICRNL | IXON));
+    keys.c_cc[VMIN] = 0;
+    keys.c_cc[VTIME] = 0;
+    if (tcsetattr(STDIN_FILENO, TCSANOW, &keys) != 0) return;
+    raw.on = true;
+    if (!raw.exitHook) raw.exitHook = std::atexit(endRawMode) == 0;
+    if (posixResizeFd < 0) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
+            resizeWriteFd = ends[1];
+            posixResizeFd = ends[0];
+            struct sigaction action {};
+            action.sa_handler = onResize;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            sigaction(SIGWINCH, &action, nullptr);
+        }
+    }
+}
+
 }  // namespace
 
 BOOL SetConsoleMode(HANDLE hConsoleHandle, DWORD dwMode) {
     if (posixIsConsoleInput(hConsoleHandle)) {
         queue.mode = dwMode;
+        posixInputQueued = anyQueued;
+        posixInputArrived = takeTerminal;
+        if ((dwMode & ENABLE_LINE_INPUT) == 0) {
+            startRawMode();
+        } else {
+            endRawMode();
+        }
         return TRUE;
     }
     ScreenBuffer* screen = posixScreen(hConsoleHandle);

@@ -28,9 +28,14 @@ HANDLE CreateConsoleScreenBuffer(DWORD dwDesiredAccess, DWORD, const SECURITY_AT
     return handle;
 }
 
-// Which buffer is active changes nothing that is drawn: nothing is.
+// A buffer made here is drawn on the terminal while it is active; the
+// terminal's own buffer is the terminal's screen.
 BOOL SetConsoleActiveScreenBuffer(HANDLE hConsoleOutput) {
-    return posixScreen(hConsoleOutput) != nullptr ? TRUE : FALSE;
+    ScreenBuffer* screen = posixScreen(hConsoleOutput);
+    if (screen == nullptr) return FALSE;
+    const PosixHandle* known = posixHandle(hConsoleOutput);
+    posixShowActive(screen, known == nullptr || known->screen == nullptr);
+    return TRUE;
 }
 
 BOOL SetConsoleTextAttribute(HANDLE hConsoleOutput, WORD wAttributes) {
@@ -50,6 +55,7 @@ BOOL SetConsoleCursorPosition(HANDLE hConsoleOutput, COORD dwCursorPosition) {
         return FALSE;
     }
     screen->info.dwCursorPosition = dwCursorPosition;
+    posixScreenChanged(screen);
     return TRUE;
 }
 
@@ -70,5 +76,6 @@ BOOL SetConsoleCursorInfo(HANDLE hConsoleOutput, const CONSOLE_CURSOR_INFO* lpCo
         return FALSE;
     }
     screen->cursor = *lpConsoleCursorInfo;
+    posixScreenChanged(screen);
     return TRUE;
 }

@@ -186,6 +186,7 @@ void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD cou
             }
         }
     }
+    posixScreenChanged(screen);
 }
 
 BOOL ReadConsoleOutputA(HANDLE hConsoleOutput, CHAR_INFO* lpBuffer, COORD dwBufferSize,
@@ -196,8 +197,10 @@ BOOL ReadConsoleOutputA(HANDLE hConsoleOutput, CHAR_INFO* lpBuffer, COORD dwBuff
 // The caller's cells are only read; the shared copy loop takes them unconst.
 BOOL WriteConsoleOutputA(HANDLE hConsoleOutput, const CHAR_INFO* lpBuffer, COORD dwBufferSize,
                          COORD dwBufferCoord, SMALL_RECT* lpWriteRegion) {
-    return transferCells(hConsoleOutput, const_cast<CHAR_INFO*>(lpBuffer), dwBufferSize,
-                         dwBufferCoord, lpWriteRegion, false);
+    const BOOL done = transferCells(hConsoleOutput, const_cast<CHAR_INFO*>(lpBuffer), dwBufferSize,
+                                    dwBufferCoord, lpWriteRegion, false);
+    if (done) posixScreenChanged(posixScreen(hConsoleOutput));
+    return done;
 }
 
 BOOL ReadConsoleOutputCharacterA(HANDLE hConsoleOutput, LPSTR lpCharacter, DWORD nLength,
@@ -228,6 +231,7 @@ BOOL FillConsoleOutputCharacterA(HANDLE hConsoleOutput, CHAR cCharacter, DWORD n
         cell.Char.AsciiChar = cCharacter;
     });
     if (lpNumberOfCharsWritten != nullptr) *lpNumberOfCharsWritten = done;
+    posixScreenChanged(screen);
     return TRUE;
 }
 
@@ -240,6 +244,7 @@ BOOL FillConsoleOutputAttribute(HANDLE hConsoleOutput, WORD wAttribute, DWORD nL
     const DWORD done = forRun(screen, cells, dwWriteCoord, nLength,
                               [&](CHAR_INFO& cell) { cell.Attributes = wAttribute; });
     if (lpNumberOfAttrsWritten != nullptr) *lpNumberOfAttrsWritten = done;
+    posixScreenChanged(screen);
     return TRUE;
 }
 
@@ -289,5 +294,6 @@ BOOL ScrollConsoleScreenBufferA(HANDLE hConsoleOutput, const SMALL_RECT* lpScrol
         }
     }
     std::free(moved);
+    posixScreenChanged(screen);
     return TRUE;
 }
