@@ -203,6 +203,21 @@ void startRawMode() {
 
 }  // namespace
 
+BOOL GetConsoleMode(HANDLE hConsoleHandle, DWORD* lpMode) {
+    if (lpMode == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (posixIsConsoleInput(hConsoleHandle)) {
+        *lpMode = queue.mode;
+        return TRUE;
+    }
+    const ScreenBuffer* screen = posixScreen(hConsoleHandle);
+    if (screen == nullptr) return FALSE;
+    *lpMode = screen->mode;
+    return TRUE;
+}
+
 BOOL SetConsoleMode(HANDLE hConsoleHandle, DWORD dwMode) {
     if (posixIsConsoleInput(hConsoleHandle)) {
         queue.mode = dwMode;
