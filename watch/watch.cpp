@@ -179,16 +179,35 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     const bool isToday = view.daysFromToday == 0;
 
     char text[2 * mostColumns + 1];
+    DWORD written = 0;
     char place[reportLineWidth + 1];
     char zone[reportLineWidth + 1] = "";
     char date[reportLineWidth + 1];
     reportPlaceText(request, place, ' ');
     reportDateText(date, shown);
-    if (!reportZoneLabel(request, day.zone, zone)) reportFormat(zone, reportLineWidth, "the system's zone");
+    // The zone by its name, or the system's, and its offset on the date.
+    char offset[reportLineWidth + 1] = "";
+    char zoneName[reportLineWidth + 1] = "the system's zone";
+    if (request.zoneNamed) reportFormat(zoneName, reportLineWidth, "%s", request.named.name);
+    const bool givenAsOffset = request.zoneGiven && !request.zoneNamed;
+    if (reportOffsetText(day.zone, offset)) {
+        if (givenAsOffset) {
+            reportFormat(zone, reportLineWidth, "UTC%s", offset);
+        } else {
+            reportFormat(zone, reportLineWidth, "%s UTC%s", zoneName, offset);
+        }
+    } else {
+        reportFormat(zone, reportLineWidth, "%s", zoneName);
+    }
     const unsigned clock = static_cast<unsigned>(localNow - todayDays * secondsPerDay);
-    reportFormat(text, 2 * mostColumns, " DAYMARKS  %s  %s  %s  now %02u:%02u:%02u", place, date, zone,
+    reportFormat(text, 2 * mostColumns, " %s  %s  %s  now %02u:%02u:%02u", place, date, zone,
                  clock / secondsPerHour, clock % secondsPerHour / secondsPerMinute, clock % secondsPerMinute);
-    putRow(view, 0, text, titleText);
+    // The title in its own colours across the row.
+    putRow(view, 0, "", titleText);
+    FillConsoleOutputAttribute(view.buffer, titleText, static_cast<DWORD>(view.columns), COORD{0, 0}, &written);
+    SetConsoleCursorPosition(view.buffer, COORD{0, 0});
+    text[view.columns < 2 * mostColumns ? view.columns : 2 * mostColumns] = '\0';
+    consoleWriteTwoAttributes(view.buffer, text, titleText, titleText);
     if (isToday) {
         putRow(view, 1, "", plainText);
     } else {
@@ -211,7 +230,6 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     for (SHORT x = 0; x < width; ++x) {
         const double hours = (x + 0.5) * hoursPerDay / width;
         const BandCell& cell = bandCells[phaseAt(day.sun, hours)];
-        DWORD written = 0;
         FillConsoleOutputCharacterA(view.buffer, cell.glyph, 1, COORD{x, 3}, &written);
         FillConsoleOutputAttribute(view.buffer, cell.attribute, 1, COORD{x, 3}, &written);
     }
@@ -282,24 +300,27 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
 
 // Too small a console: one line asking for more room.
 void askForRoom(WatchView& view) {
-    DWORD written = 0;
-    const DWORD cells = static_cast<DWORD>(view.columns) * static_cast<DWORD>(view.rows);
-    FillConsoleOutputCharacterA(view.buffer, ' ', cells, COORD{0, 0}, &written);
-    FillConsoleOutputAttribute(view.buffer, plainText, cells, COORD{0, 0}, &written);
+    if (view.statusShown) {
+        consoleStatusLine(view.buffer, nullptr, statusText);
+        view.statusShown = false;
+    }
+    consoleClear(view.buffer);
+    consoleFillAttribute(view.buffer, plainText);
     char text[reportLineWidth + 1];
     reportFormat(text, reportLineWidth, "/watch needs %u x %u", static_cast<unsigned>(leastColumns),
                  static_cast<unsigned>(leastRows));
     putRow(view, 0, text, plainText);
 }
 
-// The buffer takes the console's window size.
-void fitBuffer(WatchView& view) {
+// The buffer takes the size of the console's window: at the start the
+// window the person's buffer shows, after a resize its own.
+void fitBuffer(WatchView& view, HANDLE shownIn) {
     if (view.statusShown) {
         consoleStatusLine(view.buffer, nullptr, statusText);
         view.statusShown = false;
     }
     CONSOLE_SCREEN_BUFFER_INFO console{};
-    GetConsoleScreenBufferInfo(consoleState.outputHandle, &console);
+    GetConsoleScreenBufferInfo(shownIn, &console);
     SHORT columns = static_cast<SHORT>(console.srWindow.Right - console.srWindow.Left + 1);
     SHORT rows = static_cast<SHORT>(console.srWindow.Bottom - console.srWindow.Top + 1);
     if (columns < 1) columns = 1;
@@ -333,7 +354,7 @@ int watchRun(const RunRequest& request) {
     GetConsoleMode(view.input, &inputMode);
     SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
     consoleHideCursor(view.buffer);
-    fitBuffer(view);
+    fitBuffer(view, consoleState.outputHandle);
     consoleActivateBuffer(view.buffer);
     int status = 0;
     for (;;) {
@@ -357,7 +378,7 @@ int watchRun(const RunRequest& request) {
         if (key == keyLeft) --view.daysFromToday;
         if (key == keyRight) ++view.daysFromToday;
         if (key == keyToday) view.daysFromToday = 0;
-        if (key == keyResized) fitBuffer(view);
+        if (key == keyResized) fitBuffer(view, view.buffer);
     }
     if (view.statusShown) consoleStatusLine(view.buffer, nullptr, statusText);
     consoleActivateBuffer(consoleState.outputHandle);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # "/watch" on a terminal, read back from tmux: the view's clock, the Sun
-# now and the next event against the moment items and /json of the same
-# place and instant; Right and T step the date and come back; Q ends it
-# with 0 and the shell's screen and the terminal's modes as they were.
+# now and the events against the moment items and /json of the same place
+# and instant; the clock moves; Right and T step the date and come back; a
+# new size is drawn, a small one asks for room; Q ends it with 0 and
+# SIGTERM with 5, the shell's screen and the terminal's modes as they were.
 #   check_watch.sh PROGRAM
 set -u
 program=$1
@@ -56,6 +57,20 @@ shows "$tomorrow" || fail "Right did not show the day after"
 shows "Not today" || fail "another day does not say it is not today"
 t send-keys -t run t
 shows " $date " || fail "T did not come back to today"
+
+# A new size is drawn within a second; a console too small asks for room
+# until it has it.
+t resize-window -t run -x 100 -y 30
+for _ in $(seq 30); do
+    [ "$(t capture-pane -p -t run | sed -n 30p | grep -c 'Q or Esc end')" = 1 ] && break
+    sleep 0.1
+done
+t capture-pane -p -t run | sed -n 30p | grep -q 'Q or Esc end' || fail "the status line is not on the new last row"
+[ "$(t capture-pane -p -t run | sed -n 4p | tr -d ' ' | wc -m)" -gt 40 ] || fail "the band is not as wide as the console"
+t resize-window -t run -x 30 -y 10
+shows "/watch needs 40 x 12" || fail "a small console is not asked for room"
+t resize-window -t run -x 80 -y 24
+shows "Q or Esc end" || fail "the view did not come back at a size it fits"
 
 t send-keys -t run q
 for _ in $(seq 50); do [ -s "$work/after" ] && break; sleep 0.1; done

@@ -129,6 +129,7 @@ void parseKeys(const unsigned char* bytes, ssize_t count) {
 
 void pushResize() {
     posixMeasureTerminal();
+    posixFitShown();
     INPUT_RECORD resized{};
     resized.EventType = WINDOW_BUFFER_SIZE_EVENT;
     resized.Event.WindowBufferSizeEvent.dwSize = posixTerminalSize();
