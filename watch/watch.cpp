@@ -381,7 +381,12 @@ int watchRun(const RunRequest& request) {
         if (key == keyResized) fitBuffer(view, view.buffer);
     }
     if (view.statusShown) consoleStatusLine(view.buffer, nullptr, statusText);
-    consoleActivateBuffer(consoleState.outputHandle);
+    if (consoleActivateBuffer(consoleState.outputHandle) == INVALID_HANDLE_VALUE) {
+        char problem[reportLineWidth + 1];
+        reportFormat(problem, reportLineWidth, "could not give the console its buffer back: %u",
+                     static_cast<unsigned>(GetLastError()));
+        appRefuse("/watch", problem);
+    }
     SetConsoleMode(view.input, inputMode);
     CloseHandle(view.buffer);
     if (canStop) SetConsoleCtrlHandler(stopWatching, FALSE);
