@@ -80,7 +80,8 @@ grep -q "the shell was here" <<<"$screen" || fail "the shell's screen did not co
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed"
 
 # SIGTERM ends it with 5, restoring the same.
-t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status" Enter
+rm -f "$work/after"
+t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status; stty -a > $work/after" Enter
 shows "Q or Esc end" || fail "the view is not shown again"
 shell=$(t display-message -p -t run '#{pane_pid}')
 view=$(pgrep -P "$shell" | head -n 1)
@@ -89,4 +90,6 @@ kill -TERM "$view"
 for _ in $(seq 50); do grep -q status "$work/status" 2>/dev/null && [ "$(cat "$work/status")" = "status 5" ] && break; sleep 0.1; done
 [ "$(cat "$work/status")" = "status 5" ] || fail "SIGTERM ended with $(cat "$work/status")"
 shows "the shell was here" || fail "the shell's screen did not come back after SIGTERM"
+for _ in $(seq 50); do [ -s "$work/after" ] && break; sleep 0.1; done
+cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after SIGTERM"
 echo "the view: its clock, the Sun and the events against the items, the day keys, Q and SIGTERM"
