@@ -5,6 +5,7 @@
 #include "day/compute_day.h"
 #include "command/refusal.h"
 #include "wait/wait.h"
+#include "watch/watch.h"
 #include "console/console.h"
 #include "report/calendar_file.h"
 #include "report/day_table.h"
@@ -116,6 +117,9 @@ void waitFinish(Answer& answer) {
     answer.status = answer.wait.status;
 }
 
+// The view needs no day of the loop's: it solves each day it shows.
+void watchDay(Answer& answer, const RunDay&, int) { answer.status = watchRun(answer.request); }
+
 void phaseDay(Answer& answer, const RunDay& day, int) {
     answer.status = (answer.request.isPhases & (1u << day.sun.phase)) != 0 ? 0 : phaseNotStatus;
 }
@@ -124,6 +128,9 @@ void phaseDay(Answer& answer, const RunDay& day, int) {
 // those whose requests it also serves; the conflicts are checked in the
 // same order, for every row the request asks.
 const AnswerRow answerRows[] = {
+    {"/watch", AskWatch, 0, 1, oneDay, nullptr, noStart, watchDay, noEnd,
+     {{AskShape | AskWait | AskIs | AskItem, 0,
+       "draws the day on a console, so not with /json, /days, /ics, /svg, /wait, /is: or a print option"}}},
     {"/wait", AskWait, 0, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
      {{AskShape, 0, "waits for one time of one day, so not with /json, /days, /ics or /svg"},
       {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm"}}},
@@ -183,6 +190,7 @@ unsigned answerAsks(const RunRequest& request) {
     if (request.ics) asks |= AskIcs;
     if (request.svg) asks |= AskSvg;
     if (request.wait) asks |= AskWait;
+    if (request.watch) asks |= AskWatch;
     if (request.isPhases != 0) asks |= AskIs;
     if (request.itemKind != ItemKind::None) asks |= AskItem;
     if (runSelectsEvent(request)) {

@@ -22,6 +22,7 @@ enum AnswerAsk : unsigned {
     AskChosenItem = 1u << 9,   // the time of a chosen altitude alone
     AskAltitude = 1u << 10,    // one altitude chosen
     AskAltitudes = 1u << 11,   // several
+    AskWatch = 1u << 12,
     AskShape = AskJson | AskDays | AskIcs | AskSvg,
 };
 

@@ -18,7 +18,9 @@
 #    full table on /zone:Europe/London;
 #  - a year as a calendar (/ics) and as a picture (/svg);
 #  - a real /wait of WAIT_SECONDS (120): its CPU time, its wakes (strace)
-#    and its peak memory.
+#    and its peak memory;
+#  - /watch on a terminal (tmux) for WATCH_SECONDS (60): its CPU time and
+#    its share of one core.
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -182,6 +184,27 @@ if command -v strace >/dev/null; then
 fi
 read -r wait_peak _ _ < <("$bin/peak_memory" "$bin/daymarks" $(wait_args 5))
 
+# /watch on an 80 by 24 terminal of tmux for WATCH_SECONDS (60 by
+# default): the CPU time the scheduler counts for it (schedstat, in
+# nanoseconds), from a second after its start.
+watch_seconds=${WATCH_SECONDS:-60}
+watch_cpu="not measured (needs tmux)"
+if command -v tmux >/dev/null; then
+    socket="$work/tmux"
+    tmux -S "$socket" -f /dev/null new-session -d -s watch -x 80 -y 24 \
+        "exec $bin/daymarks 51.5N 0.12W /zone:Europe/London /watch"
+    sleep 1
+    watch_pid=$(tmux -S "$socket" display-message -p -t watch '#{pane_pid}')
+    watch_start=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+    sleep "$watch_seconds"
+    watch_end=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+    tmux -S "$socket" send-keys -t watch q
+    sleep 0.5
+    tmux -S "$socket" kill-server 2>/dev/null || true
+    watch_cpu=$(awk -v s="$watch_start" -v e="$watch_end" -v d="$watch_seconds" \
+        'BEGIN { printf "%.1f ms / %.3f %%", (e - s) / 1e6, (e - s) / 1e9 / d * 100 }')
+fi
+
 json_day=$(per_day /json)
 table_day=$(per_day)
 item_day=$(per_day /sunrise)
@@ -218,3 +241,4 @@ printf '| a year as a calendar (/ics): time per day | %s us |\n' "$ics_time"
 printf '| a year as a picture (/svg): time of the whole process / size | %s ms / %s bytes |\n' \
     "$(awk -v t="$svg_time" -v d="$days" 'BEGIN { printf "%.1f", t * d / 1000 }')" "$svg_size"
 printf '| /wait of %s s: CPU time / wakes / peak memory | %s ms / %s / %s KiB |\n' "$wait_seconds" "$wait_cpu" "$wait_wakes" "$wait_peak"
+printf '| /watch for %s s on a terminal: CPU time / share of one core | %s |\n' "$watch_seconds" "$watch_cpu"

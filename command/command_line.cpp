@@ -136,6 +136,7 @@ void applyFlag(const OptionRow& row, RunRequest& request) {
     case OptionFlag::Next: request.next = 1; break;
     case OptionFlag::Ics: request.ics = 1; break;
     case OptionFlag::Svg: request.svg = 1; break;
+    case OptionFlag::Watch: request.watch = 1; break;
     case OptionFlag::Json: request.json = 1; break;
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:

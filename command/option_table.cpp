@@ -125,6 +125,7 @@ const OptionRow optionRows[] = {
     valued("Is", readPhases, 0, 0, "PHASE",
            "takes day, civil, nautical, astronomical or night, joined by commas",
            "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),
+    flag("Watch", OptionFlag::Watch, "Shows the day and the Sun live on the console; Q ends it."),
     ranged(flag("Wait", OptionFlag::Wait, "Waits for the time printed, then ends; statuses below."), mostWaitDays),
     valued("NotBefore", readNotBefore, 0, hoursPerDay, "HH:MM",
            clockTakes,

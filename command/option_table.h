@@ -32,6 +32,7 @@ enum class OptionFlag : int {
     Next,         // with Wait: the next day on which it is still to come
     Ics,          // the days as a calendar
     Svg,          // the days as a picture
+    Watch,        // the day and the Sun live on the console
 };
 
 // Reads the text after the option's colon into the request; false refuses

@@ -102,6 +102,7 @@ struct RunRequest {
     double momentHours;    // hours of the date's clock, [0, 24)
     // "/wait": wait for the selected time, then end; with it, the window
     // of the local day it is moved into, how late it may be, and "/next".
+    int watch;             // "/watch": the day and the Sun live on the console
     int wait;
     int waitMostDays;      // how far ahead it waits at most, with and without "/next"
     int notBeforeGiven;    // "/notbefore:HH:MM"

@@ -174,6 +174,7 @@ ScreenBuffer* posixScreen(HANDLE handle) {
 bool (*posixInputQueued)() = nullptr;
 void (*posixInputArrived)() = nullptr;
 int posixResizeFd = -1;
+void (*posixBeforeWait)() = nullptr;
 
 void posixMeasureTerminal() {
     winsize size{};

@@ -86,6 +86,10 @@ extern void (*posixInputArrived)();
 // model of console input; -1 until that model asks for it.
 extern int posixResizeFd;
 
+// Called before any wait: the toolkit's model sends the terminal what
+// changed on the screen since the last wait. Null: nothing to send.
+extern void (*posixBeforeWait)();
+
 // Measures the terminal's size again, for the buffer of standard output.
 void posixMeasureTerminal();
 

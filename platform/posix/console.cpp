@@ -85,6 +85,11 @@ BOOL SetConsoleScreenBufferSize(HANDLE hConsoleOutput, COORD dwSize) {
         return FALSE;
     }
     screen->info.dwSize = dwSize;
+    // As on Windows, the largest window is the buffer's size within the
+    // largest the screen (here the terminal) can show.
+    const COORD terminal = posixTerminalSize();
+    screen->info.dwMaximumWindowSize = {dwSize.X < terminal.X ? dwSize.X : terminal.X,
+                                        dwSize.Y < terminal.Y ? dwSize.Y : terminal.Y};
     COORD& cursor = screen->info.dwCursorPosition;
     if (cursor.X >= dwSize.X) cursor.X = static_cast<SHORT>(dwSize.X - 1);
     if (cursor.Y >= dwSize.Y) cursor.Y = static_cast<SHORT>(dwSize.Y - 1);

@@ -122,6 +122,7 @@ DWORD waitForAny(DWORD count, const HANDLE* handles, DWORD milliseconds) {
         watched[watchedCount] = {event->readEnd, POLLIN, 0};
         owner[watchedCount++] = i;
     }
+    if (posixBeforeWait != nullptr) posixBeforeWait();
     bool stop = false;
     if (faultWait(milliseconds, stop)) {
         // The tests' clock moved instead; a control event may come with it.
@@ -174,6 +175,7 @@ DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAl
 }
 
 void Sleep(DWORD dwMilliseconds) {
+    if (posixBeforeWait != nullptr) posixBeforeWait();
     std::timespec left = {static_cast<std::time_t>(dwMilliseconds / millisecondsPerSecond),
                           static_cast<long>(dwMilliseconds % millisecondsPerSecond) * nanosecondsPerMillisecond};
     while (nanosleep(&left, &left) != 0 && errno == EINTR) {

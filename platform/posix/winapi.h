@@ -298,6 +298,7 @@ struct INPUT_RECORD {
         FOCUS_EVENT_RECORD FocusEvent;
     } Event;
 };
+BOOL GetConsoleMode(HANDLE hConsoleHandle, DWORD* lpMode);
 BOOL SetConsoleMode(HANDLE hConsoleHandle, DWORD dwMode);
 BOOL ReadConsoleA(HANDLE hConsoleInput, LPVOID lpBuffer, DWORD nNumberOfCharsToRead,
                   DWORD* lpNumberOfCharsRead, LPVOID pInputControl);

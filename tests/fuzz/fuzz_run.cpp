@@ -219,7 +219,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool precise = (flags & 8) != 0;
     if (precise) arguments.push_back("/precise");
     while (fields.more() && arguments.size() < mostArguments) {
-        arguments.push_back(argumentOf(fields.next()));
+        std::string argument = argumentOf(fields.next());
+        // "/watch" waits for a key on a terminal, and the fuzzer may run on
+        // one: it is left out, as the arguments of a run that never ends.
+        const std::string word = lowered(argument);
+        if (word == "/watch" || word == "--watch") continue;
+        arguments.push_back(argument);
     }
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());

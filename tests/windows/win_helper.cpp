@@ -12,8 +12,17 @@
 //     that the report reached the screen, and TEXT too unless it is "-".
 //     Writes "ok" or what differed to the file REPORT; returns 0 when all
 //     held.
+//   win_helper watch REPORT DUMP PROGRAM [ARGUMENT ...]
+//     on a real console: writes a line of its own, starts PROGRAM (a
+//     "/watch"), dumps the active screen buffer's text into the file DUMP
+//     with the toolkit's consoleDumpText once the view is drawn, presses Q,
+//     and checks that the program ended with 0 and the console still takes
+//     writes. Writes "ok" or what failed to REPORT.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+
+#include "console/console.h"
+#include "console/screen/console_screen.h"
 
 #include <cstdio>
 #include <cstring>
@@ -101,7 +110,10 @@ int checkConsole(int argc, char** argv) {
     }
     const char* expected = argv[3];
     std::string commandLine = quoteArgument(argv[4]);
-    for (int i = 5; i < argc; ++i) commandLine += " " + quoteArgument(argv[i]);
+    for (int i = 5; i < argc; ++i) {
+        commandLine += ' ';
+        commandLine += quoteArgument(argv[i]);
+    }
     const DWORD status = runAndWait(argv[4], commandLine);
     ConsoleLook after;
     look(output, after);
@@ -142,6 +154,115 @@ int checkConsole(int argc, char** argv) {
     return failures == 0 ? 0 : 1;
 }
 
+// The console's active screen buffer.
+HANDLE activeBuffer() {
+    return CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, 0, nullptr);
+}
+
+// The active buffer's text, through the toolkit's dump, into `path`; and
+// the text read back.
+std::string dumpActive(const char* path) {
+    HANDLE active = activeBuffer();
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, 0, nullptr);
+    std::string text;
+    if (active == INVALID_HANDLE_VALUE || file == INVALID_HANDLE_VALUE) return text;
+    const HANDLE output = consoleState.outputHandle;
+    consoleState.outputHandle = file;
+    const DWORD cells = static_cast<DWORD>(consoleBufferWidth(active)) * static_cast<DWORD>(consoleBufferHeight(active));
+    consoleDumpText(active, 0, 0, cells);
+    consoleState.outputHandle = output;
+    CloseHandle(file);
+    CloseHandle(active);
+    if (std::FILE* dumped = std::fopen(path, "rb")) {
+        char chunk[4096];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, dumped)) > 0;) text.append(chunk, got);
+        std::fclose(dumped);
+    }
+    return text;
+}
+
+void pressKey(WORD key, char character) {
+    INPUT_RECORD presses[2]{};
+    for (int i = 0; i < 2; ++i) {
+        presses[i].EventType = KEY_EVENT;
+        presses[i].Event.KeyEvent.bKeyDown = i == 0;
+        presses[i].Event.KeyEvent.wRepeatCount = 1;
+        presses[i].Event.KeyEvent.wVirtualKeyCode = key;
+        presses[i].Event.KeyEvent.uChar.AsciiChar = character;
+    }
+    DWORD written = 0;
+    WriteConsoleInputA(GetStdHandle(STD_INPUT_HANDLE), presses, 2, &written);
+}
+
+int checkWatch(int argc, char** argv) {
+    std::FILE* report = std::fopen(argv[2], "wb");
+    if (report == nullptr) return 2;
+    consoleOpen();
+    const char mark[] = "the console was here";
+    DWORD written = 0;
+    WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), mark, sizeof mark - 1, &written, nullptr);
+    WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), "\r\n", 2, &written, nullptr);
+    std::string commandLine = quoteArgument(argv[4]);
+    for (int i = 5; i < argc; ++i) {
+        commandLine += ' ';
+        commandLine += quoteArgument(argv[i]);
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(argv[4], commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &process)) {
+        std::fprintf(report, "not started: error %lu\n", GetLastError());
+        std::fclose(report);
+        return 1;
+    }
+    int failures = 0;
+    std::string screen;
+    for (int tries = 0; tries < 200; ++tries) {
+        Sleep(100);
+        screen = dumpActive(argv[3]);
+        if (screen.find("Q or Esc end") != std::string::npos && screen.find("Sun  altitude") != std::string::npos) {
+            break;
+        }
+    }
+    if (screen.find("Q or Esc end") == std::string::npos || screen.find("Sun  altitude") == std::string::npos) {
+        std::fprintf(report, "the view is not on the console\n");
+        ++failures;
+    }
+    pressKey('Q', 'q');
+    DWORD status = 1;
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        std::fprintf(report, "Q did not end the view\n");
+        TerminateProcess(process.hProcess, 9);
+        ++failures;
+    }
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    if (status != 0) {
+        std::fprintf(report, "exit status %lu\n", status);
+        ++failures;
+    }
+    // Wine's console on a pseudo-terminal keeps one screen for all its
+    // buffers (the console's own then holds the view's cells, and CONOUT$
+    // the view's hidden cursor), so what the view gives back is checked on
+    // Linux; here the console must still take the helper's writes.
+    if (!WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), mark, sizeof mark - 1, &written, nullptr)) {
+        std::fprintf(report, "the console takes no more writes: error %lu\n", GetLastError());
+        ++failures;
+    }
+    // The dump of the view stays for the test to compare.
+    if (FILE* dumped = std::fopen(argv[3], "wb")) {
+        std::fwrite(screen.data(), 1, screen.size(), dumped);
+        std::fclose(dumped);
+    }
+    if (failures == 0) std::fprintf(report, "ok\n");
+    std::fclose(report);
+    consoleClose();
+    return failures == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +277,9 @@ int main(int argc, char** argv) {
         return static_cast<int>(runAndWait(argv[2], std::string("daymarks ") + argv[3], nul));
     }
     if (argc >= 5 && std::strcmp(argv[1], "console") == 0) return checkConsole(argc, argv);
-    std::fprintf(stderr, "usage: win_helper raw|nul PROGRAM TAIL | console REPORT TEXT PROGRAM [ARG...]\n");
+    if (argc >= 5 && std::strcmp(argv[1], "watch") == 0) return checkWatch(argc, argv);
+    std::fprintf(stderr,
+                 "usage: win_helper raw|nul PROGRAM TAIL | console REPORT TEXT PROGRAM [ARG...]"
+                 " | watch REPORT DUMP PROGRAM [ARG...]\n");
     return 2;
 }

@@ -22,8 +22,13 @@ void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD cou
 void posixShowActive(ScreenBuffer* screen, bool own);
 
 // After a change to a buffer's cells, size or cursor: the terminal is sent
-// what changed, when the buffer is the one shown.
+// what changed, when the buffer is the one shown, before the next wait.
 void posixScreenChanged(const ScreenBuffer* screen);
+
+// The shown buffer, its size and window, as large as the terminal now is,
+// as a console's active buffer follows its window (keeping the cells that
+// still fit).
+void posixFitShown();
 
 // Sends every cell of the shown buffer again (after the terminal's size
 // changed).

@@ -129,6 +129,7 @@ void parseKeys(const unsigned char* bytes, ssize_t count) {
 
 void pushResize() {
     posixMeasureTerminal();
+    posixFitShown();
     INPUT_RECORD resized{};
     resized.EventType = WINDOW_BUFFER_SIZE_EVENT;
     resized.Event.WindowBufferSizeEvent.dwSize = posixTerminalSize();
@@ -202,6 +203,21 @@ void startRawMode() {
 }
 
 }  // namespace
+
+BOOL GetConsoleMode(HANDLE hConsoleHandle, DWORD* lpMode) {
+    if (lpMode == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (posixIsConsoleInput(hConsoleHandle)) {
+        *lpMode = queue.mode;
+        return TRUE;
+    }
+    const ScreenBuffer* screen = posixScreen(hConsoleHandle);
+    if (screen == nullptr) return FALSE;
+    *lpMode = screen->mode;
+    return TRUE;
+}
 
 BOOL SetConsoleMode(HANDLE hConsoleHandle, DWORD dwMode) {
     if (posixIsConsoleInput(hConsoleHandle)) {

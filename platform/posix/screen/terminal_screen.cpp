@@ -1,8 +1,9 @@
 // The active screen buffer drawn on the terminal. A buffer made by
 // CreateConsoleScreenBuffer and made active is shown on the terminal's
 // alternate screen, each cell's character in UTF-8 from code page 437 and
-// its attribute as one of the terminal's 16 colours; after each change only
-// the cells that differ from what the terminal shows are sent. Making the
+// its attribute as one of the terminal's 16 colours; before the program
+// waits (for a key, a second), only the cells that differ from what the
+// terminal shows are sent, in one write. Making the
 // terminal's own buffer active again, or the end of the process, puts the
 // terminal's own screen back with its cursor.
 #include "../base.h"
@@ -32,8 +33,9 @@ struct Shown {
     SHORT rows;
     int cursor;            // -1 not yet sent, 0 hidden, 1 shown
     bool exitHook;
+    bool changed;          // the buffer changed since it was last drawn
 };
-Shown shown = {nullptr, nullptr, 0, 0, -1, false};
+Shown shown = {nullptr, nullptr, 0, 0, -1, false, false};
 
 // Bytes gathered for one write to the terminal.
 struct Output {
@@ -96,6 +98,7 @@ void leave() {
 // Sends the cells that changed, then the cursor.
 void draw() {
     ScreenBuffer* screen = shown.screen;
+    shown.changed = false;
     CHAR_INFO* cells = posixCells(screen);
     if (cells == nullptr) return;
     const COORD terminal = posixTerminalSize();
@@ -147,6 +150,11 @@ void draw() {
     flush(out);
 }
 
+// What changed, before the program waits.
+void drawChanged() {
+    if (shown.screen != nullptr && shown.changed) draw();
+}
+
 }  // namespace
 
 void posixShowActive(ScreenBuffer* screen, bool own) {
@@ -161,12 +169,26 @@ void posixShowActive(ScreenBuffer* screen, bool own) {
         if (!shown.exitHook) shown.exitHook = std::atexit(leave) == 0;
     }
     shown.screen = screen;
+    posixBeforeWait = drawChanged;
     forgetDrawn();
     draw();
 }
 
 void posixScreenChanged(const ScreenBuffer* screen) {
-    if (screen != nullptr && screen == shown.screen) draw();
+    if (screen != nullptr && screen == shown.screen) shown.changed = true;
+}
+
+void posixFitShown() {
+    ScreenBuffer* screen = shown.screen;
+    if (screen == nullptr) return;
+    const COORD terminal = posixTerminalSize();
+    if (screen->resizeCells != nullptr && !screen->resizeCells(*screen, terminal)) return;
+    screen->info.dwSize = terminal;
+    screen->info.dwMaximumWindowSize = terminal;
+    screen->info.srWindow = {0, 0, static_cast<SHORT>(terminal.X - 1), static_cast<SHORT>(terminal.Y - 1)};
+    COORD& cursor = screen->info.dwCursorPosition;
+    if (cursor.X >= terminal.X) cursor.X = static_cast<SHORT>(terminal.X - 1);
+    if (cursor.Y >= terminal.Y) cursor.Y = static_cast<SHORT>(terminal.Y - 1);
 }
 
 void posixScreenRedraw() {

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# /watch of the Windows program on Wine's console (a pseudo-terminal gives
+# it one): the helper starts the view, dumps the active screen buffer with
+# the toolkit's consoleDumpText once it is drawn, presses Q and checks that
+# the view ended with 0 and the console still takes writes (Wine's console
+# on a terminal keeps one screen for all its buffers, so what the view
+# gives back is checked on Linux). The dump
+# must hold the view's rows, and its clock and Sun must be those the moment
+# items give for the instant it shows.
+#   wine_watch.sh WINE WIN_HELPER PROGRAM
+set -u
+wine=$1 helper=$2 program=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+report="$work/watch.txt"
+dump="$work/screen.txt"
+place=(40.7128N 74.006W /zone:America/New_York)
+python3 "$(dirname "$0")/../in_pty.py" "$wine" "$helper" watch "Z:${report//\//\\}" "Z:${dump//\//\\}" \
+    "Z:${program//\//\\}" "${place[@]}" /watch
+status=$?
+fail() { echo "FAIL: $1 (status $status)"; cat "$report" 2>/dev/null; sed 's/^/  | /' "$dump" 2>/dev/null; exit 1; }
+[ "$(cat "$report" 2>/dev/null)" = ok ] && [ "$status" = 0 ] || fail "the view on Wine's console"
+screen=$(tr -d '\r' <"$dump")
+now=$(sed -n '1s/.*now \([0-9:]*\).*/\1/p' <<<"$screen")
+date=$(sed -n '1s/.* \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\) .*/\1/p' <<<"$screen")
+[ -n "$now" ] && [ -n "$date" ] || fail "no clock in the title"
+grep -qF "America/New_York UTC-0" <<<"$screen" || fail "no zone and offset in the title"
+altitude=$("$wine" "$program" "${place[@]}" "$date" "/at:$now" /sunaltitude /dd 2>/dev/null)
+want=$(printf ' Sun  altitude %.1f' "$altitude")
+grep -qF -- "$want" <<<"$screen" || fail "the Sun's row is not the item's at $now: $want"
+echo "the view on Wine's console: drawn, dumped, the Sun of its instant, Q ends it with 0"

@@ -1,0 +1,399 @@
+// The live view of "/watch". Its own screen buffer is made active, so the
+// person's screen comes back as it was; each second the day is solved
+// again for the Sun now, the view is written into the buffer and the
+// console (or the Linux stand-in, on the terminal) shows what changed.
+#include "watch/watch.h"
+
+#include "calendar/time_units.h"
+#include "command/refusal.h"
+#include "console/console.h"
+#include "console/screen/console_screen.h"
+#include "day/compute_day.h"
+#include "report/line_format.h"
+#include "report/local_time.h"
+#include "solar/sun_day.h"
+#include "zone/zone_of_date.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr SHORT leastColumns = 40;
+constexpr SHORT leastRows = 12;
+constexpr int mostColumns = 240;
+constexpr long long millisecondsPerSecond = 1000;
+
+// The view's colours: the console's 16, lightness telling the bands apart.
+constexpr WORD plainText = 0x07;
+constexpr WORD titleText = 0x1F;   // white on blue
+constexpr WORD pastText = 0x08;    // dark grey
+constexpr WORD nextText = 0x0E;    // yellow
+constexpr WORD statusText = 0x70;  // black on grey
+constexpr WORD markerText = 0x0F;
+
+// Keys.
+constexpr WORD keyLeft = 0x25;
+constexpr WORD keyRight = 0x27;
+constexpr WORD keyEscape = 0x1B;
+constexpr WORD keyToday = 'T';
+constexpr WORD keyQuit = 'Q';
+constexpr WORD keyResized = 251;
+
+// The band's cells by phase, brightest first: a character that reads
+// without colour and an attribute that reads in 16 colours.
+struct BandCell {
+    char glyph;
+    WORD attribute;
+};
+const BandCell bandCells[] = {
+    {'\xDB', 0x0E},  // day: full block, yellow
+    {'\xB2', 0x0B},  // civil: dark shade, light cyan
+    {'\xB1', 0x03},  // nautical: medium shade, cyan
+    {'\xB0', 0x01},  // astronomical: light shade, blue
+    {' ', 0x00},     // night
+};
+
+const char statusKeys[] = " Left/Right day before/after   T today   Q or Esc end";
+
+BOOL WINAPI stopWatching(DWORD);
+HANDLE stopEvent = nullptr;
+
+BOOL WINAPI stopWatching(DWORD) {
+    SetEvent(stopEvent);
+    return TRUE;
+}
+
+// What the view shows and where it stands.
+struct WatchView {
+    HANDLE buffer;
+    HANDLE input;
+    SHORT columns;
+    SHORT rows;
+    int daysFromToday;  // the date shown, from today on the date's clock
+    bool statusShown;
+};
+
+long long utcMilliseconds() {
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    return zoneSecondsOf(now) * millisecondsPerSecond + now.wMilliseconds;
+}
+
+// Seconds since 1970 of a moment on a day's clock.
+long long instantOf(const RunDay& day, double hours) {
+    const double seconds = static_cast<double>(calendarDaysFromCivil(day.date.year, day.date.month, day.date.day)) *
+                               secondsPerDay +
+                           hours * secondsPerHour + day.zone.minutes * secondsPerMinute;
+    return static_cast<long long>(std::floor(seconds));
+}
+
+// One row of text: cleared, then the text in `attribute` from `column`.
+void putRow(WatchView& view, SHORT row, const char* text, WORD attribute, SHORT column = 0) {
+    DWORD written = 0;
+    if (column == 0) {
+        FillConsoleOutputCharacterA(view.buffer, ' ', static_cast<DWORD>(view.columns), COORD{0, row}, &written);
+        FillConsoleOutputAttribute(view.buffer, plainText, static_cast<DWORD>(view.columns), COORD{0, row}, &written);
+    }
+    // Cut to the row, so that the write never wraps.
+    char line[2 * mostColumns + 1];
+    const std::size_t room = static_cast<std::size_t>(view.columns - column);
+    std::size_t length = std::strlen(text);
+    if (length > room) length = room;
+    if (length > 2 * mostColumns) length = 2 * mostColumns;
+    std::memcpy(line, text, length);
+    line[length] = '\0';
+    SetConsoleCursorPosition(view.buffer, COORD{column, row});
+    consoleWriteText(view.buffer, line);
+    FillConsoleOutputAttribute(view.buffer, attribute, static_cast<DWORD>(length), COORD{column, row}, &written);
+}
+
+// "2 h 13 min 05 s".
+void spanText(long long seconds, char* text) {
+    const long long hours = seconds / secondsPerHour;
+    const long long minutes = seconds % secondsPerHour / secondsPerMinute;
+    const long long rest = seconds % secondsPerMinute;
+    if (hours > 0) {
+        reportFormat(text, reportLineWidth, "%u h %02u min %02u s", static_cast<unsigned>(hours),
+                     static_cast<unsigned>(minutes), static_cast<unsigned>(rest));
+    } else {
+        reportFormat(text, reportLineWidth, "%u min %02u s", static_cast<unsigned>(minutes),
+                     static_cast<unsigned>(rest));
+    }
+}
+
+// The rows that open and close each band of light, brightest first, from
+// the table of events (their parts in the picture).
+struct Bound {
+    int morning;
+    int evening;
+};
+struct Bounds {
+    Bound of[4];
+};
+Bounds boundsOfRows() {
+    Bounds bounds{};
+    const PictureBand brightest[4] = {BandDay, BandCivil, BandNautical, BandAstronomical};
+    for (int phase = 0; phase < 4; ++phase) {
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.band != brightest[phase]) continue;
+            (row.side < 0 ? bounds.of[phase].morning : bounds.of[phase].evening) = row.index;
+        }
+    }
+    return bounds;
+}
+
+// The phase at `hours` of the day.
+int phaseAt(const SunDay& day, double hours) {
+    static const Bounds bounds = boundsOfRows();
+    for (int phase = 0; phase < 4; ++phase) {
+        const Bound& bound = bounds.of[phase];
+        const EventState morning = day.state[bound.morning];
+        const EventState evening = day.state[bound.evening];
+        if (morning == StaysAbove && evening == StaysAbove) return phase;
+        if (morning == StaysBelow || evening == StaysBelow) continue;
+        const double from = morning == Happens ? day.value[bound.morning] : -1e9;
+        const double to = evening == Happens ? day.value[bound.evening] : 1e9;
+        if (hours >= from && hours < to) return phase;
+    }
+    return PhaseNight;
+}
+
+// The view, written whole into the buffer; the console shows what changed.
+void draw(WatchView& view, const RunRequest& request, long long nowMs) {
+    const long long now = nowMs / millisecondsPerSecond;
+    // The date shown and the zone in force on it; today is the date of now
+    // on today's clock.
+    RunDay today = runComputeDay(request, request.date);
+    const long long localNow = now - static_cast<long long>(std::llround(today.zone.minutes * secondsPerMinute));
+    const long long todayDays = calendarFloorDivide(localNow, secondsPerDay);
+    long long year = 0;
+    long long month = 0;
+    long long dayOfMonth = 0;
+    calendarCivilFromDays(todayDays + view.daysFromToday, year, month, dayOfMonth);
+    const CivilDate shown = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+    RunRequest asked = request;
+    asked.momentGiven = 1;
+    asked.momentHours = static_cast<double>(localNow - todayDays * secondsPerDay) / secondsPerHour;
+    const RunDay day = runComputeDay(asked, shown);
+    const bool isToday = view.daysFromToday == 0;
+
+    char text[2 * mostColumns + 1];
+    DWORD written = 0;
+    char place[reportLineWidth + 1];
+    char zone[reportLineWidth + 1] = "";
+    char date[reportLineWidth + 1];
+    reportPlaceText(request, place, ' ');
+    reportDateText(date, shown);
+    // The zone by its name, or the system's, and its offset on the date.
+    char offset[reportLineWidth + 1] = "";
+    char zoneName[reportLineWidth + 1] = "the system's zone";
+    if (request.zoneNamed) reportFormat(zoneName, reportLineWidth, "%s", request.named.name);
+    const bool givenAsOffset = request.zoneGiven && !request.zoneNamed;
+    if (reportOffsetText(day.zone, offset)) {
+        if (givenAsOffset) {
+            reportFormat(zone, reportLineWidth, "UTC%s", offset);
+        } else {
+            reportFormat(zone, reportLineWidth, "%s UTC%s", zoneName, offset);
+        }
+    } else {
+        reportFormat(zone, reportLineWidth, "%s", zoneName);
+    }
+    const unsigned clock = static_cast<unsigned>(localNow - todayDays * secondsPerDay);
+    reportFormat(text, 2 * mostColumns, " %s  %s  %s  now %02u:%02u:%02u", place, date, zone,
+                 clock / secondsPerHour, clock % secondsPerHour / secondsPerMinute, clock % secondsPerMinute);
+    // The title in its own colours across the row.
+    putRow(view, 0, "", titleText);
+    FillConsoleOutputAttribute(view.buffer, titleText, static_cast<DWORD>(view.columns), COORD{0, 0}, &written);
+    SetConsoleCursorPosition(view.buffer, COORD{0, 0});
+    text[view.columns < 2 * mostColumns ? view.columns : 2 * mostColumns] = '\0';
+    consoleWriteTwoAttributes(view.buffer, text, titleText, titleText);
+    if (isToday) {
+        putRow(view, 1, "", plainText);
+    } else {
+        reportFormat(text, 2 * mostColumns, " Not today: the Sun \"now\" is at this time of %s", date);
+        putRow(view, 1, text, plainText);
+    }
+
+    // The Sun now (the table's angles at the moment: its altitude, then its
+    // azimuth), and a minute later for whether it rises or sets.
+    int angles[2] = {0, 0};
+    int found = 0;
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.rule == PreciseMoment && row.kind == SunDegrees && found < 2) angles[found++] = row.index;
+    }
+    const double altitude = day.sun.value[angles[0]];
+    RunRequest inAMinute = asked;
+    inAMinute.momentHours = asked.momentHours + 1.0 / minutesPerHour;
+    const double later = runComputeDay(inAMinute, shown).sun.value[angles[0]];
+    reportFormat(text, 2 * mostColumns, " Sun  altitude %.1f\xF8  azimuth %.1f\xF8  %s, %s", altitude,
+                 day.sun.value[angles[1]], sunPhaseName(day.sun.phase), later >= altitude ? "rising" : "setting");
+    putRow(view, 2, text, plainText);
+
+    // The band of the day: a cell for each slice of 24 hours.
+    const SHORT width = view.columns;
+    for (SHORT x = 0; x < width; ++x) {
+        const double hours = (x + 0.5) * hoursPerDay / width;
+        const BandCell& cell = bandCells[phaseAt(day.sun, hours)];
+        FillConsoleOutputCharacterA(view.buffer, cell.glyph, 1, COORD{x, 3}, &written);
+        FillConsoleOutputAttribute(view.buffer, cell.attribute, 1, COORD{x, 3}, &written);
+    }
+    putRow(view, 4, "", plainText);
+    for (int hour = 0; hour < hoursPerDay; hour += 6) {
+        char label[8];
+        reportFormat(label, sizeof label - 1, "%02u", static_cast<unsigned>(hour));
+        putRow(view, 4, label, plainText, static_cast<SHORT>(hour * width / hoursPerDay));
+    }
+    if (isToday) {
+        const SHORT at = static_cast<SHORT>(asked.momentHours * width / hoursPerDay);
+        putRow(view, 4, "\x1E", markerText, at < width ? at : static_cast<SHORT>(width - 1));
+    }
+
+    // The events in time order, the past dimmed, the next marked.
+    int order[sunEventCount];
+    int count = 0;
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.kind != SunHours || !sunRowAsked(row, runAsked(asked)) || day.sun.state[row.index] != Happens) continue;
+        int at = count++;
+        while (at > 0 && day.sun.value[order[at - 1]] > day.sun.value[row.index]) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = row.index;
+    }
+    int next = -1;
+    for (int i = 0; i < count && isToday; ++i) {
+        if (instantOf(day, day.sun.value[order[i]]) > now) {
+            next = i;
+            break;
+        }
+    }
+    const int listRows = view.rows - 7;
+    int first = next > listRows / 2 ? next - listRows / 2 : 0;
+    if (first + listRows > count) first = count > listRows ? count - listRows : 0;
+    for (int line = 0; line < listRows; ++line) {
+        const SHORT row = static_cast<SHORT>(6 + line);
+        const int i = first + line;
+        if (i >= count) {
+            putRow(view, row, "", plainText);
+            continue;
+        }
+        const int index = order[i];
+        const SunEventRow& event = sunEventRow(index);
+        char when[reportLineWidth + 1];
+        long long seconds = 0;
+        reportEventSeconds(day.sun.value[index], seconds);
+        reportLocalTime(when, day.date, seconds, ' ', true);
+        const char* name = event.word != nullptr ? event.word : event.key;
+        if (i == next) {
+            char span[reportLineWidth + 1];
+            spanText(instantOf(day, day.sun.value[index]) - now, span);
+            reportFormat(text, 2 * mostColumns, " > %s  %s  in %s", std::strchr(when, ' ') + 1, name, span);
+        } else {
+            reportFormat(text, 2 * mostColumns, "   %s  %s", std::strchr(when, ' ') + 1, name);
+        }
+        const bool past = isToday && (next < 0 || i < next);
+        putRow(view, row, text, i == next ? nextText : past ? pastText : plainText);
+    }
+    putRow(view, 5, "", plainText);
+
+    char status[sizeof statusKeys];
+    std::memcpy(status, statusKeys, sizeof statusKeys);
+    consoleStatusLine(view.buffer, status, statusText);
+    view.statusShown = true;
+}
+
+// Too small a console: one line asking for more room.
+void askForRoom(WatchView& view) {
+    if (view.statusShown) {
+        consoleStatusLine(view.buffer, nullptr, statusText);
+        view.statusShown = false;
+    }
+    consoleClear(view.buffer);
+    consoleFillAttribute(view.buffer, plainText);
+    char text[reportLineWidth + 1];
+    reportFormat(text, reportLineWidth, "/watch needs %u x %u", static_cast<unsigned>(leastColumns),
+                 static_cast<unsigned>(leastRows));
+    putRow(view, 0, text, plainText);
+}
+
+// The buffer takes the size of the console's window: at the start the
+// window the person's buffer shows, after a resize its own.
+void fitBuffer(WatchView& view, HANDLE shownIn) {
+    if (view.statusShown) {
+        consoleStatusLine(view.buffer, nullptr, statusText);
+        view.statusShown = false;
+    }
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    GetConsoleScreenBufferInfo(shownIn, &console);
+    SHORT columns = static_cast<SHORT>(console.srWindow.Right - console.srWindow.Left + 1);
+    SHORT rows = static_cast<SHORT>(console.srWindow.Bottom - console.srWindow.Top + 1);
+    if (columns < 1) columns = 1;
+    if (rows < 1) rows = 1;
+    if (columns > mostColumns) columns = mostColumns;
+    consoleSetWindow(view.buffer, 0, 0, 0, 0);
+    consoleSetBufferSize(view.buffer, columns, rows);
+    consoleSetWindow(view.buffer, 0, 0, static_cast<SHORT>(columns - 1), static_cast<SHORT>(rows - 1));
+    view.columns = columns;
+    view.rows = rows;
+}
+
+}  // namespace
+
+int watchRun(const RunRequest& request) {
+    CONSOLE_SCREEN_BUFFER_INFO console{};
+    if (GetConsoleScreenBufferInfo(consoleState.outputHandle, &console) == FALSE) {
+        appRefuse("/watch", "draws on a console");
+        return runRefusedStatus;
+    }
+    if (stopEvent == nullptr) stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    const bool canStop = stopEvent != nullptr && SetConsoleCtrlHandler(stopWatching, TRUE);
+    WatchView view{};
+    view.input = consoleState.inputHandle;
+    view.buffer = consoleCreateBuffer();
+    if (view.buffer == INVALID_HANDLE_VALUE) {
+        appRefuse("/watch", "found no console to draw on");
+        return runRefusedStatus;
+    }
+    DWORD inputMode = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
+    GetConsoleMode(view.input, &inputMode);
+    SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
+    consoleHideCursor(view.buffer);
+    fitBuffer(view, consoleState.outputHandle);
+    consoleActivateBuffer(view.buffer);
+    int status = 0;
+    for (;;) {
+        const long long now = utcMilliseconds();
+        if (view.columns < leastColumns || view.rows < leastRows) {
+            askForRoom(view);
+        } else {
+            draw(view, request, now);
+        }
+        const DWORD untilNextSecond = static_cast<DWORD>(millisecondsPerSecond - now % millisecondsPerSecond);
+        HANDLE waited[2] = {view.input, stopEvent};
+        const DWORD woke = WaitForMultipleObjects(canStop ? 2 : 1, waited, FALSE, untilNextSecond);
+        if (canStop && woke == WAIT_OBJECT_0 + 1) {
+            status = watchStoppedStatus;
+            break;
+        }
+        if (woke != WAIT_OBJECT_0 || consoleKeyPending(view.input) == 0) continue;
+        const WORD key = consoleWaitKey(view.input);
+        SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
+        if (key == keyQuit || key == keyEscape) break;
+        if (key == keyLeft) --view.daysFromToday;
+        if (key == keyRight) ++view.daysFromToday;
+        if (key == keyToday) view.daysFromToday = 0;
+        if (key == keyResized) fitBuffer(view, view.buffer);
+    }
+    if (view.statusShown) consoleStatusLine(view.buffer, nullptr, statusText);
+    if (consoleActivateBuffer(consoleState.outputHandle) == INVALID_HANDLE_VALUE) {
+        char problem[reportLineWidth + 1];
+        reportFormat(problem, reportLineWidth, "could not give the console its buffer back: %u",
+                     static_cast<unsigned>(GetLastError()));
+        appRefuse("/watch", problem);
+    }
+    SetConsoleMode(view.input, inputMode);
+    CloseHandle(view.buffer);
+    if (canStop) SetConsoleCtrlHandler(stopWatching, FALSE);
+    return status;
+}
