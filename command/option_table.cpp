@@ -29,6 +29,7 @@ const char dashesHelp[] = "--Name[=VALUE]   Any option by its name after two das
 const char statusHelp[] =
     "Status           0 done; 1 a write failed under /Strict; 2 an argument refused;\r\n"
     "                 /Wait: 3 its time had passed, 4 it does not come, 5 stopped;\r\n"
+    "                 /Watch: 0 ended by Q or Esc, 5 stopped;\r\n"
     "                 /Is: 0 the phase is one named, 1 it is not.\r\n";
 
 constexpr OptionRow place(const char* name, RunValue value, ItemKind kind) {

@@ -59,8 +59,13 @@ const char statusKeys[] = " Left/Right day before/after   T today   Q or Esc end
 BOOL WINAPI stopWatching(DWORD);
 HANDLE stopEvent = nullptr;
 
-BOOL WINAPI stopWatching(DWORD) {
+// How long the handler holds a closing console open, so that the view can
+// give the console back: Windows ends the process when the handler returns.
+constexpr DWORD closingGrace = 3000;
+
+BOOL WINAPI stopWatching(DWORD kind) {
     SetEvent(stopEvent);
+    if (kind == CTRL_CLOSE_EVENT || kind == CTRL_LOGOFF_EVENT || kind == CTRL_SHUTDOWN_EVENT) Sleep(closingGrace);
     return TRUE;
 }
 

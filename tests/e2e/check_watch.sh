@@ -79,8 +79,17 @@ screen=$(t capture-pane -p -t run)
 grep -q "the shell was here" <<<"$screen" || fail "the shell's screen did not come back"
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed"
 
+# Ctrl+C ends it with 5.
+rm -f "$work/status"
+t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status" Enter
+shows "Q or Esc end" || fail "the view is not shown for Ctrl+C"
+t send-keys -t run C-c
+for _ in $(seq 50); do [ "$(cat "$work/status" 2>/dev/null)" = "status 5" ] && break; sleep 0.1; done
+[ "$(cat "$work/status")" = "status 5" ] || fail "Ctrl+C ended with $(cat "$work/status")"
+shows "the shell was here" || fail "the shell's screen did not come back after Ctrl+C"
+
 # SIGTERM ends it with 5, restoring the same.
-rm -f "$work/after"
+rm -f "$work/after" "$work/status"
 t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status; stty -a > $work/after" Enter
 shows "Q or Esc end" || fail "the view is not shown again"
 shell=$(t display-message -p -t run '#{pane_pid}')
@@ -92,4 +101,4 @@ for _ in $(seq 50); do grep -q status "$work/status" 2>/dev/null && [ "$(cat "$w
 shows "the shell was here" || fail "the shell's screen did not come back after SIGTERM"
 for _ in $(seq 50); do [ -s "$work/after" ] && break; sleep 0.1; done
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after SIGTERM"
-echo "the view: its clock, the Sun and the events against the items, the day keys, Q and SIGTERM"
+echo "the view: its clock, the Sun and the events against the items, the day keys, sizes, Q, Ctrl+C and SIGTERM"
