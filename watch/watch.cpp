@@ -23,6 +23,7 @@ constexpr SHORT leastColumns = 40;
 constexpr SHORT leastRows = 12;
 constexpr int mostColumns = 240;
 constexpr long long millisecondsPerSecond = 1000;
+constexpr int mostDaysAway = 36600;  // a century either way, as /days goes
 
 // The view's colours: the console's 16, lightness telling the bands apart.
 constexpr WORD plainText = 0x07;
@@ -351,6 +352,11 @@ int watchRun(const RunRequest& request) {
         appRefuse("/watch", "draws on a console");
         return runRefusedStatus;
     }
+    // A clock is needed to say what "now" is on it.
+    if (request.zoneGiven && !(std::fabs(request.zone.minutes) <= runMostZoneHours * minutesPerHour)) {
+        appRefuse("/watch", "needs a zone within 24 hours of UTC");
+        return runRefusedStatus;
+    }
     if (stopEvent == nullptr) stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     const bool canStop = stopEvent != nullptr && SetConsoleCtrlHandler(stopWatching, TRUE);
     WatchView view{};
@@ -385,8 +391,8 @@ int watchRun(const RunRequest& request) {
         const WORD key = consoleWaitKey(view.input);
         SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
         if (key == keyQuit || key == keyEscape) break;
-        if (key == keyLeft) --view.daysFromToday;
-        if (key == keyRight) ++view.daysFromToday;
+        if (key == keyLeft && view.daysFromToday > -mostDaysAway) --view.daysFromToday;
+        if (key == keyRight && view.daysFromToday < mostDaysAway) ++view.daysFromToday;
         if (key == keyToday) view.daysFromToday = 0;
         if (key == keyResized) fitBuffer(view, view.buffer);
     }
