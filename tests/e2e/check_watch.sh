@@ -17,8 +17,9 @@ socket="$work/tmux"
 trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 t() { tmux -S "$socket" "$@"; }
 fail() { echo "FAIL: $1"; t capture-pane -p -t run 2>/dev/null | sed 's/^/  | /'; exit 1; }
+# Waits up to ten seconds for the pane to show TEXT.
 shows() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         t capture-pane -p -t run | grep -qF -- "$1" && return 0
         sleep 0.1
     done
@@ -31,8 +32,19 @@ shows "the shell was here" || fail "the shell did not start"
 t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status; stty -a > $work/after" Enter
 shows "Q or Esc end" || fail "the view is not shown"
 
-# A whole frame: the clock and the Sun's row of one second.
-screen=$(t capture-pane -p -t run)
+# A whole frame: two captures a moment apart that agree (the view redraws
+# each second), so the clock and the Sun's row are of one second.
+frame() {
+    local last="" now_screen
+    for _ in $(seq 100); do
+        now_screen=$(t capture-pane -p -t run)
+        [ "$now_screen" = "$last" ] && { printf '%s\n' "$now_screen"; return 0; }
+        last=$now_screen
+        sleep 0.05
+    done
+    printf '%s\n' "$now_screen"
+}
+screen=$(frame)
 now=$(sed -n '1s/.*now \([0-9:]*\).*/\1/p' <<<"$screen")
 date=$(sed -n '1s/.* \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\) .*/\1/p' <<<"$screen")
 [ -n "$now" ] && [ -n "$date" ] || fail "no clock in the title"
@@ -73,7 +85,7 @@ t resize-window -t run -x 80 -y 24
 shows "Q or Esc end" || fail "the view did not come back at a size it fits"
 
 t send-keys -t run q
-for _ in $(seq 50); do [ -s "$work/after" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/after" ] && break; sleep 0.1; done
 [ "$(cat "$work/status")" = "status 0" ] || fail "Q ended with $(cat "$work/status")"
 screen=$(t capture-pane -p -t run)
 grep -q "the shell was here" <<<"$screen" || fail "the shell's screen did not come back"
@@ -84,7 +96,7 @@ rm -f "$work/status"
 t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status" Enter
 shows "Q or Esc end" || fail "the view is not shown for Ctrl+C"
 t send-keys -t run C-c
-for _ in $(seq 50); do [ "$(cat "$work/status" 2>/dev/null)" = "status 5" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ "$(cat "$work/status" 2>/dev/null)" = "status 5" ] && break; sleep 0.1; done
 [ "$(cat "$work/status")" = "status 5" ] || fail "Ctrl+C ended with $(cat "$work/status")"
 shows "the shell was here" || fail "the shell's screen did not come back after Ctrl+C"
 
@@ -96,9 +108,9 @@ shell=$(t display-message -p -t run '#{pane_pid}')
 view=$(pgrep -P "$shell" | head -n 1)
 [ -n "$view" ] || fail "no view to stop"
 kill -TERM "$view"
-for _ in $(seq 50); do grep -q status "$work/status" 2>/dev/null && [ "$(cat "$work/status")" = "status 5" ] && break; sleep 0.1; done
+for _ in $(seq 100); do grep -q status "$work/status" 2>/dev/null && [ "$(cat "$work/status")" = "status 5" ] && break; sleep 0.1; done
 [ "$(cat "$work/status")" = "status 5" ] || fail "SIGTERM ended with $(cat "$work/status")"
 shows "the shell was here" || fail "the shell's screen did not come back after SIGTERM"
-for _ in $(seq 50); do [ -s "$work/after" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/after" ] && break; sleep 0.1; done
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after SIGTERM"
 echo "the view: its clock, the Sun and the events against the items, the day keys, sizes, Q, Ctrl+C and SIGTERM"

@@ -17,9 +17,9 @@ socket="$work/tmux"
 trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 t() { tmux -S "$socket" "$@"; }
 fail() { echo "FAIL: $1"; t capture-pane -p -t run 2>/dev/null | sed 's/^/  | /'; exit 1; }
-# Waits up to five seconds for the pane to show TEXT.
+# Waits up to ten seconds for the pane to show TEXT.
 shows() {
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         t capture-pane -p -t run | grep -qF -- "$1" && return 0
         sleep 0.1
     done

@@ -218,11 +218,16 @@ int checkWatch(int argc, char** argv) {
         return 1;
     }
     int failures = 0;
+    // A whole frame: two dumps a moment apart that agree, the view's last
+    // row among them (the view redraws each second, a row at a time).
     std::string screen;
+    std::string before;
     for (int tries = 0; tries < 200; ++tries) {
-        Sleep(100);
+        Sleep(50);
+        before = screen;
         screen = dumpActive(argv[3]);
-        if (screen.find("Q or Esc end") != std::string::npos && screen.find("Sun  altitude") != std::string::npos) {
+        if (screen == before && screen.find("Q or Esc end") != std::string::npos &&
+            screen.find("Sun  altitude") != std::string::npos) {
             break;
         }
     }
