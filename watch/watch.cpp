@@ -165,14 +165,38 @@ int phaseAt(const SunDay& day, double hours) {
     return PhaseNight;
 }
 
+// Now on the clock of today: the seconds since 1970 of that clock, and
+// today's days since 1970. The zone is the one in force on today's date,
+// which the zone of a nearby date finds (the requested date's first, then
+// the date it gives).
+struct ClockNow {
+    long long local;
+    long long days;
+};
+
+ClockNow clockNow(const RunRequest& request, long long now) {
+    CivilDate date = request.date;
+    ClockNow clock{now, 0};
+    for (int pass = 0; pass < 2; ++pass) {
+        const RunDay day = runComputeDay(request, date);
+        clock.local = now - static_cast<long long>(std::llround(day.zone.minutes * secondsPerMinute));
+        clock.days = calendarFloorDivide(clock.local, secondsPerDay);
+        long long year = 0;
+        long long month = 0;
+        long long dayOfMonth = 0;
+        calendarCivilFromDays(clock.days, year, month, dayOfMonth);
+        date = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+    }
+    return clock;
+}
+
 // The view, written whole into the buffer; the console shows what changed.
 void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     const long long now = nowMs / millisecondsPerSecond;
-    // The date shown and the zone in force on it; today is the date of now
-    // on today's clock.
-    RunDay today = runComputeDay(request, request.date);
-    const long long localNow = now - static_cast<long long>(std::llround(today.zone.minutes * secondsPerMinute));
-    const long long todayDays = calendarFloorDivide(localNow, secondsPerDay);
+    // The date shown, a number of days from today on today's clock.
+    const ClockNow onClock = clockNow(request, now);
+    const long long localNow = onClock.local;
+    const long long todayDays = onClock.days;
     long long year = 0;
     long long month = 0;
     long long dayOfMonth = 0;
@@ -371,6 +395,15 @@ int watchRun(const RunRequest& request) {
     SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
     consoleHideCursor(view.buffer);
     fitBuffer(view, consoleState.outputHandle);
+    // A date given is the one shown first; T comes back to today.
+    if (request.dateGiven != 0) {
+        const ClockNow clock = clockNow(request, utcMilliseconds() / millisecondsPerSecond);
+        const long long apart =
+            calendarDaysFromCivil(request.date.year, request.date.month, request.date.day) - clock.days;
+        view.daysFromToday = static_cast<int>(apart < -mostDaysAway ? -mostDaysAway
+                                              : apart > mostDaysAway ? mostDaysAway
+                                                                     : apart);
+    }
     consoleActivateBuffer(view.buffer);
     int status = 0;
     for (;;) {

@@ -91,6 +91,17 @@ screen=$(t capture-pane -p -t run)
 grep -q "the shell was here" <<<"$screen" || fail "the shell's screen did not come back"
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed"
 
+# A date given is shown first, on the same time of its own clock.
+rm -f "$work/status"
+t send-keys -t run "$program ${place[*]} 2027-06-21 /watch; echo status \$? > $work/status" Enter
+shows " 2027-06-21 " || fail "the date given is not shown first"
+shows "Not today" || fail "the date given does not say it is not today"
+t send-keys -t run t
+shows " $(TZ=America/New_York date +%F) " || fail "T did not come to today from a date given"
+t send-keys -t run Escape
+for _ in $(seq 100); do [ "$(cat "$work/status" 2>/dev/null)" = "status 0" ] && break; sleep 0.1; done
+[ "$(cat "$work/status")" = "status 0" ] || fail "Esc ended with $(cat "$work/status")"
+
 # Ctrl+C ends it with 5.
 rm -f "$work/status"
 t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status" Enter
@@ -113,4 +124,4 @@ for _ in $(seq 100); do grep -q status "$work/status" 2>/dev/null && [ "$(cat "$
 shows "the shell was here" || fail "the shell's screen did not come back after SIGTERM"
 for _ in $(seq 100); do [ -s "$work/after" ] && break; sleep 0.1; done
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after SIGTERM"
-echo "the view: its clock, the Sun and the events against the items, the day keys, sizes, Q, Ctrl+C and SIGTERM"
+echo "the view: its clock, the Sun and the events against the items, the day keys, sizes, a date given, Q, Esc, Ctrl+C and SIGTERM"
