@@ -58,17 +58,14 @@ const Line lines[pictureLineCount] = {
 };
 static_assert(pictureLineCount == pictureLineKinds - 1, "a style for each kind of line");
 
-// The rows that open and close a band, and the row each line follows.
+// The row each line follows.
 struct Roles {
-    int morning[pictureBandCount];
-    int evening[pictureBandCount];
     int line[pictureLineCount];
 };
 
 Roles rolesOfRows() {
     Roles roles{};
     for (const SunEventRow& row : sunEventRows) {
-        if (row.band != BandNone) (row.side < 0 ? roles.morning : roles.evening)[row.band] = row.index;
         if (row.line != LineNone) roles.line[row.line - 1] = row.index;
     }
     return roles;
@@ -351,8 +348,9 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
 void printPictureColumn(const RunDay& day, int column, int columns, PictureLines& drawn, TextBlock& out) {
     const Roles& found = roles();
     for (int b = firstBand; b < pictureBandCount; ++b) {
-        const int opens = found.morning[b];
-        const int closes = found.evening[b];
+        const SunBandEdges& edges = sunBandEdges(static_cast<PictureBand>(b));
+        const int opens = edges.morning;
+        const int closes = edges.evening;
         const bool morning = day.sun.state[opens] == Happens;
         const bool evening = day.sun.state[closes] == Happens;
         double from = morning ? sunHoursFromDate(day.sun, opens) : 0.0;

@@ -209,9 +209,27 @@ constexpr SunColumns orderColumns() {
     }
     return columns;
 }
+struct BandEdges {
+    SunBandEdges of[pictureBandCount];
+};
+
+constexpr BandEdges edgesOfBands() {
+    BandEdges edges{};
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.band == BandNone) continue;
+        (row.side < 0 ? edges.of[row.band].morning : edges.of[row.band].evening) = row.index;
+    }
+    return edges;
+}
+constexpr BandEdges bandEdges = edgesOfBands();
+
 }  // namespace
 
 constexpr SunColumns sunTableColumns = orderColumns();
+
+const SunBandEdges& sunBandEdges(PictureBand band) {
+    return bandEdges.of[band > BandNone && band < pictureBandCount ? band : BandDay];
+}
 
 const SunEventRow& sunEventRow(int index) {
     const int at = index >= 0 && index < sunEventCount ? index : 0;

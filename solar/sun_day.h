@@ -177,6 +177,14 @@ extern const SunEventRow sunEventRows[sunEventCount];
 // The row of an event, by its index.
 const SunEventRow& sunEventRow(int index);
 
+// The rows that open a band of light in the morning and close it in the
+// evening (sunrise and sunset for the day, civil twilight's pair for it).
+struct SunBandEdges {
+    int morning;
+    int evening;
+};
+const SunBandEdges& sunBandEdges(PictureBand band);
+
 // The rows that are columns of a table of days, in the columns' order.
 struct SunColumns {
     int of[sunEventCount];  // indices

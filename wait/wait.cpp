@@ -13,6 +13,7 @@
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "report/single_item.h"
+#include "wait/stopping.h"
 #include "zone/zone_of_date.h"
 
 #include <cmath>
@@ -22,21 +23,6 @@ namespace {
 
 constexpr long long millisecondsPerSecond = 1000;
 constexpr long long millisecondsPerMinute = 60 * millisecondsPerSecond;
-// How long the control handler holds a closing console open, so that the
-// run can end itself: Windows ends the process when the handler returns.
-constexpr DWORD closingGrace = 3000;
-
-// Set by the control handler; the wait's steps wait on it. Made once and
-// kept for the process's life.
-HANDLE stopEvent = nullptr;
-
-BOOL WINAPI stopWaiting(DWORD kind) {
-    SetEvent(stopEvent);
-    if (kind == CTRL_CLOSE_EVENT || kind == CTRL_LOGOFF_EVENT || kind == CTRL_SHUTDOWN_EVENT) {
-        Sleep(closingGrace);
-    }
-    return TRUE;
-}
 
 long long nowMilliseconds() {
     SYSTEMTIME now{};
@@ -171,8 +157,8 @@ void clearProgress(int shown) {
 }
 
 // One step of the wait: true when a control event stopped it.
-bool waitStep(bool canStop, DWORD milliseconds) {
-    if (canStop) {
+bool waitStep(HANDLE stopEvent, DWORD milliseconds) {
+    if (stopEvent != nullptr) {
         const DWORD result = WaitForSingleObject(stopEvent, milliseconds);
         if (result == WAIT_OBJECT_0) return true;
         if (result != WAIT_FAILED) return false;
@@ -183,8 +169,7 @@ bool waitStep(bool canStop, DWORD milliseconds) {
 
 int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
     printTime(request, time, buffer);
-    if (stopEvent == nullptr) stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const bool canStop = stopEvent != nullptr && SetConsoleCtrlHandler(stopWaiting, TRUE);
+    HANDLE stopEvent = stoppingCatch();
     // A person watching sees the countdown; a pipe or a file gets nothing.
     CONSOLE_SCREEN_BUFFER_INFO screen{};
     const bool watched = GetConsoleScreenBufferInfo(consoleState.errorHandle, &screen) != FALSE;
@@ -199,13 +184,13 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
         if (left <= 0) break;
         if (watched) shown = showProgress(request, time, left, shown);
         const long long step = left < millisecondsPerMinute ? left : millisecondsPerMinute;
-        if (waitStep(canStop, static_cast<DWORD>(step))) {
+        if (waitStep(stopEvent, static_cast<DWORD>(step))) {
             stopped = true;
             break;
         }
     }
     if (shown > 0) clearProgress(shown);
-    if (canStop) SetConsoleCtrlHandler(stopWaiting, FALSE);
+    if (stopEvent != nullptr) stoppingRelease();
     if (!stopped) return 0;
     char name[runTextBufferSize];
     char clock[runTextBufferSize];

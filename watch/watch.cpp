@@ -12,6 +12,7 @@
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "solar/sun_day.h"
+#include "wait/stopping.h"
 #include "zone/zone_of_date.h"
 
 #include <cmath>
@@ -57,18 +58,6 @@ const BandCell bandCells[] = {
 
 const char statusKeys[] = " Left/Right day before/after   T today   Q or Esc end";
 
-BOOL WINAPI stopWatching(DWORD);
-HANDLE stopEvent = nullptr;
-
-// How long the handler holds a closing console open, so that the view can
-// give the console back: Windows ends the process when the handler returns.
-constexpr DWORD closingGrace = 3000;
-
-BOOL WINAPI stopWatching(DWORD kind) {
-    SetEvent(stopEvent);
-    if (kind == CTRL_CLOSE_EVENT || kind == CTRL_LOGOFF_EVENT || kind == CTRL_SHUTDOWN_EVENT) Sleep(closingGrace);
-    return TRUE;
-}
 
 // What the view shows and where it stands.
 struct WatchView {
@@ -128,32 +117,12 @@ void spanText(long long seconds, char* text) {
     }
 }
 
-// The rows that open and close each band of light, brightest first, from
-// the table of events (their parts in the picture).
-struct Bound {
-    int morning;
-    int evening;
-};
-struct Bounds {
-    Bound of[4];
-};
-Bounds boundsOfRows() {
-    Bounds bounds{};
-    const PictureBand brightest[4] = {BandDay, BandCivil, BandNautical, BandAstronomical};
-    for (int phase = 0; phase < 4; ++phase) {
-        for (const SunEventRow& row : sunEventRows) {
-            if (row.band != brightest[phase]) continue;
-            (row.side < 0 ? bounds.of[phase].morning : bounds.of[phase].evening) = row.index;
-        }
-    }
-    return bounds;
-}
-
 // The phase at `hours` of the day.
 int phaseAt(const SunDay& day, double hours) {
-    static const Bounds bounds = boundsOfRows();
+    // The bands of light, brightest first, by the phase each makes.
+    const PictureBand brightest[4] = {BandDay, BandCivil, BandNautical, BandAstronomical};
     for (int phase = 0; phase < 4; ++phase) {
-        const Bound& bound = bounds.of[phase];
+        const SunBandEdges& bound = sunBandEdges(brightest[phase]);
         const EventState morning = day.state[bound.morning];
         const EventState evening = day.state[bound.evening];
         if (morning == StaysAbove && evening == StaysAbove) return phase;
@@ -381,8 +350,8 @@ int watchRun(const RunRequest& request) {
         appRefuse("/watch", "needs a zone within 24 hours of UTC");
         return runRefusedStatus;
     }
-    if (stopEvent == nullptr) stopEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    const bool canStop = stopEvent != nullptr && SetConsoleCtrlHandler(stopWatching, TRUE);
+    HANDLE stopEvent = stoppingCatch();
+    const bool canStop = stopEvent != nullptr;
     WatchView view{};
     view.input = consoleState.inputHandle;
     view.buffer = consoleCreateBuffer();
@@ -438,6 +407,6 @@ int watchRun(const RunRequest& request) {
     }
     SetConsoleMode(view.input, inputMode);
     CloseHandle(view.buffer);
-    if (canStop) SetConsoleCtrlHandler(stopWatching, FALSE);
+    if (canStop) stoppingRelease();
     return status;
 }

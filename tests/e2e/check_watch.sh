@@ -7,28 +7,9 @@
 #   check_watch.sh PROGRAM
 set -u
 program=$1
-if ! command -v tmux >/dev/null; then
-    [ "${CI:-}" = true ] && { echo "CI needs tmux"; exit 1; }
-    echo "skipped: install tmux to read back the view"
-    exit 77
-fi
-work=$(mktemp -d)
-socket="$work/tmux"
-trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
-t() { tmux -S "$socket" "$@"; }
-fail() { echo "FAIL: $1"; t capture-pane -p -t run 2>/dev/null | sed 's/^/  | /'; exit 1; }
-# Waits up to ten seconds for the pane to show TEXT.
-shows() {
-    for _ in $(seq 100); do
-        t capture-pane -p -t run | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/../tmux_pane.sh" "the view"
 place=(40.7128N 74.006W /zone:America/New_York)
-t -f /dev/null new-session -d -s run -x 80 -y 24 "env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=xterm bash --norc --noprofile"
-t send-keys -t run "stty -a > $work/before; echo the shell was here" Enter
-shows "the shell was here" || fail "the shell did not start"
+start_shell 80 24
 t send-keys -t run "$program ${place[*]} /watch; echo status \$? > $work/status; stty -a > $work/after" Enter
 shows "Q or Esc end" || fail "the view is not shown"
 

@@ -7,30 +7,11 @@
 #   screen_on_terminal.sh PROGRAM
 set -u
 program=$1
-if ! command -v tmux >/dev/null; then
-    [ "${CI:-}" = true ] && { echo "CI needs tmux"; exit 1; }
-    echo "skipped: install tmux to read back what a terminal shows"
-    exit 77
-fi
-work=$(mktemp -d)
-socket="$work/tmux"
-trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
-t() { tmux -S "$socket" "$@"; }
-fail() { echo "FAIL: $1"; t capture-pane -p -t run 2>/dev/null | sed 's/^/  | /'; exit 1; }
-# Waits up to ten seconds for the pane to show TEXT.
-shows() {
-    for _ in $(seq 100); do
-        t capture-pane -p -t run | grep -qF -- "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+. "$(dirname "$0")/../tmux_pane.sh" "what a terminal shows"
 
 # A shell whose screen holds a line of its own, then the program.
-t -f /dev/null new-session -d -s run -x 60 -y 16 "env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=xterm bash --norc --noprofile"
+start_shell 60 16
 t set-option -t run remain-on-exit on >/dev/null
-t send-keys -t run "stty -a > $work/before; echo the shell was here" Enter
-shows "the shell was here" || fail "the shell did not start"
 t send-keys -t run "$program $work/report; stty -a > $work/after; echo done" Enter
 
 shows "DAYMARKS screen" || fail "the buffer is not shown"
