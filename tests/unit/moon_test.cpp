@@ -1,0 +1,66 @@
+// The Moon's geocentric place against Meeus' worked example (47.a) and the
+// astronomy-engine table of tests/data (tools/reference/make_moon_fixture.mjs):
+// within a hundredth of a degree on the sky and 30 km of distance.
+#include "solar/apparent_moon.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Degrees between two places on the sky, for small separations.
+double apart(double ra, double dec, double otherRa, double otherDec) {
+    const double pi = std::acos(-1.0);
+    const double dra = std::remainder(ra - otherRa, 360.0) * std::cos(otherDec * pi / 180.0);
+    return std::hypot(dra, dec - otherDec);
+}
+
+}  // namespace
+
+// 1992 April 12 at 0:00 TD (the example's instant is dynamical time, so
+// Delta T, about a minute, is taken off to give the universal time asked).
+TEST(ApparentMoon, MatchesTheWorkedExample) {
+    const double deltaT = 59.0 / 86400.0;
+    const ApparentMoon moon = apparentMoon(2448724.5 - deltaT);
+    EXPECT_NEAR(moon.latitude, -3.229126, 0.0005);
+    EXPECT_NEAR(moon.distance, 368409.7, 5.0);
+    EXPECT_LE(apart(moon.rightAscension, moon.declination, 134.688470, 13.768368), 0.001);
+}
+
+TEST(ApparentMoon, AgreesWithTheEphemeris) {
+    std::ifstream table(DAYMARKS_TEST_DATA "/moon_reference.csv");
+    ASSERT_TRUE(table.good());
+    std::string line;
+    std::getline(table, line);
+    int rows = 0;
+    double worst = 0.0;
+    while (std::getline(table, line)) {
+        std::vector<double> f;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) f.push_back(std::stod(field));
+        ASSERT_EQ(f.size(), 4u) << line;
+        const ApparentMoon moon = apparentMoon(f[0]);
+        const double sky = apart(moon.rightAscension, moon.declination, f[1], f[2]);
+        EXPECT_LE(sky, 0.01) << line;
+        EXPECT_NEAR(moon.distance, f[3], 30.0) << line;
+        worst = std::fmax(worst, sky);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 400);
+    RecordProperty("worst_degrees", std::to_string(worst));
+}
+
+// Far beyond the series' years every value is still a number.
+TEST(ApparentMoon, AbsurdDatesGiveFiniteValues) {
+    for (double day : {-1e300, -1e12, 0.0, 1e12, 1e300}) {
+        const ApparentMoon moon = apparentMoon(day);
+        EXPECT_TRUE(std::isfinite(moon.rightAscension) && std::isfinite(moon.declination) &&
+                    std::isfinite(moon.distance))
+            << day;
+    }
+}
