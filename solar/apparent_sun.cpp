@@ -71,6 +71,7 @@ ApparentSun apparentSun(double julianDay) {
         turn(std::atan2(std::cos(epsilon * k) * sinLambda, std::cos(lambda * k)) * radiansToDegrees);
     sun.declination = std::asin(std::sin(epsilon * k) * sinLambda) * radiansToDegrees;
     sun.distance = distance;
+    sun.longitude = turn(lambda);
     // Mean sidereal time at Greenwich (12.4) and the equation of the
     // equinoxes, which turns it into the apparent one.
     const double meanSidereal = 280.46061837 + 360.98564736629 * days +

@@ -9,6 +9,7 @@ struct ApparentSun {
     double declination;     // degrees, north positive
     double distance;        // astronomical units
     double siderealTime;    // apparent sidereal time at Greenwich, degrees, [0, 360)
+    double longitude;       // apparent ecliptic longitude, degrees
 };
 
 // The Julian day of 0:00 UT of a date of the proleptic Gregorian calendar.

@@ -64,3 +64,71 @@ TEST(ApparentMoon, AbsurdDatesGiveFiniteValues) {
             << day;
     }
 }
+
+#include "solar/apparent_sun.h"
+#include "solar/moon_events.h"
+
+namespace {
+
+double minutesApart(double hours, double otherHours) { return std::fabs(hours - otherHours) * 60.0; }
+
+// A time of the table, or the state it names.
+void expectTime(MoonState state, double hours, const std::string& want, double& worst, int& checked) {
+    if (want == "none" || want == "above" || want == "below") {
+        const MoonState named = want == "none" ? MoonNoneThatDay : want == "above" ? MoonStaysAbove : MoonStaysBelow;
+        EXPECT_EQ(state, named) << want;
+        return;
+    }
+    ASSERT_EQ(state, MoonHappens) << want;
+    const double apartMinutes = minutesApart(hours, std::stod(want));
+    EXPECT_LE(apartMinutes, 1.0) << want;
+    worst = std::fmax(worst, apartMinutes);
+    ++checked;
+}
+
+}  // namespace
+
+// Rise, set and transit within a minute, the phase within 0.005 of the
+// disc, the principal phases within a minute.
+TEST(MoonDays, AgreeWithTheEphemeris) {
+    std::ifstream table(DAYMARKS_TEST_DATA "/moon_days_reference.csv");
+    ASSERT_TRUE(table.good());
+    std::string line;
+    std::getline(table, line);
+    double worstTime = 0.0;
+    double worstPhase = 0.0;
+    double worstQuarter = 0.0;
+    int checked = 0;
+    int rows = 0;
+    while (std::getline(table, line)) {
+        std::vector<std::string> f;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) f.push_back(field);
+        ASSERT_EQ(f.size(), 15u) << line;
+        SCOPED_TRACE(line);
+        const double latitude = std::stod(f[0]);
+        const double longitude = std::stod(f[1]);
+        const double zone = std::stod(f[2]);
+        const CivilDate date = {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5])};
+        MoonDay day{};
+        computeMoonDay(latitude, longitude, zone, date, 0.0, day);
+        expectTime(day.riseState, day.rise, f[6], worstTime, checked);
+        expectTime(day.setState, day.set, f[7], worstTime, checked);
+        expectTime(day.transitState, day.transit, f[8], worstTime, checked);
+        const double start = julianDayOfDate(date.year, date.month, date.day) - zone / 24.0;
+        const MoonPhase phase = moonPhaseAt(start + 0.5);
+        EXPECT_NEAR(phase.illumination, std::stod(f[9]), 0.005);
+        worstPhase = std::fmax(worstPhase, std::fabs(phase.illumination - std::stod(f[9])));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double apartMinutes = std::fabs(moonNextQuarter(start, quarter) - std::stod(f[11 + quarter])) * 1440.0;
+            EXPECT_LE(apartMinutes, 1.0) << quarter;
+            worstQuarter = std::fmax(worstQuarter, apartMinutes);
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 300);
+    EXPECT_GT(checked, 600);
+    RecordProperty("worst_minutes", std::to_string(worstTime));
+    RecordProperty("worst_illumination", std::to_string(worstPhase));
+    RecordProperty("worst_quarter_minutes", std::to_string(worstQuarter));
+}

@@ -1,17 +1,28 @@
-// Writes the reference table of the Moon's geocentric place from the
-// astronomy-engine ephemeris: at 400 random instants of 1900 to 2100, its
-// right ascension and declination of the true equator and equinox of date
-// (with aberration, as seen from the Earth's centre) and its distance.
+// Writes the reference tables of the Moon from the astronomy-engine
+// ephemeris:
+//   places: at 400 random instants of 1900 to 2100, its right ascension
+//     and declination of the true equator and equinox of date (with
+//     aberration, as seen from the Earth's centre) and its distance;
+//   days: at 300 random place-days (250 within 66 degrees of the equator),
+//     on the clock of the whole hours nearest the longitude, moonrise,
+//     moonset and the transit (hours from 0:00 of the date's clock; "none"
+//     when it happens on other days, "above" or "below" when the Moon
+//     stays there all day), the illuminated fraction and phase angle at
+//     12:00 of the clock, and the Julian days of the next new moon, first
+//     quarter, full moon and last quarter after 0:00.
 //
 // Regenerate, from this folder:
-//   npm install && node make_moon_fixture.mjs > ../../tests/data/moon_reference.csv
+//   npm install && node make_moon_fixture.mjs places > ../../tests/data/moon_reference.csv
+//   node make_moon_fixture.mjs days > ../../tests/data/moon_days_reference.csv
 //
-// The instant is a Julian day of universal time.
+// Instants are Julian days of universal time.
 import * as Astronomy from "astronomy-engine";
 import {makeRandom} from "./sky.mjs";
 
 const between = makeRandom(20261226);
 const julianDayOfJ2000 = 2451545.0;
+
+function places() {
 const lines = ["julian_day,right_ascension,declination,distance_km"];
 for (let i = 0; i < 400; ++i) {
     const days = between(-36525, 36525);  // 1900 to 2100
@@ -22,4 +33,48 @@ for (let i = 0; i < 400; ++i) {
     lines.push([(julianDayOfJ2000 + days).toFixed(6), (sky.ra * 15).toFixed(6), sky.dec.toFixed(6),
                 (sky.dist * Astronomy.KM_PER_AU).toFixed(1)].join(","));
 }
-console.log(lines.join("\n"));
+return lines;
+}
+
+// Hours from `start` of an event within the day after it, or null.
+const within = (start, found) => (found !== null && found.ut - start.ut < 1 ? (found.ut - start.ut) * 24 : null);
+
+function days() {
+    const dayBetween = makeRandom(20261227);
+    const lines = ["latitude,longitude,zone,year,month,day,rise,set,transit,illumination,phase_angle,new,first,full,last"];
+    for (let i = 0; i < 300; ++i) {
+        const latitude = i < 250 ? dayBetween(-66, 66) : dayBetween(66, 89) * (i % 2 === 0 ? 1 : -1);
+        const longitude = dayBetween(-180, 180);
+        const zone = Math.round(longitude / 15);
+        const [year, month, day] = [1900 + Math.floor(dayBetween(0, 201)), 1 + Math.floor(dayBetween(0, 12)),
+                                    1 + Math.floor(dayBetween(0, 28))];
+        const observer = new Astronomy.Observer(latitude, longitude, 0);
+        const start = Astronomy.MakeTime(new Date(Date.UTC(year, month - 1, day) - zone * 3600000));
+        const rise = within(start, Astronomy.SearchRiseSet(Astronomy.Body.Moon, observer, +1, start, 1));
+        const set = within(start, Astronomy.SearchRiseSet(Astronomy.Body.Moon, observer, -1, start, 1));
+        const transit = within(start, Astronomy.SearchHourAngle(Astronomy.Body.Moon, observer, 0, start, +1).time);
+        let allDay = "none";
+        if (rise === null && set === null) {
+            const sky = Astronomy.Equator(Astronomy.Body.Moon, start, observer, true, true);
+            allDay = Astronomy.Horizon(start, observer, sky.ra, sky.dec, "normal").altitude > 0 ? "above" : "below";
+        }
+        const noon = start.AddDays(0.5);
+        const light = Astronomy.Illumination(Astronomy.Body.Moon, noon);
+        const quarters = [null, null, null, null];
+        let quarter = Astronomy.SearchMoonQuarter(start);
+        while (quarters.includes(null)) {
+            if (quarters[quarter.quarter] === null) quarters[quarter.quarter] = quarter.time.ut + julianDayOfJ2000;
+            quarter = Astronomy.NextMoonQuarter(quarter);
+        }
+        const show = (hours) => (hours === null ? allDay : hours.toFixed(6));
+        lines.push([latitude.toFixed(4), longitude.toFixed(4), zone, year, month, day, show(rise), show(set),
+                    transit === null ? "none" : transit.toFixed(6), light.phase_fraction.toFixed(6),
+                    light.phase_angle.toFixed(4), ...quarters.map((q) => q.toFixed(6))].join(","));
+    }
+    return lines;
+}
+
+const which = process.argv[2];
+if (which === "places") console.log(places().join("\n"));
+else if (which === "days") console.log(days().join("\n"));
+else { console.error("usage: node make_moon_fixture.mjs places|days"); process.exit(2); }

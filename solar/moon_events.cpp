@@ -1,0 +1,184 @@
+// The Moon's day, found by stepping an hour at a time through the date on
+// its clock and bisecting each step in which the upper limb crosses the
+// horizon or the Moon crosses the meridian; the Moon moves too fast for the
+// Sun's way of solving around one transit.
+#include "solar/moon_events.h"
+
+#include "calendar/time_units.h"
+#include "solar/apparent_moon.h"
+#include "solar/apparent_sun.h"
+#include "solar/solar_constants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double k = degreesToRadians;
+constexpr double earthRadius = 6378.14;   // kilometres, equatorial
+constexpr double moonRadius = 1737.4;     // kilometres
+constexpr double kilometresPerAu = 149597870.7;
+constexpr double refraction = 34.0 / 60.0;  // degrees at the horizon
+constexpr double j2000 = 2451545.0;
+constexpr double siderealRate = 360.98564736629;  // degrees a day
+constexpr int steps = 24;                 // of an hour through the day
+constexpr int bisections = 40;            // an hour down to a few microseconds
+constexpr double fullTurn = 360.0;
+constexpr double quarterTurn = 90.0;
+
+double clampUnit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
+
+// The Moon as a place sees it.
+struct Seen {
+    double altitude;    // degrees, topocentric, unrefracted
+    double hourAngle;   // degrees, [-180, 180)
+    double semiDiameter;
+    double azimuth;     // degrees east of north
+};
+
+Seen seenFrom(double latitude, double longitude, double julianDay) {
+    const ApparentMoon moon = apparentMoon(julianDay);
+    const double sidereal = 280.46061837 + siderealRate * (julianDay - j2000);
+    Seen seen;
+    seen.hourAngle = halfTurnAngle(sidereal + longitude - moon.rightAscension);
+    const double phi = latitude * k;
+    const double delta = moon.declination * k;
+    const double h = seen.hourAngle * k;
+    const double geocentric = std::asin(clampUnit(std::sin(phi) * std::sin(delta) +
+                                                  std::cos(phi) * std::cos(delta) * std::cos(h)));
+    // The parallax lowers the Moon by up to a degree (Meeus 40).
+    const double parallax = std::asin(clampUnit(earthRadius / moon.distance));
+    seen.altitude = (geocentric - std::asin(clampUnit(std::sin(parallax) * std::cos(geocentric)))) * radiansToDegrees;
+    seen.semiDiameter = std::asin(clampUnit(moonRadius / moon.distance)) * radiansToDegrees;
+    const double fromSouth = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi));
+    seen.azimuth = std::fmod(fromSouth * radiansToDegrees + 180.0 + fullTurn, fullTurn);
+    return seen;
+}
+
+// The upper limb's height above the refracted horizon, degrees.
+double aboveHorizon(double latitude, double longitude, double julianDay, double dip) {
+    const Seen seen = seenFrom(latitude, longitude, julianDay);
+    return seen.altitude + seen.semiDiameter + refraction + dip;
+}
+
+template <typename F>
+double bisect(F value, double from, double to) {
+    const bool risingAtFrom = value(from) < 0.0;
+    for (int i = 0; i < bisections; ++i) {
+        const double middle = (from + to) / 2.0;
+        if ((value(middle) < 0.0) == risingAtFrom) {
+            from = middle;
+        } else {
+            to = middle;
+        }
+    }
+    return (from + to) / 2.0;
+}
+
+// The Sun's apparent longitude with the main perturbations by Venus,
+// Jupiter and the Moon (Meeus, Astronomical Formulae for Calculators, 18),
+// which the Sun's low-accuracy series leaves out: up to 0.008 degree, a
+// minute of a phase.
+double sunLongitude(double julianDay) {
+    constexpr double epoch1900 = 2415020.0;  // the formulae's epoch, 1900 January 0.5
+    const double t = (julianDay - epoch1900) / 36525.0;
+    const double a = 153.23 + 22518.7541 * t;
+    const double b = 216.57 + 45037.5082 * t;
+    const double c = 312.69 + 32964.3577 * t;
+    const double d = 350.74 + 445267.1142 * t;
+    const double e = 231.19 + 20.20 * t;
+    return apparentSun(julianDay).longitude + 0.00134 * std::cos(a * k) + 0.00154 * std::cos(b * k) +
+           0.00200 * std::cos(c * k) + 0.00179 * std::sin(d * k) + 0.00178 * std::sin(e * k);
+}
+
+}  // namespace
+
+void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, double& altitude,
+                         double& azimuth) {
+    const Seen seen = seenFrom(latitude, longitude, julianDay);
+    altitude = seen.altitude;
+    azimuth = seen.azimuth;
+}
+
+void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                    double horizonDip, MoonDay& day) {
+    day = MoonDay{};
+    double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
+    if (!std::isfinite(start)) start = j2000;
+    const double step = 1.0 / steps;
+    auto height = [&](double jd) { return aboveHorizon(latitude, longitude, jd, horizonDip); };
+    auto meridian = [&](double jd) { return seenFrom(latitude, longitude, jd).hourAngle; };
+    bool risen = false;
+    bool set = false;
+    bool transited = false;
+    bool everAbove = false;
+    bool everBelow = false;
+    double before = height(start);
+    double angleBefore = meridian(start);
+    for (int i = 0; i < steps; ++i) {
+        const double from = start + i * step;
+        const double to = from + step;
+        const double after = height(to);
+        const double angleAfter = meridian(to);
+        (before >= 0.0 ? everAbove : everBelow) = true;
+        if (!risen && before < 0.0 && after >= 0.0) {
+            day.rise = (bisect(height, from, to) - start) * hoursPerDay;
+            risen = true;
+        }
+        if (!set && before >= 0.0 && after < 0.0) {
+            day.set = (bisect(height, from, to) - start) * hoursPerDay;
+            set = true;
+        }
+        // The upper culmination: the hour angle passing 0 upward (its jump
+        // from +180 to -180 is the lower one).
+        if (!transited && angleBefore < 0.0 && angleAfter >= 0.0 && angleAfter - angleBefore < quarterTurn) {
+            const double at = bisect(meridian, from, to);
+            day.transit = (at - start) * hoursPerDay;
+            day.transitAltitude = seenFrom(latitude, longitude, at).altitude;
+            transited = true;
+        }
+        before = after;
+        angleBefore = angleAfter;
+    }
+    (before >= 0.0 ? everAbove : everBelow) = true;
+    const MoonState allDay = everAbove && !everBelow   ? MoonStaysAbove
+                             : everBelow && !everAbove ? MoonStaysBelow
+                                                       : MoonNoneThatDay;
+    day.riseState = risen ? MoonHappens : allDay;
+    day.setState = set ? MoonHappens : allDay;
+    day.transitState = transited ? MoonHappens : MoonNoneThatDay;
+}
+
+MoonPhase moonPhaseAt(double julianDay) {
+    const ApparentMoon moon = apparentMoon(julianDay);
+    const ApparentSun sun = apparentSun(julianDay);
+    const double leads = halfTurnAngle(moon.longitude - sunLongitude(julianDay));
+    // The elongation and the phase angle (Meeus 48.2, 48.3).
+    const double elongation =
+        std::acos(clampUnit(std::cos(moon.latitude * k) * std::cos(leads * k)));
+    const double sunDistance = sun.distance * kilometresPerAu;
+    const double phaseAngle = std::atan2(sunDistance * std::sin(elongation),
+                                         moon.distance - sunDistance * std::cos(elongation));
+    MoonPhase phase;
+    phase.phaseAngle = phaseAngle * radiansToDegrees;
+    phase.illumination = (1.0 + std::cos(phaseAngle)) / 2.0;
+    phase.waxing = leads > 0.0;
+    return phase;
+}
+
+double moonNextQuarter(double julianDay, int quarter) {
+    auto offset = [&](double jd) {
+        return halfTurnAngle(apparentMoon(jd).longitude - sunLongitude(jd) - quarter * quarterTurn);
+    };
+    constexpr double searchStep = 1.0;  // days: the offset gains about 12 degrees a day
+    constexpr int mostSteps = 32;       // more than a month
+    double from = julianDay;
+    double before = offset(from);
+    for (int i = 0; i < mostSteps; ++i) {
+        const double to = from + searchStep;
+        const double after = offset(to);
+        if (before < 0.0 && after >= 0.0 && after - before < quarterTurn) return bisect(offset, from, to);
+        from = to;
+        before = after;
+    }
+    return julianDay;
+}

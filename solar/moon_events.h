@@ -1,0 +1,51 @@
+// The Moon's day for a place and a date on its clock: rise, set and
+// transit, and its phase; and the instants of the principal phases.
+#pragma once
+
+#include "calendar/civil_days.h"
+
+// Whether a time of the Moon happens on the date, or why not.
+enum MoonState : int {
+    MoonHappens = 0,
+    MoonNoneThatDay = 1,  // it rises (or sets) on other days, not this one
+    MoonStaysAbove = 2,   // above the horizon all day
+    MoonStaysBelow = 3,   // below it all day
+};
+
+struct MoonDay {
+    // Hours from 0:00 of the date on its clock, [0, 24).
+    double rise;
+    double set;
+    double transit;
+    double transitAltitude;  // degrees, topocentric, unrefracted
+    MoonState riseState;
+    MoonState setState;
+    MoonState transitState;
+};
+
+// Rise and set are the moments the upper limb, seen from the surface (the
+// Moon's parallax taken), crosses the horizon with 34' of refraction, lowered
+// by `horizonDip` degrees; the transit is the upper culmination. Finite for
+// any finite input.
+void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                    double horizonDip, MoonDay& day);
+
+// The Moon at a Julian day of universal time, for a place: altitude
+// (topocentric, unrefracted) and azimuth east of north, degrees.
+void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, double& altitude,
+                         double& azimuth);
+
+// The phase at a Julian day of universal time: the illuminated fraction of
+// the disc (0 to 1), the phase angle (degrees, 0 full to 180 new), and
+// whether it is waxing.
+struct MoonPhase {
+    double illumination;
+    double phaseAngle;
+    bool waxing;
+};
+MoonPhase moonPhaseAt(double julianDay);
+
+// The first instant after `julianDay` (universal time) at which the Moon's
+// longitude leads the Sun's by `quarter` * 90 degrees: 0 new moon, 1 first
+// quarter, 2 full moon, 3 last quarter.
+double moonNextQuarter(double julianDay, int quarter);
