@@ -6,6 +6,7 @@
 #include "solar/apparent_moon.h"
 
 #include "solar/solar_constants.h"
+#include "solar/sun_longitude.h"
 
 #include <cmath>
 
@@ -76,45 +77,12 @@ const Term latitudeTerms[] = {
 
 constexpr double daysPerYear = 365.25;
 
-// Delta T, seconds: dynamical less universal time, by the polynomials of
-// Espenak and Meeus (2006) from 1900 to 2150 and their long-term parabola
-// outside them.
-double deltaT(double year) {
-    const double u = (year - 1820.0) / 100.0;
-    if (year < 1900.0 || year >= 2150.0) return -20.0 + 32.0 * u * u;
-    if (year < 1920.0) {
-        const double t = year - 1900.0;
-        return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - 0.000197 * t)));
-    }
-    if (year < 1941.0) {
-        const double t = year - 1920.0;
-        return 21.20 + t * (0.84493 + t * (-0.076100 + 0.0020936 * t));
-    }
-    if (year < 1961.0) {
-        const double t = year - 1950.0;
-        return 29.07 + 0.407 * t - t * t / 233.0 + t * t * t / 2547.0;
-    }
-    if (year < 1986.0) {
-        const double t = year - 1975.0;
-        return 45.45 + 1.067 * t - t * t / 260.0 - t * t * t / 718.0;
-    }
-    if (year < 2005.0) {
-        const double t = year - 2000.0;
-        return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + 0.00002373599 * t))));
-    }
-    if (year < 2050.0) {
-        const double t = year - 2000.0;
-        return 62.92 + t * (0.32217 + 0.005589 * t);
-    }
-    return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - year);
-}
-
 }  // namespace
 
 ApparentMoon apparentMoon(double julianDay) {
     double days = julianDay - j2000;
     if (std::fabs(days) < centuryBound * daysPerCentury) {
-        days += deltaT(2000.0 + days / daysPerYear) / secondsPerDay;
+        days += solarDeltaT(2000.0 + days / daysPerYear) / secondsPerDay;
     }
     if (days > centuryBound * daysPerCentury) days = centuryBound * daysPerCentury;
     if (days < -centuryBound * daysPerCentury) days = -centuryBound * daysPerCentury;

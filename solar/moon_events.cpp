@@ -8,6 +8,7 @@
 #include "solar/apparent_moon.h"
 #include "solar/apparent_sun.h"
 #include "solar/solar_constants.h"
+#include "solar/sun_longitude.h"
 
 #include <cmath>
 
@@ -74,21 +75,7 @@ double bisect(F value, double from, double to) {
     return (from + to) / 2.0;
 }
 
-// The Sun's apparent longitude with the main perturbations by Venus,
-// Jupiter and the Moon (Meeus, Astronomical Formulae for Calculators, 18),
-// which the Sun's low-accuracy series leaves out: up to 0.008 degree, a
-// minute of a phase.
-double sunLongitude(double julianDay) {
-    constexpr double epoch1900 = 2415020.0;  // the formulae's epoch, 1900 January 0.5
-    const double t = (julianDay - epoch1900) / 36525.0;
-    const double a = 153.23 + 22518.7541 * t;
-    const double b = 216.57 + 45037.5082 * t;
-    const double c = 312.69 + 32964.3577 * t;
-    const double d = 350.74 + 445267.1142 * t;
-    const double e = 231.19 + 20.20 * t;
-    return apparentSun(julianDay).longitude + 0.00134 * std::cos(a * k) + 0.00154 * std::cos(b * k) +
-           0.00200 * std::cos(c * k) + 0.00179 * std::sin(d * k) + 0.00178 * std::sin(e * k);
-}
+double sunLongitude(double julianDay) { return sunApparentLongitude(julianDay); }
 
 }  // namespace
 

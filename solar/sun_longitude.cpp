@@ -1,0 +1,167 @@
+// The Earth's heliocentric longitude by the larger terms of VSOP87 (Meeus,
+// appendix III, the Earth's L0 to L4), turned into the Sun's apparent
+// geocentric longitude (chapter 25's higher accuracy): the FK5 frame, the
+// nutation's main term and the aberration.
+#include "solar/sun_longitude.h"
+
+#include "solar/apparent_sun.h"
+#include "solar/solar_constants.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double k = degreesToRadians;
+constexpr double j2000 = 2451545.0;
+constexpr double daysPerMillennium = 365250.0;
+constexpr double daysPerYear = 365.25;
+constexpr double secondsPerDayOfTime = 86400.0;
+constexpr double arcsecondsPerDegree = 3600.0;
+constexpr double bound = 1e4;  // millennia: the series lose all meaning long before
+
+// A term A cos(B + C tau), A in 1e-8 radians.
+struct Periodic {
+    double a, b, c;
+};
+
+const Periodic l0[] = {
+    {175347046, 0, 0},
+    {3341656, 4.6692568, 6283.0758500},
+    {34894, 4.62610, 12566.15170},
+    {3497, 2.7441, 5753.3849},
+    {3418, 2.8289, 3.5231},
+    {3136, 3.6277, 77713.7715},
+    {2676, 4.4181, 7860.4194},
+    {2343, 6.1352, 3930.2097},
+    {1324, 0.7425, 11506.7698},
+    {1273, 2.0371, 529.6910},
+    {1199, 1.1096, 1577.3435},
+    {990, 5.233, 5884.927},
+    {902, 2.045, 26.298},
+    {857, 3.508, 398.149},
+    {780, 1.179, 5223.694},
+    {753, 2.533, 5507.553},
+    {505, 4.583, 18849.228},
+    {492, 4.205, 775.523},
+    {357, 2.920, 0.067},
+    {317, 5.849, 11790.629},
+    {284, 1.899, 796.298},
+    {271, 0.315, 10977.079},
+    {243, 0.345, 5486.778},
+    {206, 4.806, 2544.314},
+    {205, 1.869, 5573.143},
+    {202, 2.458, 6069.777},
+    {156, 0.833, 213.299},
+    {132, 3.411, 2942.463},
+    {126, 1.083, 20.775},
+    {115, 0.645, 0.980},
+    {103, 0.636, 4694.003},
+    {102, 0.976, 15720.839},
+    {102, 4.267, 7.114},
+    {99, 6.21, 2146.17},
+    {98, 0.68, 155.42},
+    {86, 5.98, 161000.69},
+    {85, 1.30, 6275.96},
+    {85, 3.67, 71430.70},
+    {80, 1.81, 17260.15},
+};
+
+const Periodic l1[] = {
+    {628331966747, 0, 0},
+    {206059, 2.678235, 6283.075850},
+    {4303, 2.6351, 12566.1517},
+    {425, 1.590, 3.523},
+    {119, 5.796, 26.298},
+    {109, 2.966, 1577.344},
+    {93, 2.59, 18849.23},
+    {72, 1.14, 529.69},
+    {68, 1.87, 398.15},
+    {67, 4.41, 5507.55},
+    {59, 2.89, 5223.69},
+    {56, 2.17, 155.42},
+    {45, 0.40, 796.30},
+    {36, 0.47, 775.52},
+};
+
+const Periodic l2[] = {
+    {52919, 0, 0},
+    {8720, 1.0721, 6283.0758},
+    {309, 0.867, 12566.152},
+    {27, 0.05, 3.52},
+    {16, 5.19, 26.30},
+    {16, 3.68, 155.42},
+    {10, 0.76, 18849.23},
+    {9, 2.06, 77713.77},
+};
+
+const Periodic l3[] = {
+    {289, 5.844, 6283.076},
+    {35, 0, 0},
+    {17, 5.49, 12566.15},
+};
+
+const Periodic l4[] = {
+    {114, 3.142, 0},
+    {8, 4.13, 6283.08},
+};
+
+template <int N>
+double sum(const Periodic (&terms)[N], double tau) {
+    double total = 0.0;
+    for (const Periodic& term : terms) total += term.a * std::cos(term.b + term.c * tau);
+    return total;
+}
+
+}  // namespace
+
+double solarDeltaT(double year) {
+    const double u = (year - 1820.0) / 100.0;
+    if (!(year >= 1900.0 && year < 2150.0)) return -20.0 + 32.0 * u * u;
+    if (year < 1920.0) {
+        const double t = year - 1900.0;
+        return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - 0.000197 * t)));
+    }
+    if (year < 1941.0) {
+        const double t = year - 1920.0;
+        return 21.20 + t * (0.84493 + t * (-0.076100 + 0.0020936 * t));
+    }
+    if (year < 1961.0) {
+        const double t = year - 1950.0;
+        return 29.07 + 0.407 * t - t * t / 233.0 + t * t * t / 2547.0;
+    }
+    if (year < 1986.0) {
+        const double t = year - 1975.0;
+        return 45.45 + 1.067 * t - t * t / 260.0 - t * t * t / 718.0;
+    }
+    if (year < 2005.0) {
+        const double t = year - 2000.0;
+        return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + 0.00002373599 * t))));
+    }
+    if (year < 2050.0) {
+        const double t = year - 2000.0;
+        return 62.92 + t * (0.32217 + 0.005589 * t);
+    }
+    return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - year);
+}
+
+double sunApparentLongitude(double julianDay) {
+    double days = julianDay - j2000;
+    if (std::fabs(days) < bound * daysPerMillennium) {
+        days += solarDeltaT(2000.0 + days / daysPerYear) / secondsPerDayOfTime;
+    } else {
+        days = days > 0.0 ? bound * daysPerMillennium : -bound * daysPerMillennium;
+    }
+    const double tau = days / daysPerMillennium;
+    const double earth =
+        (sum(l0, tau) + tau * (sum(l1, tau) + tau * (sum(l2, tau) + tau * (sum(l3, tau) + tau * sum(l4, tau))))) /
+        1e8;
+    const double t = tau * 10.0;  // Julian centuries
+    const double node = 125.04452 - 1934.136261 * t;
+    const double nutation = -17.20 / arcsecondsPerDegree * std::sin(node * k);
+    // The Sun is opposite the Earth; the FK5 frame moves it by -0.09033".
+    const double geometric = earth * radiansToDegrees + 180.0 - 0.09033 / arcsecondsPerDegree;
+    const double distance = apparentSun(julianDay).distance;
+    const double aberration = -20.4898 / arcsecondsPerDegree / distance;
+    const double longitude = std::fmod(geometric + nutation + aberration, 360.0);
+    return longitude < 0.0 ? longitude + 360.0 : longitude;
+}

@@ -1,0 +1,14 @@
+// The Sun's apparent ecliptic longitude to a few seconds of arc, from the
+// larger terms of the VSOP87 theory of the Earth (Meeus, Astronomical
+// Algorithms, chapter 32 and appendix III): for the Moon's phases, where
+// the Sun's low-accuracy series would move a principal phase by a minute.
+#pragma once
+
+// Degrees, [0, 360), of the true equinox of date (nutation and aberration
+// taken), at a Julian day of universal time.
+double sunApparentLongitude(double julianDay);
+
+// Delta T, seconds: dynamical less universal time in `year` (a decimal
+// year), by the polynomials of Espenak and Meeus from 1900 to 2150 and their
+// long-term parabola outside them.
+double solarDeltaT(double year);
