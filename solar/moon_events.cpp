@@ -107,6 +107,44 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
         const double after = height(to);
         const double angleAfter = meridian(to);
         (before >= 0.0 ? everAbove : everBelow) = true;
+        // The height through the step as a parabola through its ends and
+        // middle: a dip below the horizon (or a rise above it) shorter than
+        // the step shows as a turn between the ends of the same sign.
+        const double middle = height(from + step / 2.0);
+        (middle >= 0.0 ? everAbove : everBelow) = true;
+        double turnAt = -1.0;  // where the parabola turns, within the step
+        const double a = (before + after) / 2.0 - middle;
+        const double b = (after - before) / 2.0;
+        if (a != 0.0) {
+            const double x = -b / (2.0 * a);  // -1 at `from`, +1 at `to`
+            if (x > -1.0 && x < 1.0) turnAt = from + (x + 1.0) / 2.0 * step;
+        }
+        double riseFrom = from;
+        double riseTo = to;
+        double setFrom = from;
+        double setTo = to;
+        if (turnAt > 0.0 && (before >= 0.0) == (after >= 0.0)) {
+            const double turned = height(turnAt);
+            (turned >= 0.0 ? everAbove : everBelow) = true;
+            if ((turned >= 0.0) != (before >= 0.0)) {
+                // Two crossings: one on each side of the turn.
+                if (before < 0.0) {
+                    riseTo = turnAt;
+                    setFrom = turnAt;
+                } else {
+                    setTo = turnAt;
+                    riseFrom = turnAt;
+                }
+                if (!risen) {
+                    day.rise = (bisect(height, riseFrom, riseTo) - start) * hoursPerDay;
+                    risen = true;
+                }
+                if (!set) {
+                    day.set = (bisect(height, setFrom, setTo) - start) * hoursPerDay;
+                    set = true;
+                }
+            }
+        }
         if (!risen && before < 0.0 && after >= 0.0) {
             day.rise = (bisect(height, from, to) - start) * hoursPerDay;
             risen = true;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -73,7 +74,7 @@ namespace {
 double minutesApart(double hours, double otherHours) { return std::fabs(hours - otherHours) * 60.0; }
 
 // A time of the table, or the state it names.
-void expectTime(MoonState state, double hours, const std::string& want, double& worst, int& checked) {
+void expectTime(MoonState state, double hours, const std::string& want, std::vector<double>& errors) {
     if (want == "none" || want == "above" || want == "below") {
         const MoonState named = want == "none" ? MoonNoneThatDay : want == "above" ? MoonStaysAbove : MoonStaysBelow;
         EXPECT_EQ(state, named) << want;
@@ -82,8 +83,7 @@ void expectTime(MoonState state, double hours, const std::string& want, double& 
     ASSERT_EQ(state, MoonHappens) << want;
     const double apartMinutes = minutesApart(hours, std::stod(want));
     EXPECT_LE(apartMinutes, 1.0) << want;
-    worst = std::fmax(worst, apartMinutes);
-    ++checked;
+    errors.push_back(apartMinutes);
 }
 
 }  // namespace
@@ -95,10 +95,9 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
     ASSERT_TRUE(table.good());
     std::string line;
     std::getline(table, line);
-    double worstTime = 0.0;
+    std::vector<double> errors;
     double worstPhase = 0.0;
     double worstQuarter = 0.0;
-    int checked = 0;
     int rows = 0;
     while (std::getline(table, line)) {
         std::vector<std::string> f;
@@ -112,9 +111,9 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
         const CivilDate date = {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5])};
         MoonDay day{};
         computeMoonDay(latitude, longitude, zone, date, 0.0, day);
-        expectTime(day.riseState, day.rise, f[6], worstTime, checked);
-        expectTime(day.setState, day.set, f[7], worstTime, checked);
-        expectTime(day.transitState, day.transit, f[8], worstTime, checked);
+        expectTime(day.riseState, day.rise, f[6], errors);
+        expectTime(day.setState, day.set, f[7], errors);
+        expectTime(day.transitState, day.transit, f[8], errors);
         const double start = julianDayOfDate(date.year, date.month, date.day) - zone / 24.0;
         const MoonPhase phase = moonPhaseAt(start + 0.5);
         EXPECT_NEAR(phase.illumination, std::stod(f[9]), 0.005);
@@ -126,9 +125,13 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
         }
         ++rows;
     }
-    EXPECT_EQ(rows, 300);
-    EXPECT_GT(checked, 600);
-    RecordProperty("worst_minutes", std::to_string(worstTime));
+    EXPECT_EQ(rows, 2500);
+    ASSERT_GT(errors.size(), 5000u);
+    std::sort(errors.begin(), errors.end());
+    const double p99 = errors[errors.size() * 99 / 100];
+    EXPECT_LE(p99, 0.5);
+    RecordProperty("worst_minutes", std::to_string(errors.back()));
+    RecordProperty("p99_minutes", std::to_string(p99));
     RecordProperty("worst_illumination", std::to_string(worstPhase));
     RecordProperty("worst_quarter_minutes", std::to_string(worstQuarter));
 }

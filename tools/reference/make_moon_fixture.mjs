@@ -3,13 +3,14 @@
 //   places: at 400 random instants of 1900 to 2100, its right ascension
 //     and declination of the true equator and equinox of date (with
 //     aberration, as seen from the Earth's centre) and its distance;
-//   days: at 300 random place-days (250 within 66 degrees of the equator),
+//   days: at 2,500 random place-days (2,000 within 66 degrees of the equator),
 //     on the clock of the whole hours nearest the longitude, moonrise,
 //     moonset and the transit (hours from 0:00 of the date's clock; "none"
 //     when it happens on other days, "above" or "below" when the Moon
 //     stays there all day), the illuminated fraction and phase angle at
 //     12:00 of the clock, and the Julian days of the next new moon, first
-//     quarter, full moon and last quarter after 0:00.
+//     quarter, full moon and last quarter after 0:00: where the Moon's
+//     apparent longitude leads the Sun's by 0, 90, 180 and 270 degrees.
 //
 // Regenerate, from this folder:
 //   npm install && node make_moon_fixture.mjs places > ../../tests/data/moon_reference.csv
@@ -42,8 +43,8 @@ const within = (start, found) => (found !== null && found.ut - start.ut < 1 ? (f
 function days() {
     const dayBetween = makeRandom(20261227);
     const lines = ["latitude,longitude,zone,year,month,day,rise,set,transit,illumination,phase_angle,new,first,full,last"];
-    for (let i = 0; i < 300; ++i) {
-        const latitude = i < 250 ? dayBetween(-66, 66) : dayBetween(66, 89) * (i % 2 === 0 ? 1 : -1);
+    for (let i = 0; i < 2500; ++i) {
+        const latitude = i < 2000 ? dayBetween(-66, 66) : dayBetween(66, 89) * (i % 2 === 0 ? 1 : -1);
         const longitude = dayBetween(-180, 180);
         const zone = Math.round(longitude / 15);
         const [year, month, day] = [1900 + Math.floor(dayBetween(0, 201)), 1 + Math.floor(dayBetween(0, 12)),
@@ -56,16 +57,31 @@ function days() {
         let allDay = "none";
         if (rise === null && set === null) {
             const sky = Astronomy.Equator(Astronomy.Body.Moon, start, observer, true, true);
-            allDay = Astronomy.Horizon(start, observer, sky.ra, sky.dec, "normal").altitude > 0 ? "above" : "below";
+            // The upper limb, refracted, as the rise and set are found.
+            const limb = Astronomy.Horizon(start, observer, sky.ra, sky.dec, "normal").altitude + 0.2725 * 0.951;
+            allDay = limb > 0 ? "above" : "below";
         }
         const noon = start.AddDays(0.5);
         const light = Astronomy.Illumination(Astronomy.Body.Moon, noon);
-        const quarters = [null, null, null, null];
-        let quarter = Astronomy.SearchMoonQuarter(start);
-        while (quarters.includes(null)) {
-            if (quarters[quarter.quarter] === null) quarters[quarter.quarter] = quarter.time.ut + julianDayOfJ2000;
-            quarter = Astronomy.NextMoonQuarter(quarter);
-        }
+        // The principal phases as the apparent longitudes of both give them
+        // (the Sun's with its aberration, as almanacs take it; the engine's
+        // own MoonPhase leaves it out, some forty seconds of a phase).
+        const quarters = [0, 1, 2, 3].map((q) => {
+            const offset = (time) => {
+                const leads = Astronomy.EclipticGeoMoon(time).lon - Astronomy.SunPosition(time).elon - 90 * q;
+                return ((leads % 360) + 540) % 360 - 180;
+            };
+            for (let d = 0; d < 32; ++d) {
+                const t1 = start.AddDays(d);
+                const t2 = start.AddDays(d + 1);
+                const a = offset(t1);
+                const b = offset(t2);
+                if (a < 0 && b >= 0 && b - a < 90) {
+                    return Astronomy.Search(offset, t1, t2, {dtToleranceSeconds: 0.01}).ut + julianDayOfJ2000;
+                }
+            }
+            return NaN;
+        });
         const show = (hours) => (hours === null ? allDay : hours.toFixed(6));
         lines.push([latitude.toFixed(4), longitude.toFixed(4), zone, year, month, day, show(rise), show(set),
                     transit === null ? "none" : transit.toFixed(6), light.phase_fraction.toFixed(6),
