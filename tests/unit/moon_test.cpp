@@ -135,3 +135,37 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
     RecordProperty("worst_illumination", std::to_string(worstPhase));
     RecordProperty("worst_quarter_minutes", std::to_string(worstQuarter));
 }
+
+// The Moon at a moment, seen from a place: within 0.02 degrees of altitude,
+// and of azimuth wherever it stands within 70 degrees of the horizon (near
+// the zenith or the nadir a small error of place is a large one of
+// azimuth).
+TEST(MoonMoments, AgreeWithTheEphemeris) {
+    std::ifstream table(DAYMARKS_TEST_DATA "/moon_moment_reference.csv");
+    ASSERT_TRUE(table.good());
+    std::string line;
+    std::getline(table, line);
+    int rows = 0;
+    double worstAltitude = 0.0;
+    double worstAzimuth = 0.0;
+    while (std::getline(table, line)) {
+        std::vector<double> f;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) f.push_back(std::stod(field));
+        ASSERT_EQ(f.size(), 5u) << line;
+        double altitude = 0.0;
+        double azimuth = 0.0;
+        moonAltitudeAzimuth(f[0], f[1], f[2], altitude, azimuth);
+        EXPECT_NEAR(altitude, f[3], 0.02) << line;
+        worstAltitude = std::fmax(worstAltitude, std::fabs(altitude - f[3]));
+        if (std::fabs(f[3]) < 70.0) {
+            const double apartAzimuth = std::fabs(std::remainder(azimuth - f[4], 360.0));
+            EXPECT_LE(apartAzimuth, 0.02) << line;
+            worstAzimuth = std::fmax(worstAzimuth, apartAzimuth);
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 400);
+    RecordProperty("worst_altitude", std::to_string(worstAltitude));
+    RecordProperty("worst_azimuth", std::to_string(worstAzimuth));
+}

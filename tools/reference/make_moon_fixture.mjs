@@ -10,11 +10,14 @@
 //     stays there all day), the illuminated fraction and phase angle at
 //     12:00 of the clock, and the Julian days of the next new moon, first
 //     quarter, full moon and last quarter after 0:00: where the Moon's
-//     apparent longitude leads the Sun's by 0, 90, 180 and 270 degrees.
+//     apparent longitude leads the Sun's by 0, 90, 180 and 270 degrees;
+//   moments: at 400 random moments and places, the Moon's altitude
+//     (topocentric, unrefracted) and azimuth.
 //
 // Regenerate, from this folder:
 //   npm install && node make_moon_fixture.mjs places > ../../tests/data/moon_reference.csv
 //   node make_moon_fixture.mjs days > ../../tests/data/moon_days_reference.csv
+//   node make_moon_fixture.mjs moments > ../../tests/data/moon_moment_reference.csv
 //
 // Instants are Julian days of universal time.
 import * as Astronomy from "astronomy-engine";
@@ -90,7 +93,25 @@ function days() {
     return lines;
 }
 
+function moments() {
+    const momentBetween = makeRandom(20261228);
+    const lines = ["latitude,longitude,julian_day,altitude,azimuth"];
+    for (let i = 0; i < 400; ++i) {
+        const latitude = i < 360 ? momentBetween(-66, 66) : momentBetween(66, 89.9) * (i % 2 === 0 ? 1 : -1);
+        const longitude = momentBetween(-180, 180);
+        const days = momentBetween(-36525, 36525);
+        const time = Astronomy.MakeTime(days);
+        const observer = new Astronomy.Observer(latitude, longitude, 0);
+        const sky = Astronomy.Equator(Astronomy.Body.Moon, time, observer, true, true);
+        const seen = Astronomy.Horizon(time, observer, sky.ra, sky.dec);
+        lines.push([latitude.toFixed(4), longitude.toFixed(4), (julianDayOfJ2000 + days).toFixed(6),
+                    seen.altitude.toFixed(6), seen.azimuth.toFixed(6)].join(","));
+    }
+    return lines;
+}
+
 const which = process.argv[2];
 if (which === "places") console.log(places().join("\n"));
 else if (which === "days") console.log(days().join("\n"));
-else { console.error("usage: node make_moon_fixture.mjs places|days"); process.exit(2); }
+else if (which === "moments") console.log(moments().join("\n"));
+else { console.error("usage: node make_moon_fixture.mjs places|days|moments"); process.exit(2); }
