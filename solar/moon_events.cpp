@@ -22,7 +22,7 @@ constexpr double refraction = 34.0 / 60.0;  // degrees at the horizon
 constexpr double j2000 = 2451545.0;
 constexpr double siderealRate = 360.98564736629;  // degrees a day
 constexpr int steps = 24;                 // of an hour through the day
-constexpr int bisections = 40;            // an hour down to a few microseconds
+constexpr int bisections = 24;            // an hour down to a fifth of a millisecond
 constexpr double fullTurn = 360.0;
 constexpr double quarterTurn = 90.0;
 
@@ -36,8 +36,67 @@ struct Seen {
     double azimuth;     // degrees east of north
 };
 
-Seen seenFrom(double latitude, double longitude, double julianDay) {
+// The Moon's place through a day, taken every few hours and interpolated
+// between (four points, a cubic), so that the hundreds of times a day is
+// searched cost a few operations each instead of the series.
+constexpr int trackPoints = 7;
+constexpr double trackStep = 6.0 / 24.0;  // days
+struct Track {
+    double first;  // Julian day of the first point
+    double ra[trackPoints];  // degrees, unwrapped
+    double dec[trackPoints];
+    double distance[trackPoints];
+};
+
+Track trackFrom(double start) {
+    Track track;
+    track.first = start - trackStep;
+    for (int i = 0; i < trackPoints; ++i) {
+        const ApparentMoon moon = apparentMoon(track.first + i * trackStep);
+        track.ra[i] = moon.rightAscension;
+        if (i > 0) track.ra[i] = track.ra[i - 1] + halfTurnAngle(track.ra[i] - track.ra[i - 1]);
+        track.dec[i] = moon.declination;
+        track.distance[i] = moon.distance;
+    }
+    return track;
+}
+
+// Lagrange's cubic through the four points around `x` (in steps from the
+// first point).
+double cubic(const double (&values)[trackPoints], double x) {
+    int base = static_cast<int>(std::floor(x)) - 1;
+    if (base < 0) base = 0;
+    if (base > trackPoints - 4) base = trackPoints - 4;
+    double total = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        double weight = 1.0;
+        for (int j = 0; j < 4; ++j) {
+            if (j != i) weight *= (x - (base + j)) / (i - j);
+        }
+        total += weight * values[base + i];
+    }
+    return total;
+}
+
+struct Place {
+    double rightAscension;
+    double declination;
+    double distance;
+};
+
+Place placeOn(const Track* track, double julianDay) {
+    if (track != nullptr) {
+        const double x = (julianDay - track->first) / trackStep;
+        if (x >= 0.0 && x <= trackPoints - 1) {
+            return {cubic(track->ra, x), cubic(track->dec, x), cubic(track->distance, x)};
+        }
+    }
     const ApparentMoon moon = apparentMoon(julianDay);
+    return {moon.rightAscension, moon.declination, moon.distance};
+}
+
+Seen seenFrom(double latitude, double longitude, double julianDay, const Track* track = nullptr) {
+    const Place moon = placeOn(track, julianDay);
     const double sidereal = 280.46061837 + siderealRate * (julianDay - j2000);
     Seen seen;
     seen.hourAngle = halfTurnAngle(sidereal + longitude - moon.rightAscension);
@@ -56,8 +115,8 @@ Seen seenFrom(double latitude, double longitude, double julianDay) {
 }
 
 // The upper limb's height above the refracted horizon, degrees.
-double aboveHorizon(double latitude, double longitude, double julianDay, double dip) {
-    const Seen seen = seenFrom(latitude, longitude, julianDay);
+double aboveHorizon(double latitude, double longitude, double julianDay, double dip, const Track& track) {
+    const Seen seen = seenFrom(latitude, longitude, julianDay, &track);
     return seen.altitude + seen.semiDiameter + refraction + dip;
 }
 
@@ -92,8 +151,9 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
     if (!std::isfinite(start)) start = j2000;
     const double step = 1.0 / steps;
-    auto height = [&](double jd) { return aboveHorizon(latitude, longitude, jd, horizonDip); };
-    auto meridian = [&](double jd) { return seenFrom(latitude, longitude, jd).hourAngle; };
+    const Track track = trackFrom(start);
+    auto height = [&](double jd) { return aboveHorizon(latitude, longitude, jd, horizonDip, track); };
+    auto meridian = [&](double jd) { return seenFrom(latitude, longitude, jd, &track).hourAngle; };
     bool risen = false;
     bool set = false;
     bool transited = false;
@@ -158,7 +218,7 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
         if (!transited && angleBefore < 0.0 && angleAfter >= 0.0 && angleAfter - angleBefore < quarterTurn) {
             const double at = bisect(meridian, from, to);
             day.transit = (at - start) * hoursPerDay;
-            day.transitAltitude = seenFrom(latitude, longitude, at).altitude;
+            day.transitAltitude = seenFrom(latitude, longitude, at, &track).altitude;
             transited = true;
         }
         before = after;
