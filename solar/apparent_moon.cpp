@@ -33,7 +33,7 @@ struct Term {
 };
 
 // Longitude and distance (table 47.A).
-const Term longitudeTerms[] = {
+constexpr Term longitudeTerms[] = {
     {0, 0, 1, 0, 6288774, -20905355}, {2, 0, -1, 0, 1274027, -3699111}, {2, 0, 0, 0, 658314, -2955968},
     {0, 0, 2, 0, 213618, -569925},    {0, 1, 0, 0, -185116, 48888},     {0, 0, 0, 2, -114332, -3149},
     {2, 0, -2, 0, 58793, 246158},     {2, -1, -1, 0, 57066, -152138},   {2, 0, 1, 0, 53322, -170733},
@@ -57,7 +57,7 @@ const Term longitudeTerms[] = {
 };
 
 // Latitude (table 47.B).
-const Term latitudeTerms[] = {
+constexpr Term latitudeTerms[] = {
     {0, 0, 0, 1, 5128122, 0}, {0, 0, 1, 1, 280602, 0},  {0, 0, 1, -1, 277693, 0}, {2, 0, 0, -1, 173237, 0},
     {2, 0, -1, 1, 55413, 0},  {2, 0, -1, -1, 46271, 0}, {2, 0, 0, 1, 32573, 0},   {0, 0, 2, 1, 17198, 0},
     {2, 0, 1, -1, 9266, 0},   {0, 0, 2, -1, 8822, 0},   {2, -1, 0, -1, 8216, 0},  {2, 0, -2, -1, 4324, 0},
@@ -76,6 +76,53 @@ const Term latitudeTerms[] = {
 };
 
 constexpr double daysPerYear = 365.25;
+
+// The sines and cosines of an argument's multiples, -4 to 4 times it (the
+// largest multiple in the tables), by index multiple + 4.
+constexpr int mostMultiple = 4;
+struct Angle {
+    double sine;
+    double cosine;
+};
+struct Multiples {
+    Angle of[2 * mostMultiple + 1];
+};
+
+Angle sumOf(const Angle& a, const Angle& b) {
+    return {a.sine * b.cosine + a.cosine * b.sine, a.cosine * b.cosine - a.sine * b.sine};
+}
+
+Multiples multiplesOf(double radians) {
+    Multiples multiples;
+    const Angle once = {std::sin(radians), std::cos(radians)};
+    multiples.of[mostMultiple] = {0.0, 1.0};
+    for (int n = 1; n <= mostMultiple; ++n) {
+        const Angle up = sumOf(multiples.of[mostMultiple + n - 1], once);
+        multiples.of[mostMultiple + n] = up;
+        multiples.of[mostMultiple - n] = {-up.sine, up.cosine};
+    }
+    return multiples;
+}
+
+template <int count>
+constexpr bool multiplesWithin(const Term (&terms)[count]) {
+    for (const Term& t : terms) {
+        const int multiples[] = {t.d, t.m, t.mPrime, t.f};
+        for (int n : multiples) {
+            if (n < -mostMultiple || n > mostMultiple) return false;
+        }
+    }
+    return true;
+}
+static_assert(multiplesWithin(longitudeTerms) && multiplesWithin(latitudeTerms),
+              "every multiple of an argument has its sine and cosine");
+
+// The sine and cosine of a term's argument, D d + M m + M' m' + F f.
+Angle angleOf(const Term& term, const Multiples (&multiples)[4]) {
+    const Angle dm = sumOf(multiples[0].of[mostMultiple + term.d], multiples[1].of[mostMultiple + term.m]);
+    const Angle dmm = sumOf(dm, multiples[2].of[mostMultiple + term.mPrime]);
+    return sumOf(dmm, multiples[3].of[mostMultiple + term.f]);
+}
 
 }  // namespace
 
@@ -100,19 +147,23 @@ ApparentMoon apparentMoon(double julianDay) {
     // The decreasing eccentricity of the Earth's orbit (47.6).
     const double e = 1.0 - 0.002516 * t - 0.0000074 * t * t;
 
+    // Each term's sine and cosine from those of the multiples of the four
+    // arguments, by the addition formulas: three products a term in place
+    // of two calls, a quarter of the series' cost.
+    const Multiples multiples[4] = {multiplesOf(d * k), multiplesOf(m * k), multiplesOf(mPrime * k),
+                                    multiplesOf(f * k)};
     double sumL = 0.0;
     double sumR = 0.0;
     for (const Term& term : longitudeTerms) {
-        const double argument = (term.d * d + term.m * m + term.mPrime * mPrime + term.f * f) * k;
+        const Angle angle = angleOf(term, multiples);
         const double factor = term.m == 0 ? 1.0 : term.m == 1 || term.m == -1 ? e : e * e;
-        sumL += factor * term.sine * std::sin(argument);
-        sumR += factor * term.cosine * std::cos(argument);
+        sumL += factor * term.sine * angle.sine;
+        sumR += factor * term.cosine * angle.cosine;
     }
     double sumB = 0.0;
     for (const Term& term : latitudeTerms) {
-        const double argument = (term.d * d + term.m * m + term.mPrime * mPrime + term.f * f) * k;
         const double factor = term.m == 0 ? 1.0 : term.m == 1 || term.m == -1 ? e : e * e;
-        sumB += factor * term.sine * std::sin(argument);
+        sumB += factor * term.sine * angleOf(term, multiples).sine;
     }
     // Venus, Jupiter and the Earth's flattening.
     sumL += 3958.0 * std::sin(a1 * k) + 1962.0 * std::sin((meanLongitude - f) * k) + 318.0 * std::sin(a2 * k);

@@ -48,11 +48,39 @@ struct Track {
     double distance[trackPoints];
 };
 
+// The Moon's places already worked out, by instant. The track's points
+// stand on a fixed grid of universal time, so the days of a table share
+// four of each day's seven, and a place is the same whichever day asked
+// for it first.
+constexpr int rememberedRoom = 16;
+struct Remembered {
+    double julianDay[rememberedRoom];
+    ApparentMoon moon[rememberedRoom];
+    int used;
+    int next;
+};
+Remembered remembered{};
+
+ApparentMoon moonOnGrid(double julianDay) {
+    for (int i = 0; i < remembered.used; ++i) {
+        if (remembered.julianDay[i] == julianDay) return remembered.moon[i];
+    }
+    const ApparentMoon moon = apparentMoon(julianDay);
+    const int at = remembered.next;
+    remembered.julianDay[at] = julianDay;
+    remembered.moon[at] = moon;
+    remembered.next = (at + 1) % rememberedRoom;
+    if (remembered.used < rememberedRoom) ++remembered.used;
+    return moon;
+}
+
+// A track over the day from `start`: the grid point before it, less a
+// step, through six steps on (a day and a half).
 Track trackFrom(double start) {
     Track track;
-    track.first = start - trackStep;
+    track.first = std::floor(start / trackStep) * trackStep - trackStep;
     for (int i = 0; i < trackPoints; ++i) {
-        const ApparentMoon moon = apparentMoon(track.first + i * trackStep);
+        const ApparentMoon moon = moonOnGrid(track.first + i * trackStep);
         track.ra[i] = moon.rightAscension;
         if (i > 0) track.ra[i] = track.ra[i - 1] + halfTurnAngle(track.ra[i] - track.ra[i - 1]);
         track.dec[i] = moon.declination;
@@ -62,20 +90,32 @@ Track trackFrom(double start) {
 }
 
 // Lagrange's cubic through the four points around `x` (in steps from the
-// first point).
-double cubic(const double (&values)[trackPoints], double x) {
-    int base = static_cast<int>(std::floor(x)) - 1;
-    if (base < 0) base = 0;
-    if (base > trackPoints - 4) base = trackPoints - 4;
-    double total = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        double weight = 1.0;
-        for (int j = 0; j < 4; ++j) {
-            if (j != i) weight *= (x - (base + j)) / (i - j);
-        }
-        total += weight * values[base + i];
-    }
-    return total;
+// first point): the four weights, and where they start.
+struct Weights {
+    int base;
+    double of[4];
+};
+
+Weights weightsAt(double x) {
+    Weights w;
+    w.base = static_cast<int>(std::floor(x)) - 1;
+    if (w.base < 0) w.base = 0;
+    if (w.base > trackPoints - 4) w.base = trackPoints - 4;
+    const double u = x - w.base;  // 0 to 3 across the four points
+    const double u0 = u;
+    const double u1 = u - 1.0;
+    const double u2 = u - 2.0;
+    const double u3 = u - 3.0;
+    w.of[0] = -u1 * u2 * u3 / 6.0;
+    w.of[1] = u0 * u2 * u3 / 2.0;
+    w.of[2] = -u0 * u1 * u3 / 2.0;
+    w.of[3] = u0 * u1 * u2 / 6.0;
+    return w;
+}
+
+double cubic(const double (&values)[trackPoints], const Weights& w) {
+    return w.of[0] * values[w.base] + w.of[1] * values[w.base + 1] + w.of[2] * values[w.base + 2] +
+           w.of[3] * values[w.base + 3];
 }
 
 struct Place {
@@ -88,14 +128,16 @@ Place placeOn(const Track* track, double julianDay) {
     if (track != nullptr) {
         const double x = (julianDay - track->first) / trackStep;
         if (x >= 0.0 && x <= trackPoints - 1) {
-            return {cubic(track->ra, x), cubic(track->dec, x), cubic(track->distance, x)};
+            const Weights w = weightsAt(x);
+            return {cubic(track->ra, w), cubic(track->dec, w), cubic(track->distance, w)};
         }
     }
     const ApparentMoon moon = apparentMoon(julianDay);
     return {moon.rightAscension, moon.declination, moon.distance};
 }
 
-Seen seenFrom(double latitude, double longitude, double julianDay, const Track* track = nullptr) {
+Seen seenFrom(double latitude, double longitude, double julianDay, const Track* track = nullptr,
+             bool withAzimuth = false) {
     const Place moon = placeOn(track, julianDay);
     const double sidereal = 280.46061837 + siderealRate * (julianDay - j2000);
     Seen seen;
@@ -109,6 +151,8 @@ Seen seenFrom(double latitude, double longitude, double julianDay, const Track* 
     const double parallax = std::asin(clampUnit(earthRadius / moon.distance));
     seen.altitude = (geocentric - std::asin(clampUnit(std::sin(parallax) * std::cos(geocentric)))) * radiansToDegrees;
     seen.semiDiameter = std::asin(clampUnit(moonRadius / moon.distance)) * radiansToDegrees;
+    seen.azimuth = 0.0;
+    if (!withAzimuth) return seen;
     const double fromSouth = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi));
     seen.azimuth = std::fmod(fromSouth * radiansToDegrees + 180.0 + fullTurn, fullTurn);
     return seen;
@@ -120,18 +164,36 @@ double aboveHorizon(double latitude, double longitude, double julianDay, double 
     return seen.altitude + seen.semiDiameter + refraction + dip;
 }
 
+// The root of `value` between `from` and `to`, where it changes sign: false
+// position with the Illinois step (the end that stays has its value halved),
+// a handful of evaluations to a hundredth of a second.
 template <typename F>
 double bisect(F value, double from, double to) {
-    const bool risingAtFrom = value(from) < 0.0;
-    for (int i = 0; i < bisections; ++i) {
-        const double middle = (from + to) / 2.0;
-        if ((value(middle) < 0.0) == risingAtFrom) {
-            from = middle;
+    constexpr double closeEnough = 1e-7;  // days
+    double a = from;
+    double b = to;
+    double fa = value(a);
+    double fb = value(b);
+    if (fa == 0.0) return a;
+    if (fb == 0.0 || (fa < 0.0) == (fb < 0.0)) return b;
+    int kept = 0;  // which end stayed last: -1 a, +1 b
+    for (int i = 0; i < bisections && b - a > closeEnough; ++i) {
+        const double c = b - fb * (b - a) / (fb - fa);
+        const double fc = value(c);
+        if (fc == 0.0) return c;
+        if ((fc < 0.0) == (fa < 0.0)) {
+            a = c;
+            fa = fc;
+            if (kept == 1) fb /= 2.0;
+            kept = 1;
         } else {
-            to = middle;
+            b = c;
+            fb = fc;
+            if (kept == -1) fa /= 2.0;
+            kept = -1;
         }
     }
-    return (from + to) / 2.0;
+    return b - fb * (b - a) / (fb - fa);
 }
 
 double sunLongitude(double julianDay) { return sunApparentLongitude(julianDay); }
@@ -140,7 +202,7 @@ double sunLongitude(double julianDay) { return sunApparentLongitude(julianDay); 
 
 void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, double& altitude,
                          double& azimuth) {
-    const Seen seen = seenFrom(latitude, longitude, julianDay);
+    const Seen seen = seenFrom(latitude, longitude, julianDay, nullptr, true);
     altitude = seen.altitude;
     azimuth = seen.azimuth;
 }
@@ -250,20 +312,78 @@ MoonPhase moonPhaseAt(double julianDay) {
     return phase;
 }
 
-double moonNextQuarter(double julianDay, int quarter) {
-    auto offset = [&](double jd) {
-        return halfTurnAngle(apparentMoon(jd).longitude - sunLongitude(jd) - quarter * quarterTurn);
-    };
-    constexpr double searchStep = 1.0;  // days: the offset gains about 12 degrees a day
-    constexpr int mostSteps = 32;       // more than a month
-    double from = julianDay;
-    double before = offset(from);
-    for (int i = 0; i < mostSteps; ++i) {
-        const double to = from + searchStep;
-        const double after = offset(to);
-        if (before < 0.0 && after >= 0.0 && after - before < quarterTurn) return bisect(offset, from, to);
-        from = to;
-        before = after;
+namespace {
+
+// How far the Moon's longitude leads the Sun's past a quarter's, degrees,
+// [-180, 180).
+double pastQuarter(double julianDay, int quarter) {
+    return halfTurnAngle(apparentMoon(julianDay).longitude - sunLongitude(julianDay) - quarter * quarterTurn);
+}
+
+// The last answer for each quarter: the first instant after `from` is
+// `at`, and so it is for every instant between them.
+struct QuarterFound {
+    double from;
+    double at;
+};
+QuarterFound quartersFound[4] = {{1.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}};
+
+// The quarter solved by the secant from where the mean synodic rate puts
+// it: five or six steps to a millisecond.
+double solveQuarter(double julianDay, int quarter) {
+    constexpr double meanRate = fullTurn / 29.530588853;  // degrees a day the Moon gains on the Sun
+    constexpr double closeEnough = 1e-8;                   // days
+    constexpr int mostSteps = 12;
+    double togo = -pastQuarter(julianDay, quarter);
+    if (togo <= 0.0) togo += fullTurn;
+    for (int month = 0; month < 2; ++month) {
+        double t0 = julianDay + togo / meanRate + month * fullTurn / meanRate;
+        double f0 = pastQuarter(t0, quarter);
+        double t1 = t0 - f0 / meanRate;
+        for (int i = 0; i < mostSteps && std::fabs(t1 - t0) > closeEnough; ++i) {
+            const double f1 = pastQuarter(t1, quarter);
+            const double t2 = f1 != f0 ? t1 - f1 * (t1 - t0) / (f1 - f0) : t1;
+            t0 = t1;
+            f0 = f1;
+            t1 = t2;
+        }
+        // Started just after a quarter, the estimate may fall back on it.
+        if (t1 > julianDay && std::isfinite(t1)) return t1;
     }
     return julianDay;
+}
+
+}  // namespace
+
+double moonNextQuarter(double julianDay, int quarter) {
+    if (quarter < 0 || quarter > 3) quarter = 0;
+    QuarterFound& found = quartersFound[quarter];
+    if (julianDay >= found.from && julianDay < found.at) return found.at;
+    const double at = solveQuarter(julianDay, quarter);
+    found = {julianDay, at};
+    return at;
+}
+
+MoonPhaseName moonPhaseNameAt(double julianDay) {
+    const double leads = halfTurnAngle(apparentMoon(julianDay).longitude - sunLongitude(julianDay));
+    const double fromNew = leads < 0.0 ? leads + fullTurn : leads;
+    const int nearest = static_cast<int>(std::floor(fromNew / quarterTurn + 0.5)) % 4;
+    constexpr double withinDays = 1.0;
+    if (moonNextQuarter(julianDay - withinDays, nearest) <= julianDay + withinDays) {
+        return static_cast<MoonPhaseName>(2 * nearest);
+    }
+    return static_cast<MoonPhaseName>(2 * static_cast<int>(fromNew / quarterTurn) + 1);
+}
+
+const char* moonPhaseWord(MoonPhaseName name) {
+    switch (name) {
+    case MoonNew: return "new";
+    case MoonWaxingCrescent: return "waxing_crescent";
+    case MoonFirstQuarter: return "first_quarter";
+    case MoonWaxingGibbous: return "waxing_gibbous";
+    case MoonFull: return "full";
+    case MoonWaningGibbous: return "waning_gibbous";
+    case MoonLastQuarter: return "last_quarter";
+    default: return "waning_crescent";
+    }
 }

@@ -49,3 +49,21 @@ MoonPhase moonPhaseAt(double julianDay);
 // longitude leads the Sun's by `quarter` * 90 degrees: 0 new moon, 1 first
 // quarter, 2 full moon, 3 last quarter.
 double moonNextQuarter(double julianDay, int quarter);
+
+// The phase's name at a Julian day of universal time: a principal phase's
+// within a day of it, else the crescent or gibbous between.
+enum MoonPhaseName : int {
+    MoonNew = 0,
+    MoonWaxingCrescent,
+    MoonFirstQuarter,
+    MoonWaxingGibbous,
+    MoonFull,
+    MoonWaningGibbous,
+    MoonLastQuarter,
+    MoonWaningCrescent,
+};
+MoonPhaseName moonPhaseNameAt(double julianDay);
+
+// "new", "waxing_crescent", "first_quarter", "waxing_gibbous", "full",
+// "waning_gibbous", "last_quarter", "waning_crescent".
+const char* moonPhaseWord(MoonPhaseName name);
