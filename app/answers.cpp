@@ -139,7 +139,7 @@ const AnswerRow answerRows[] = {
       {AskItem, 0, "draws every event of the days, so takes no print option"}}},
     {"/ics", AskIcs, 0, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
      {{AskJson, 0, "is a calendar, so not with /json"},
-      {AskItem, AskClockItem, "puts times of the day in a calendar, such as /sunrise or /civilpm"}}},
+      {AskItem, AskCalendarItem, "puts times of the day in a calendar, such as /sunrise or /civilpm"}}},
     {"/is:", AskIs, 0, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
      {{AskShape | AskWait | AskItem, 0,
        "answers with its status alone, so not with /json, /days, /ics, /svg, /wait or a print option"}}},
@@ -163,6 +163,9 @@ const GeneralConflict generalConflicts[] = {
     {AskChosenItem, {0, AskAltitude | AskAltitudes, "need /altitude:DEG"}, "/altitudeam and /altitudepm"},
     {AskChosenItem | AskAltitudes, {0, 0, "take one /altitude:DEG, not a list"}, "/altitudeam and /altitudepm"},
     {AskWaitShape, {0, AskWait, "need /wait"}, "/notbefore, /notafter, /late and /next"},
+    {AskMoon, {AskItem, 0, "adds the Moon to a whole answer, so not with a print option"}, "/moon"},
+    {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics, so not with /svg, /wait, /watch or /is:"}, "/moon"},
+    {AskMoon, {0, AskJson | AskDays | AskIcs, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it"}, "/moon"},
 };
 
 bool holds(const Conflict& conflict, unsigned asks) {
@@ -193,8 +196,11 @@ unsigned answerAsks(const RunRequest& request) {
     if (request.watch) asks |= AskWatch;
     if (request.isPhases != 0) asks |= AskIs;
     if (request.itemKind != ItemKind::None) asks |= AskItem;
+    if (request.moon) asks |= AskMoon;
     if (runSelectsEvent(request)) {
-        if (sunIsClockTime(request.itemEvent)) asks |= AskClockItem;
+        const SunEventRow& item = sunEventRow(request.itemEvent);
+        if (sunIsClockTime(request.itemEvent)) asks |= AskClockItem | AskCalendarItem;
+        if (item.body == BodyMoon && item.kind == SunWord) asks |= AskCalendarItem;
         if (sunEventRow(request.itemEvent).rule == PreciseChosen) asks |= AskChosenItem;
     }
     if (request.notBeforeGiven || request.notAfterGiven || request.lateGiven || request.next) asks |= AskWaitShape;

@@ -23,6 +23,8 @@ enum AnswerAsk : unsigned {
     AskAltitude = 1u << 10,    // one altitude chosen
     AskAltitudes = 1u << 11,   // several
     AskWatch = 1u << 12,
+    AskMoon = 1u << 13,          // "/moon"
+    AskCalendarItem = 1u << 14,  // a print option a calendar holds: a time, or the Moon's phase
     AskShape = AskJson | AskDays | AskIcs | AskSvg,
 };
 

@@ -104,6 +104,7 @@ const OptionRow optionRows[] = {
     flag("Svg", OptionFlag::Svg, "Draws the days' night, twilights and day as one SVG picture."),
     valued("Days", readDays, 1, mostDays, "N", "takes a whole number of days from %g to %g",
            "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
+    flag("Moon", OptionFlag::Moon, "Adds the Moon's times and phase to /Json, /Days and /Ics."),
     explained(valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG", nullptr,
                      "Adds the times the Sun's centre crosses DEG degrees."),
               explainAltitude),
@@ -151,6 +152,7 @@ ItemKind itemKindOf(SunValueKind kind) {
     switch (kind) {
     case SunDegrees: return ItemKind::Angle;
     case SunWord: return ItemKind::Word;
+    case SunFraction: return ItemKind::Percent;
     default: return ItemKind::Time;
     }
 }
@@ -193,7 +195,10 @@ void writeHelpLine(const OptionRow& row) {
                      : reportFormat(line, reportLineWidth, "/%s%s%s", row.name,
                                     row.valueName != nullptr ? ":" : "",
                                     row.valueName != nullptr ? row.valueName : "");
-    while (length < helpColumn) line[length++] = ' ';
+    // One blank at least after a name as long as the column.
+    do {
+        line[length++] = ' ';
+    } while (length < helpColumn);
     line[length] = '\0';
     consoleWriteOutput(line);
     reportFormat(line, reportLineWidth, row.help, row.low, row.high);

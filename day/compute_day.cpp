@@ -5,6 +5,7 @@
 #include "zone/zone_of_date.h"
 #include "calendar/time_units.h"
 #include "solar/almanac_day.h"
+#include "solar/moon_events.h"
 #include "solar/precise_events.h"
 
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
@@ -26,6 +27,12 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
         computePreciseSunEvents(request.latitude, request.longitude, zoneHours, date, ask, day.sun);
     } else {
         computeAlmanacSunDay(request.latitude, request.longitude, zoneHours, date, day.sun);
+    }
+    if (runAsked(request).moon) {
+        MoonDay moon;
+        computeMoonAnswer(request.latitude, request.longitude, zoneHours, date, preciseHorizonDip(request.elevation),
+                          request.momentGiven, request.momentHours, moon);
+        sunDayTakeMoon(moon, day.sun);
     }
     return day;
 }

@@ -113,19 +113,30 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
     putLine(out, "CALSCALE:GREGORIAN");
     char place[reportLineWidth + 1];
     reportPlaceText(request, place, ' ');
-    reportFormat(line, lineRoom, "X-WR-CALNAME:The Sun at %s", place);
+    // Named for what it holds.
+    const bool moonItem = runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
+    const char* holds = moonItem ? "The Moon" : request.moon ? "The Sun and the Moon" : "The Sun";
+    reportFormat(line, lineRoom, "X-WR-CALNAME:%s at %s", holds, place);
     putLine(out, line);
 }
 
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
-    if (runSelectsEvent(request)) {
+    const bool phases = runSelectsEvent(request) && sunEventRow(request.itemEvent).kind == SunWord;
+    if (runSelectsEvent(request) && !phases) {
         putEvent(request, day, request.itemEvent, out);
         return;
     }
     // The rows a calendar holds of itself, and with several chosen
-    // altitudes every crossing of each.
+    // altitudes every crossing of each; with the Moon, each principal phase
+    // on the day it falls on. The Moon's phase alone is its principal
+    // phases.
+    const SunAsked asked = runAsked(request);
     for (const SunEventRow& row : sunEventRows) {
-        if (row.calendar || (row.rule == PreciseChosen && row.slot < request.chosen && request.chosen > 1)) {
+        if (!sunRowAsked(row, asked) || (phases && row.within == nullptr)) continue;
+        if (row.within != nullptr) {
+            const double hours = day.sun.value[row.index];
+            if (hours >= 0.0 && hours < hoursPerDay) putEvent(request, day, row.index, out);
+        } else if (row.calendar || (row.rule == PreciseChosen && row.slot < request.chosen && request.chosen > 1)) {
             putEvent(request, day, row.index, out);
         }
     }

@@ -51,13 +51,15 @@ void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& da
 
 // One event's field: empty when it does not happen; a time as a local date
 // and time, the day's length as the format options give it, an angle in
-// signed decimal degrees, the phase by its name.
+// signed decimal degrees, a fraction as a decimal, a phase by its name.
 void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, int index) {
     const SunDay& day = run.sun;
     if (day.state[index] != Happens) return;
     switch (sunEventRow(index).kind) {
-    case SunWord: blockPutText(out, sunPhaseName(day.phase)); return;
-    case SunDegrees: blockPutFixed(out, day.value[index], reportDecimals); return;
+    case SunWord: blockPutText(out, sunWordOf(day, index)); return;
+    case SunDegrees:
+    case SunFraction: blockPutFixed(out, day.value[index], reportDecimals); return;
+    case SunTruth: blockPutText(out, day.value[index] != 0.0 ? "true" : "false"); return;
     case SunHours: putClockTime(out, request, run.date, sunHoursFromDate(day, index)); return;
     case SunLength: break;
     }

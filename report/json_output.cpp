@@ -10,14 +10,11 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
 constexpr char hexDigits[] = "0123456789abcdef";
-// The moment's values are keyed in the table as the Sun's ("sun_altitude")
-// and in the moment's object without it ("altitude").
-constexpr char momentPrefix[] = "sun_";
-
 // A member's key and its colon, put as one piece: a year of days writes
 // some eighty thousand of them.
 void putKey(TextBlock& out, const char* key) {
@@ -95,6 +92,7 @@ const char* stateName(EventState state) {
     switch (state) {
     case StaysAbove: return "stays_above";
     case StaysBelow: return "stays_below";
+    case NoneThatDay: return "none_that_day";
     default: return "happens";
     }
 }
@@ -204,6 +202,61 @@ void putAltitudes(TextBlock& out, const RunRequest& request, const RunDay& run, 
     blockPutText(out, "]");
 }
 
+// Whether a row is the companion angle of another, written inside it.
+bool isCompanion(const SunEventRow& companion) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.angle == companion.index) return true;
+    }
+    return false;
+}
+
+// The Moon's object: its times as events, its phase at noon, and the
+// principal phases to come as the instants they fall on.
+void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const char* offset) {
+    const SunDay& day = run.sun;
+    blockPutText(out, ",");
+    putKey(out, "moon");
+    blockPutText(out, "{");
+    const char* within = nullptr;
+    bool first = true;
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row)) continue;
+        if (row.within != within) {
+            if (within != nullptr) {
+                blockPutText(out, "}");
+                first = false;
+            }
+            if (row.within != nullptr) {
+                blockPutText(out, ",");
+                putKey(out, row.within);
+                blockPutText(out, "{");
+                first = true;
+            }
+            within = row.within;
+        }
+        if (!first) blockPutText(out, ",");
+        first = false;
+        putKey(out, row.member);
+        const double value = day.value[row.index];
+        if (within != nullptr) {
+            putEventTime(out, run.date, value, offset);
+            continue;
+        }
+        switch (row.kind) {
+        case SunHours: putEvent(out, request, run, row, offset); break;
+        case SunWord:
+            blockPutText(out, "\"");
+            blockPutText(out, sunWordOf(day, row.index));
+            blockPutText(out, "\"");
+            break;
+        case SunTruth: blockPutText(out, value != 0.0 ? "true" : "false"); break;
+        default: blockPutFixed(out, value, reportDecimals); break;
+        }
+    }
+    if (within != nullptr) blockPutText(out, "}");
+    blockPutText(out, "}");
+}
+
 }  // namespace
 
 void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) {
@@ -242,7 +295,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     }
     const SunAsked asked = runAsked(request);
     for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || row.closes || !sunRowAsked(row, asked)) continue;
+        if (row.kind != SunHours || row.closes || row.body != BodySun || !sunRowAsked(row, asked)) continue;
         if (row.rule == PreciseChosen && request.chosen > 1) continue;
         blockPutText(out, ",");
         if (row.period != nullptr) {
@@ -254,6 +307,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         }
     }
     if (request.chosen > 1) putAltitudes(out, request, run, offset);
+    if (asked.moon) putMoon(out, request, run, offset);
     if (request.momentGiven) {
         blockPutText(out, ",");
         putKey(out, "moment");
@@ -262,9 +316,12 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         // The moment is the second asked for, not a floored one.
         putTime(out, date, std::llround(request.momentHours * secondsPerHour), offset);
         blockPutText(out, ",");
-        for (const SunEventRow& row : sunEventRows) {
-            if (row.rule == PreciseMoment && row.kind == SunDegrees) {
-                putNumber(out, row.key + std::strlen(momentPrefix), day.value[row.index]);
+        // The Sun's place, then the Moon's when it is asked.
+        for (const SunBody body : {BodySun, BodyMoon}) {
+            for (const SunEventRow& row : sunEventRows) {
+                if (row.body == body && row.rule == PreciseMoment && row.kind == SunDegrees && sunRowAsked(row, asked)) {
+                    putNumber(out, row.member, day.value[row.index]);
+                }
             }
         }
         putKey(out, "phase");

@@ -26,6 +26,8 @@ struct Pieces {
 const Pieces timePieces[] = {{2, "", "", "", ""}, {2, ":", "", ":", ""}};
 const Pieces anglePieces[] = {{3, " ", "", " ", ""}, {3, "\xF8 ", "'", " ", "\""}};
 
+constexpr double percent = 100.0;
+
 // What an event that does not happen that day prints (precise mode only).
 const char noEvent[] = "none";
 
@@ -43,7 +45,10 @@ const char* hemisphere(const RunRequest& request, ItemKind kind, int negative) {
 // the caller writes what `text` then holds. Returns the length in `text`.
 int formatItem(const RunRequest& request, ItemKind kind, double value, char* text,
                bool writeFirst) {
-    if (request.decimal != 0 || kind == ItemKind::ZoneHours) {
+    if (kind == ItemKind::Percent && request.decimal == 0) {
+        return reportFormat(text, reportLineWidth, "%.f%s", value, request.symbols != 0 ? "%" : "");
+    }
+    if (request.decimal != 0 || kind == ItemKind::ZoneHours || kind == ItemKind::Percent) {
         if (kind == ItemKind::ZoneHours) value = value / minutesPerHour;
         return reportFormat(text, reportLineWidth, "%g", value);
     }
@@ -95,6 +100,7 @@ double reportSelectedValue(const RunRequest& request, const RunDay& day) {
     // A clock time shows its hour of the day; in decimal hours it counts
     // from 0:00 of the date, as every answer counts it.
     const int index = request.itemEvent;
+    if (request.itemKind == ItemKind::Percent) return day.sun.value[index] * percent;
     return withOffset(request, request.decimal != 0 ? sunHoursFromDate(day.sun, index)
                                                     : sunClockHours(day.sun, index));
 }
@@ -105,7 +111,7 @@ bool reportSelectedHappens(const RunRequest& request, const RunDay& day) {
 
 int reportSelectedText(const RunRequest& request, const RunDay& day, char* text) {
     if (request.itemKind == ItemKind::Word) {
-        return reportFormat(text, reportLineWidth, "%s", sunPhaseName(day.sun.phase));
+        return reportFormat(text, reportLineWidth, "%s", sunWordOf(day.sun, request.itemEvent));
     }
     return formatItem(request, request.itemKind, reportSelectedValue(request, day), text, false);
 }
@@ -120,7 +126,7 @@ void printSingleItem(const RunRequest& request, const RunDay& day, char* buffer)
         return;
     }
     if (request.itemKind == ItemKind::Word) {
-        consoleWriteOutput(sunPhaseName(day.sun.phase));
+        consoleWriteOutput(sunWordOf(day.sun, request.itemEvent));
         return;
     }
     // The seconds go out as a second write.

@@ -18,7 +18,8 @@ enum class ItemKind : int {
     ZoneHours = 1,  // the zone, in hours, always decimal
     Time = 2,       // hours, minutes, seconds
     Angle = 3,      // degrees, minutes, seconds
-    Word = 4,       // the phase's name
+    Word = 4,       // a phase's name
+    Percent = 5,    // a part of a whole, in percent
 };
 
 // The request's own values that a print option may ask for alone.
@@ -84,6 +85,7 @@ struct RunRequest {
     int json;          // "/json": the whole answer as JSON
     int ics;           // "/ics": the days as a calendar (iCalendar)
     int svg;           // "/svg": the days as a picture (SVG)
+    int moon;          // "/moon": the Moon beside the Sun in /json, /days and /ics
     int days;          // "/days:N": N days from the date; 0 for the one day
     int strict;        // "/strict": an argument not understood is refused
     // Arguments read as "/strict" reads them: under "/strict", and for
@@ -128,13 +130,15 @@ constexpr int runNoEvent = -1;
 
 // Whether the selected item is one of the day's events (else a value of
 // the request).
-// What a day's answer holds beyond the fixed events.
-inline SunAsked runAsked(const RunRequest& request) {
-    return SunAsked{request.chosen, request.momentGiven != 0};
-}
-
 inline bool runSelectsEvent(const RunRequest& request) {
     return request.itemEvent >= 0 && request.itemEvent < sunEventCount;
+}
+
+// What a day's answer holds beyond the fixed events: the Moon for "/moon"
+// and for an item of the Moon's.
+inline SunAsked runAsked(const RunRequest& request) {
+    const bool moonItem = runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
+    return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || moonItem};
 }
 
 constexpr int runDateYear = 1;

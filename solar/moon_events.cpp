@@ -387,3 +387,23 @@ const char* moonPhaseWord(MoonPhaseName name) {
     default: return "waning_crescent";
     }
 }
+
+void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                       double horizonDip, int momentGiven, double momentHours, MoonDay& day) {
+    computeMoonDay(latitude, longitude, zoneHours, date, horizonDip, day);
+    double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
+    if (!std::isfinite(start)) start = j2000;
+    const double noon = start + 0.5;
+    const MoonPhase phase = moonPhaseAt(noon);
+    day.illumination = phase.illumination;
+    day.phaseAngle = phase.phaseAngle;
+    day.waxing = phase.waxing ? 1.0 : 0.0;
+    day.phaseName = moonPhaseNameAt(noon);
+    double* const next[4] = {&day.nextNew, &day.nextFirstQuarter, &day.nextFull, &day.nextLastQuarter};
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        *next[quarter] = (moonNextQuarter(start, quarter) - start) * hoursPerDay;
+    }
+    if (momentGiven) {
+        moonAltitudeAzimuth(latitude, longitude, start + momentHours / hoursPerDay, day.altitude, day.azimuth);
+    }
+}

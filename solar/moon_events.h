@@ -21,6 +21,22 @@ struct MoonDay {
     MoonState riseState;
     MoonState setState;
     MoonState transitState;
+    // At 12:00 of the date's clock: the illuminated fraction of the disc,
+    // the phase angle (degrees), 1 waxing or 0 waning, and the phase's name
+    // (a MoonPhaseName).
+    double illumination;
+    double phaseAngle;
+    double waxing;
+    double phaseName;
+    // The next new moon, first quarter, full moon and last quarter after
+    // 0:00 of the date, hours from it.
+    double nextNew;
+    double nextFirstQuarter;
+    double nextFull;
+    double nextLastQuarter;
+    // At the moment asked, when one is: altitude and azimuth, degrees.
+    double altitude;
+    double azimuth;
 };
 
 // Rise and set are the moments the upper limb, seen from the surface (the
@@ -29,6 +45,12 @@ struct MoonDay {
 // any finite input.
 void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
                     double horizonDip, MoonDay& day);
+
+// The whole Moon's day: rise, set and transit as computeMoonDay finds them,
+// the phase at noon, the principal phases to come, and with `momentGiven`
+// the Moon's place at `momentHours` of the date's clock.
+void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                       double horizonDip, int momentGiven, double momentHours, MoonDay& day);
 
 // The Moon at a Julian day of universal time, for a place: altitude
 // (topocentric, unrefracted) and azimuth east of north, degrees.

@@ -311,7 +311,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
                               lowerCulmination(track, transit + halfDay)};
     const double horizon = -(refraction + semiDiameter / track.distance) - ask.horizonDip;
 
-    const SunAsked asked{ask.chosen, ask.momentGiven != 0};
+    const SunAsked asked{ask.chosen, ask.momentGiven != 0, false};
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
     Solved solved[sunEventCount];
     int solvedCount = 0;
@@ -322,6 +322,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
     }
     for (const SunEventRow& row : sunEventRows) {
         double& time = day.value[row.index];
+        if (row.body != BodySun) continue;
         if (row.rule == PreciseNadir) {
             const double n = findNadir(track, transit);
             const ClockPlace place = clockPlaceOf(longitude, zoneHours, n + track.days);

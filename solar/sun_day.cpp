@@ -129,13 +129,52 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
      .rule = PreciseChosen, .side = -1, .slot = 7, .column = 1514},
     {.index = EventAltitude8Pm, .key = "altitude_pm_8", .report = ReportChosen, .word = "Evening altitude",
      .rule = PreciseChosen, .side = +1, .slot = 7, .column = 1515},
+    // The Moon's, by its own solver, for a run that asks for the Moon.
+    {.index = EventMoonRise, .key = "moon_rise", .option = "MoonRise",
+     .help = "Prints only moonrise, the Moon's upper limb at the horizon.", .word = "Moonrise",
+     .column = 2000, .calendar = 1, .body = BodyMoon, .moon = &MoonDay::rise,
+     .moonState = &MoonDay::riseState, .member = "rise"},
+    {.index = EventMoonSet, .key = "moon_set", .option = "MoonSet", .help = "Prints only moonset.",
+     .word = "Moonset", .column = 2100, .calendar = 1, .body = BodyMoon, .moon = &MoonDay::set,
+     .moonState = &MoonDay::setState, .member = "set"},
+    {.index = EventMoonTransit, .key = "moon_transit", .option = "MoonTransit",
+     .help = "Prints only the Moon's transit, its highest of the day.", .word = "Moon's transit",
+     .angle = EventMoonTransitAltitude, .column = 2200, .body = BodyMoon, .moon = &MoonDay::transit,
+     .moonState = &MoonDay::transitState, .member = "transit"},
+    {.index = EventMoonTransitAltitude, .kind = SunDegrees, .key = "moon_transit_altitude", .body = BodyMoon,
+     .moon = &MoonDay::transitAltitude, .member = "transit_altitude"},
+    {.index = EventMoonIllumination, .kind = SunFraction, .key = "moon_illumination", .option = "MoonIllumination",
+     .help = "Prints only the Moon's lit part at noon, in percent.", .column = 2300,
+     .body = BodyMoon, .moon = &MoonDay::illumination, .member = "illumination"},
+    {.index = EventMoonPhaseAngle, .kind = SunDegrees, .key = "moon_phase_angle", .body = BodyMoon,
+     .moon = &MoonDay::phaseAngle, .member = "phase_angle"},
+    {.index = EventMoonWaxing, .kind = SunTruth, .key = "moon_waxing", .body = BodyMoon, .moon = &MoonDay::waxing,
+     .member = "waxing"},
+    {.index = EventMoonPhase, .kind = SunWord, .key = "moon_phase", .option = "MoonPhase",
+     .help = "Prints only the Moon's phase at noon, such as waxing_gibbous.", .column = 2400,
+     .body = BodyMoon, .moon = &MoonDay::phaseName, .member = "phase"},
+    {.index = EventMoonNextNew, .key = "moon_next_new", .word = "New moon", .body = BodyMoon,
+     .moon = &MoonDay::nextNew, .member = "new", .within = "next_phases"},
+    {.index = EventMoonNextFirstQuarter, .key = "moon_next_first_quarter", .word = "First quarter",
+     .body = BodyMoon, .moon = &MoonDay::nextFirstQuarter, .member = "first_quarter", .within = "next_phases"},
+    {.index = EventMoonNextFull, .key = "moon_next_full", .word = "Full moon", .body = BodyMoon,
+     .moon = &MoonDay::nextFull, .member = "full", .within = "next_phases"},
+    {.index = EventMoonNextLastQuarter, .key = "moon_next_last_quarter", .word = "Last quarter",
+     .body = BodyMoon, .moon = &MoonDay::nextLastQuarter, .member = "last_quarter", .within = "next_phases"},
+    {.index = EventMoonAltitude, .kind = SunDegrees, .key = "moon_altitude", .option = "MoonAltitude",
+     .help = "Prints only the Moon's altitude at the moment (/At).", .rule = PreciseMoment,
+     .body = BodyMoon, .moon = &MoonDay::altitude, .member = "moon_altitude"},
+    {.index = EventMoonAzimuth, .kind = SunDegrees, .key = "moon_azimuth", .option = "MoonAzimuth",
+     .help = "Prints only the Moon's azimuth at the moment, east of north.", .rule = PreciseMoment,
+     .body = BodyMoon, .moon = &MoonDay::azimuth, .member = "moon_azimuth"},
     {.index = EventZenithAngle, .kind = SunDegrees, .key = "transit_altitude", .option = "ZenithAngle",
      .almanac = &SunEvents::zenithAngle, .column = 1400},
     {.index = EventSunAltitude, .kind = SunDegrees, .key = "sun_altitude", .option = "SunAltitude",
-     .help = "Prints only the Sun's altitude at the moment.", .rule = PreciseMoment, .column = 1700},
+     .help = "Prints only the Sun's altitude at the moment.", .rule = PreciseMoment, .column = 1700,
+     .member = "altitude"},
     {.index = EventSunAzimuth, .kind = SunDegrees, .key = "sun_azimuth", .option = "SunAzimuth",
      .help = "Prints only the Sun's azimuth at the moment, east of north.", .rule = PreciseMoment,
-     .column = 1800},
+     .column = 1800, .member = "azimuth"},
     {.index = EventPhase, .kind = SunWord, .key = "phase", .option = "Phase",
      .help = "Prints only day, civil, nautical, astronomical or night.", .rule = PreciseMoment,
      .column = 1900},
@@ -242,6 +281,26 @@ void sunDayTakeAlmanac(const SunEvents& events, SunDay& day) {
     for (const SunEventRow& row : sunEventRows) {
         day.value[row.index] = row.almanac != nullptr ? events.*row.almanac : 0.0;
     }
+}
+
+void sunDayTakeMoon(const MoonDay& moon, SunDay& day) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.moon == nullptr) continue;
+        day.value[row.index] = moon.*row.moon;
+        day.dayShift[row.index] = 0;
+        const MoonState state = row.moonState != nullptr ? moon.*row.moonState : MoonHappens;
+        day.state[row.index] = state == MoonStaysAbove   ? StaysAbove
+                               : state == MoonStaysBelow ? StaysBelow
+                               : state == MoonNoneThatDay ? NoneThatDay
+                                                          : Happens;
+    }
+}
+
+const char* sunWordOf(const SunDay& day, int index) {
+    if (index != EventMoonPhase) return sunPhaseName(day.phase);
+    const double name = day.value[index];
+    const bool known = name >= static_cast<double>(MoonNew) && name <= static_cast<double>(MoonWaningCrescent);
+    return moonPhaseWord(known ? static_cast<MoonPhaseName>(static_cast<int>(name)) : MoonNew);
 }
 
 const char* sunPhaseName(SunPhase phase) {

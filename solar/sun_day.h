@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calendar/time_units.h"
+#include "solar/moon_events.h"
 #include "solar/sun_events.h"
 
 // The place of each value in a day, in the order the rows were added.
@@ -55,6 +56,20 @@ enum SunEventIndex : int {
     EventAltitude7Pm,
     EventAltitude8Am,
     EventAltitude8Pm,
+    EventMoonRise,
+    EventMoonSet,
+    EventMoonTransit,
+    EventMoonTransitAltitude,
+    EventMoonIllumination,
+    EventMoonPhaseAngle,
+    EventMoonWaxing,
+    EventMoonPhase,
+    EventMoonNextNew,
+    EventMoonNextFirstQuarter,
+    EventMoonNextFull,
+    EventMoonNextLastQuarter,
+    EventMoonAltitude,
+    EventMoonAzimuth,
     sunEventCount,
 };
 
@@ -64,6 +79,9 @@ enum EventState : int {
     Happens = 0,
     StaysAbove = 1,
     StaysBelow = 2,
+    // The Moon rises (or sets, or transits) on the days around, not on this
+    // one: it comes some fifty minutes later each day.
+    NoneThatDay = 3,
 };
 
 // The part of the day the Sun's altitude makes, from the brightest down.
@@ -95,7 +113,15 @@ enum SunValueKind : int {
     SunHours = 0,    // a clock time, hours from 0:00 of the date
     SunLength = 1,   // a length of time, hours
     SunDegrees = 2,  // an angle, degrees
-    SunWord = 3,     // the phase, printed as its name
+    SunWord = 3,     // a phase, printed as its name
+    SunFraction = 4, // a part of a whole, 0 to 1; printed alone as a percent
+    SunTruth = 5,    // yes (1) or no (0)
+};
+
+// Whose value a row is.
+enum SunBody : int {
+    BodySun = 0,
+    BodyMoon = 1,  // the Moon's solver fills it, for a run that asks for the Moon
 };
 
 // How the precise solver finds a value.
@@ -168,6 +194,14 @@ struct SunEventRow {
     int calendar = 0;              // 1: in a calendar of days that selects no time
     PictureBand band = BandNone;   // the band it opens (side -1) or closes (+1)
     PictureLine line = LineNone;
+    SunBody body = BodySun;
+    // The Moon's rows: their field of the Moon's day and the state beside
+    // it (null: it always happens), the key inside the answer's "moon"
+    // object, and the object within that it sits in, or null.
+    double MoonDay::*moon = nullptr;
+    MoonState MoonDay::*moonState = nullptr;
+    const char* member = nullptr;
+    const char* within = nullptr;
 };
 
 // Every row, in the order of the report from the declination to last
@@ -199,18 +233,21 @@ constexpr int sunChosenRoom = 8;
 
 // Whether a value needs the precise solver: the default model has no
 // field for it.
-inline bool sunRowNeedsSolver(const SunEventRow& row) { return row.almanac == nullptr; }
+// The Moon's rows have their own solver, whichever model the Sun's take.
+inline bool sunRowNeedsSolver(const SunEventRow& row) { return row.almanac == nullptr && row.body == BodySun; }
 
-// What a run asks beyond the fixed events: how many altitudes it chose
-// and whether it names a moment.
+// What a run asks beyond the fixed events: how many altitudes it chose,
+// whether it names a moment and whether it asks for the Moon.
 struct SunAsked {
     int chosen;
     bool moment;
+    bool moon;
 };
 
 // Whether a run computes and shows a row: a chosen altitude's pair only
 // for the altitudes chosen, the Sun at the moment only when there is one.
 inline bool sunRowAsked(const SunEventRow& row, const SunAsked& asked) {
+    if (row.body == BodyMoon && !asked.moon) return false;
     if (row.rule == PreciseChosen) return row.slot < asked.chosen;
     if (row.rule == PreciseMoment) return asked.moment;
     return true;
@@ -242,3 +279,10 @@ void sunDayTakeAlmanac(const SunEvents& events, SunDay& day);
 
 // The phase's name: "day", "civil", "nautical", "astronomical", "night".
 const char* sunPhaseName(SunPhase phase);
+
+// The name a row of words gives: the Sun's phase at the moment, or the
+// Moon's phase of the day.
+const char* sunWordOf(const SunDay& day, int index);
+
+// Fills the Moon's rows from its day.
+void sunDayTakeMoon(const MoonDay& moon, SunDay& day);

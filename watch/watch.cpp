@@ -219,7 +219,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     int angles[2] = {0, 0};
     int found = 0;
     for (const SunEventRow& row : sunEventRows) {
-        if (row.rule == PreciseMoment && row.kind == SunDegrees && found < 2) angles[found++] = row.index;
+        if (row.body == BodySun && row.rule == PreciseMoment && row.kind == SunDegrees && found < 2) angles[found++] = row.index;
     }
     const double altitude = day.sun.value[angles[0]];
     RunRequest inAMinute = asked;
