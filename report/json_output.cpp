@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
@@ -316,18 +315,24 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         // The moment is the second asked for, not a floored one.
         putTime(out, date, std::llround(request.momentHours * secondsPerHour), offset);
         blockPutText(out, ",");
-        // The Sun's place, then the Moon's when it is asked.
-        for (const SunBody body : {BodySun, BodyMoon}) {
-            for (const SunEventRow& row : sunEventRows) {
-                if (row.body == body && row.rule == PreciseMoment && row.kind == SunDegrees && sunRowAsked(row, asked)) {
-                    putNumber(out, row.member, day.value[row.index]);
-                }
+        // The Sun's place and phase, then the Moon's place when it is asked.
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.body == BodySun && row.rule == PreciseMoment && row.kind == SunDegrees) {
+                putNumber(out, row.member, day.value[row.index]);
             }
         }
         putKey(out, "phase");
         blockPutText(out, "\"");
         blockPutText(out, sunPhaseName(day.phase));
-        blockPutText(out, "\"}");
+        blockPutText(out, "\"");
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.body == BodyMoon && row.rule == PreciseMoment && sunRowAsked(row, asked)) {
+                blockPutText(out, ",");
+                putKey(out, row.member);
+                blockPutFixed(out, day.value[row.index], reportDecimals);
+            }
+        }
+        blockPutText(out, "}");
     }
     blockPutText(out, "}\r\n");
 }

@@ -365,6 +365,76 @@ def check_far_clocks(program, windows):
     return checked
 
 
+PHASE_NAMES = {"new", "waxing_crescent", "first_quarter", "waxing_gibbous", "full", "waning_gibbous",
+               "last_quarter", "waning_crescent"}
+MOON_PLACES = [
+    ("London", ["51.5N", "0.12W", "/zone:Europe/London"]),
+    ("Tromso", ["69.65N", "18.96E", "/zone:Europe/Oslo"]),
+]
+MOON_ITEMS = {"rise": "/MoonRise", "set": "/MoonSet", "transit": "/MoonTransit"}
+PRINCIPAL = {"new": "New moon", "first_quarter": "First quarter", "full": "Full moon",
+             "last_quarter": "Last quarter"}
+
+
+def check_moon(program, windows):
+    """Sixty days of the Moon read back every way it can be asked: the JSON
+    with /moon is the Sun's JSON and the Moon's object; the table, the items
+    and the calendars say what the JSON says."""
+    checked = 0
+    for name, place in MOON_PLACES:
+        span = place[:2] + ["2026-11-20", place[2], "/days:60"]
+        sun = run(program, {}, span + ["/json"]).split("\r\n")[:-1]
+        days = [json.loads(line) for line in run(program, {}, span + ["/json", "/moon"]).split("\r\n")[:-1]]
+        assert len(days) == 60, name
+        for plain, day in zip(sun, days):
+            moon = day.pop("moon")
+            assert json.loads(plain) == day, (name, day["date"])
+            day["moon"] = moon
+            base = datetime.datetime.fromisoformat(day["date"])
+            for key in MOON_ITEMS:
+                got = moon[key]
+                assert (got["time"] is None) == (got["state"] != "happens"), (name, day["date"], key, got)
+                if got["time"] is not None:
+                    hours = (datetime.datetime.fromisoformat(got["time"][:19]) - base).total_seconds() / 3600
+                    assert 0 <= hours < 24 and -1e-6 <= got["hours"] - hours < 1 / 3600 + 1e-6, (name, key, got)
+            assert 0 <= moon["illumination"] <= 1 and moon["phase"] in PHASE_NAMES, (name, moon)
+            for key, when in moon["next_phases"].items():
+                assert when > day["date"] and when.endswith(day["zone"]["offset"]), (name, key, when)
+        states = {day["moon"][key]["state"] for day in days for key in MOON_ITEMS}
+        assert "none_that_day" in states, (name, states)
+        table = list(csv.DictReader(io.StringIO(run(program, {}, span + ["/moon"]), newline="")))
+        for row, day in zip(table, days):
+            moon = day["moon"]
+            for key in MOON_ITEMS:
+                want = moon[key]["time"]
+                got = row["moon_" + key]
+                assert (got == "") if want is None else got.replace(" ", "T") + row["offset"] == want, (name, key, got, want)
+            assert float(row["moon_illumination"]) == moon["illumination"] and row["moon_phase"] == moon["phase"], row
+        for key, item in MOON_ITEMS.items():
+            events = calendar_events(run(program, {}, span + ["/ics", item]))
+            wanted = [day["moon"][key]["time"] for day in days if day["moon"][key]["time"] is not None]
+            assert [e[0] for e in events] == [instant(w, w[19:]).strftime("%Y%m%dT%H%M%SZ") for w in wanted], (name, key)
+        # Each principal phase of the span once, at the instant the JSON gives.
+        phases = sorted({(when, key) for day in days for key, when in day["moon"]["next_phases"].items()
+                         if when[:10] <= days[-1]["date"]})
+        events = calendar_events(run(program, {}, span + ["/ics", "/MoonPhase"]))
+        assert len(events) == len(phases) >= 8, (name, events, phases)
+        for (start, summary), (when, key) in zip(events, phases):
+            assert start == instant(when, when[19:]).strftime("%Y%m%dT%H%M%SZ"), (name, start, when)
+            assert summary == PRINCIPAL[key] + " " + when[11:16], (name, summary, when)
+        for day in days[::9 if windows else 3]:
+            question = place[:2] + [day["date"], place[2]]
+            moon = day["moon"]
+            for key, item in MOON_ITEMS.items():
+                want = moon[key]["time"]
+                assert run(program, {}, question + [item]) == ("none" if want is None else want[11:19]), (name, key)
+            percent = run(program, {}, question + ["/MoonIllumination"])
+            assert percent == f"{moon['illumination'] * 100:.0f}%", (name, percent, moon)
+            assert run(program, {}, question + ["/MoonPhase"]) == moon["phase"], (name, moon)
+            checked += 1
+    return checked
+
+
 def check_reference(program, table, windows):
     """Random places and dates in many zones, each asked as a script asks:
     the offset is zoneinfo's for the date, every event is the ephemeris's
@@ -393,8 +463,10 @@ def main():
     far = check_far_clocks(runner_then_program, bool(runner))
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
+    moon = check_moon(runner_then_program, bool(runner))
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {far} far-clock days agree every way; {places} place-days agree with the ephemeris and zoneinfo")
+          f" the phase changes at the events; {far} far-clock days agree every way; {places} place-days agree with the ephemeris and zoneinfo;"
+          f" {moon} days of the Moon read back every way")
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,7 +97,9 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
     std::string line;
     std::getline(table, line);
     std::vector<double> errors;
+    std::vector<double> polarErrors;  // beyond 66 degrees
     double worstPhase = 0.0;
+    double worstPhaseAngle = 0.0;
     double worstQuarter = 0.0;
     int rows = 0;
     while (std::getline(table, line)) {
@@ -111,13 +114,24 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
         const CivilDate date = {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5])};
         MoonDay day{};
         computeMoonDay(latitude, longitude, zone, date, 0.0, day);
-        expectTime(day.riseState, day.rise, f[6], errors);
-        expectTime(day.setState, day.set, f[7], errors);
-        expectTime(day.transitState, day.transit, f[8], errors);
+        std::vector<double>& band = std::fabs(latitude) > 66.0 ? polarErrors : errors;
+        expectTime(day.riseState, day.rise, f[6], band);
+        expectTime(day.setState, day.set, f[7], band);
+        expectTime(day.transitState, day.transit, f[8], band);
         const double start = julianDayOfDate(date.year, date.month, date.day) - zone / 24.0;
         const MoonPhase phase = moonPhaseAt(start + 0.5);
         EXPECT_NEAR(phase.illumination, std::stod(f[9]), 0.005);
         worstPhase = std::fmax(worstPhase, std::fabs(phase.illumination - std::stod(f[9])));
+        worstPhaseAngle = std::fmax(worstPhaseAngle, std::fabs(phase.phaseAngle - std::stod(f[10])));
+        // A principal phase within a day after noon names the day; a name
+        // between them has none within a day either side.
+        const MoonPhaseName name = moonPhaseNameAt(start + 0.5);
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const double after = std::stod(f[11 + quarter]) - (start + 0.5);
+            if (after > 0.0 && after < 0.99) {
+                EXPECT_EQ(name, 2 * quarter) << quarter;
+            }
+        }
         for (int quarter = 0; quarter < 4; ++quarter) {
             const double apartMinutes = std::fabs(moonNextQuarter(start, quarter) - std::stod(f[11 + quarter])) * 1440.0;
             EXPECT_LE(apartMinutes, 1.0) << quarter;
@@ -126,12 +140,18 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
         ++rows;
     }
     EXPECT_EQ(rows, 2500);
-    ASSERT_GT(errors.size(), 5000u);
-    std::sort(errors.begin(), errors.end());
-    const double p99 = errors[errors.size() * 99 / 100];
-    EXPECT_LE(p99, 0.5);
+    ASSERT_GT(errors.size(), 4000u);
+    ASSERT_GT(polarErrors.size(), 500u);
+    for (std::vector<double>* band : {&errors, &polarErrors}) {
+        std::sort(band->begin(), band->end());
+        EXPECT_LE((*band)[band->size() * 99 / 100], 0.5);
+    }
+    RecordProperty("median_minutes", std::to_string(errors[errors.size() / 2]));
+    RecordProperty("p99_minutes", std::to_string(errors[errors.size() * 99 / 100]));
     RecordProperty("worst_minutes", std::to_string(errors.back()));
-    RecordProperty("p99_minutes", std::to_string(p99));
+    RecordProperty("polar_p99_minutes", std::to_string(polarErrors[polarErrors.size() * 99 / 100]));
+    RecordProperty("polar_worst_minutes", std::to_string(polarErrors.back()));
+    RecordProperty("worst_phase_angle", std::to_string(worstPhaseAngle));
     RecordProperty("worst_illumination", std::to_string(worstPhase));
     RecordProperty("worst_quarter_minutes", std::to_string(worstQuarter));
 }
