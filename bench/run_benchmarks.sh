@@ -15,7 +15,8 @@
 #  - for a year's table under /precise (/days:366) in each of its shapes,
 #    JSON Lines, the full table and one item's column: instructions per day
 #    beyond a one-day run, and the whole process's time per day; and the
-#    full table on /zone:Europe/London;
+#    full table on /zone:Europe/London; the full table and JSON Lines with
+#    the Moon (/moon);
 #  - a year as a calendar (/ics) and as a picture (/svg);
 #  - a real /wait of WAIT_SECONDS (120): its CPU time, its wakes (strace)
 #    and its peak memory;
@@ -212,6 +213,9 @@ json_time=$(year_time /json)
 table_time=$(year_time)
 item_time=$(year_time /sunrise)
 zoned_time=$(year_time /zone:Europe/London)
+moon_day=$(per_day /moon)
+moon_time=$(year_time /moon)
+moon_json_time=$(year_time /json /moon)
 ics_time=$(year_time /ics)
 # A year's picture: the whole process's time and the picture's size.
 svg_time=$(year_time /svg)
@@ -237,6 +241,8 @@ printf '| a year under /precise, /json: instructions / time per day | %s / %s us
 printf '| a year under /precise, full table: instructions / time per day | %s / %s us |\n' "$table_day" "$table_time"
 printf '| a year under /precise, one item: instructions / time per day | %s / %s us |\n' "$item_day" "$item_time"
 printf '| a year under /precise on /zone:Europe/London, full table: time per day | %s us |\n' "$zoned_time"
+printf '| a year under /precise with /moon, full table: instructions / time per day | %s / %s us |\n' "$moon_day" "$moon_time"
+printf '| a year under /precise with /moon, /json: time per day | %s us |\n' "$moon_json_time"
 printf '| a year as a calendar (/ics): time per day | %s us |\n' "$ics_time"
 printf '| a year as a picture (/svg): time of the whole process / size | %s ms / %s bytes |\n' \
     "$(awk -v t="$svg_time" -v d="$days" 'BEGIN { printf "%.1f", t * d / 1000 }')" "$svg_size"

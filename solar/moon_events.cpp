@@ -145,12 +145,16 @@ Seen seenFrom(double latitude, double longitude, double julianDay, const Track* 
     const double phi = latitude * k;
     const double delta = moon.declination * k;
     const double h = seen.hourAngle * k;
-    const double geocentric = std::asin(clampUnit(std::sin(phi) * std::sin(delta) +
-                                                  std::cos(phi) * std::cos(delta) * std::cos(h)));
-    // The parallax lowers the Moon by up to a degree (Meeus 40).
-    const double parallax = std::asin(clampUnit(earthRadius / moon.distance));
-    seen.altitude = (geocentric - std::asin(clampUnit(std::sin(parallax) * std::cos(geocentric)))) * radiansToDegrees;
-    seen.semiDiameter = std::asin(clampUnit(moonRadius / moon.distance)) * radiansToDegrees;
+    const double sinGeocentric =
+        clampUnit(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h));
+    const double geocentric = std::asin(sinGeocentric);
+    // The parallax lowers the Moon by up to a degree (Meeus 40): its sine
+    // is the Earth's radius over the distance.
+    const double cosGeocentric = std::sqrt(1.0 - sinGeocentric * sinGeocentric);
+    seen.altitude = (geocentric - std::asin(clampUnit(earthRadius / moon.distance * cosGeocentric))) * radiansToDegrees;
+    // A quarter of a degree: the sine and the angle differ by a part in a
+    // hundred thousand.
+    seen.semiDiameter = moonRadius / moon.distance * radiansToDegrees;
     seen.azimuth = 0.0;
     if (!withAzimuth) return seen;
     const double fromSouth = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi));
@@ -159,10 +163,7 @@ Seen seenFrom(double latitude, double longitude, double julianDay, const Track* 
 }
 
 // The upper limb's height above the refracted horizon, degrees.
-double aboveHorizon(double latitude, double longitude, double julianDay, double dip, const Track& track) {
-    const Seen seen = seenFrom(latitude, longitude, julianDay, &track);
-    return seen.altitude + seen.semiDiameter + refraction + dip;
-}
+double limbAbove(const Seen& seen, double dip) { return seen.altitude + seen.semiDiameter + refraction + dip; }
 
 // The root of `value` between `from` and `to`, where it changes sign: false
 // position with the Illinois step (the end that stays has its value halved),
@@ -214,20 +215,27 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     if (!std::isfinite(start)) start = j2000;
     const double step = 1.0 / steps;
     const Track track = trackFrom(start);
-    auto height = [&](double jd) { return aboveHorizon(latitude, longitude, jd, horizonDip, track); };
+    auto height = [&](double jd) { return limbAbove(seenFrom(latitude, longitude, jd, &track), horizonDip); };
     auto meridian = [&](double jd) { return seenFrom(latitude, longitude, jd, &track).hourAngle; };
     bool risen = false;
     bool set = false;
     bool transited = false;
     bool everAbove = false;
     bool everBelow = false;
-    double before = height(start);
-    double angleBefore = meridian(start);
+    // The height above the horizon and the hour angle at one instant, from
+    // one place of the Moon.
+    auto both = [&](double jd, double& angle) {
+        const Seen seen = seenFrom(latitude, longitude, jd, &track);
+        angle = seen.hourAngle;
+        return limbAbove(seen, horizonDip);
+    };
+    double angleBefore = 0.0;
+    double before = both(start, angleBefore);
     for (int i = 0; i < steps; ++i) {
         const double from = start + i * step;
         const double to = from + step;
-        const double after = height(to);
-        const double angleAfter = meridian(to);
+        double angleAfter = 0.0;
+        const double after = both(to, angleAfter);
         (before >= 0.0 ? everAbove : everBelow) = true;
         // The height through the step as a parabola through its ends and
         // middle: a dip below the horizon (or a rise above it) shorter than
@@ -309,6 +317,7 @@ MoonPhase moonPhaseAt(double julianDay) {
     phase.phaseAngle = phaseAngle * radiansToDegrees;
     phase.illumination = (1.0 + std::cos(phaseAngle)) / 2.0;
     phase.waxing = leads > 0.0;
+    phase.leads = leads;
     return phase;
 }
 
@@ -364,8 +373,10 @@ double moonNextQuarter(double julianDay, int quarter) {
     return at;
 }
 
-MoonPhaseName moonPhaseNameAt(double julianDay) {
-    const double leads = halfTurnAngle(apparentMoon(julianDay).longitude - sunLongitude(julianDay));
+namespace {
+
+// The name at an instant where the Moon leads the Sun by `leads` degrees.
+MoonPhaseName phaseNameOf(double julianDay, double leads) {
     const double fromNew = leads < 0.0 ? leads + fullTurn : leads;
     const int nearest = static_cast<int>(std::floor(fromNew / quarterTurn + 0.5)) % 4;
     constexpr double withinDays = 1.0;
@@ -373,6 +384,12 @@ MoonPhaseName moonPhaseNameAt(double julianDay) {
         return static_cast<MoonPhaseName>(2 * nearest);
     }
     return static_cast<MoonPhaseName>(2 * static_cast<int>(fromNew / quarterTurn) + 1);
+}
+
+}  // namespace
+
+MoonPhaseName moonPhaseNameAt(double julianDay) {
+    return phaseNameOf(julianDay, halfTurnAngle(apparentMoon(julianDay).longitude - sunLongitude(julianDay)));
 }
 
 const char* moonPhaseWord(MoonPhaseName name) {
@@ -398,7 +415,7 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
     day.illumination = phase.illumination;
     day.phaseAngle = phase.phaseAngle;
     day.waxing = phase.waxing ? 1.0 : 0.0;
-    day.phaseName = moonPhaseNameAt(noon);
+    day.phaseName = phaseNameOf(noon, phase.leads);
     double* const next[4] = {&day.nextNew, &day.nextFirstQuarter, &day.nextFull, &day.nextLastQuarter};
     for (int quarter = 0; quarter < 4; ++quarter) {
         *next[quarter] = (moonNextQuarter(start, quarter) - start) * hoursPerDay;

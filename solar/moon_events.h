@@ -64,6 +64,7 @@ struct MoonPhase {
     double illumination;
     double phaseAngle;
     bool waxing;
+    double leads;  // degrees the Moon's longitude leads the Sun's, [-180, 180)
 };
 MoonPhase moonPhaseAt(double julianDay);
 
