@@ -435,6 +435,43 @@ def check_moon(program, windows):
     return checked
 
 
+MOON_STATES = {"none": "none_that_day", "above": "stays_above", "below": "stays_below"}
+
+
+def check_moon_reference(program, table):
+    """Every twenty-fifth place-day of the Moon's ephemeris table asked as a
+    script asks it: rise, set and transit within a minute (or the same
+    state), the illumination within 0.005, the principal phases within a
+    minute."""
+    rows = list(csv.DictReader(open(table)))[::25]
+
+    def check(row):
+        lat, lon, zone = float(row["latitude"]), float(row["longitude"]), int(row["zone"])
+        date = f"{int(row['year']):04d}-{int(row['month']):02d}-{int(row['day']):02d}"
+        place = [f"{abs(lat)}{'N' if lat >= 0 else 'S'}", f"{abs(lon)}{'E' if lon >= 0 else 'W'}"]
+        offset = f"{'+' if zone >= 0 else '-'}{abs(zone):02d}:00"
+        moon = json.loads(run(program, {}, place + [date, "/utc:" + offset, "/json", "/moon"]))["moon"]
+        for key in ("rise", "set", "transit"):
+            want, got = row[key], moon[key]
+            if want in MOON_STATES:
+                assert got["state"] == MOON_STATES[want], (row, key, got)
+            else:
+                assert got["state"] == "happens" and abs(got["hours"] - float(want)) * 60 <= 1.0, (row, key, got)
+        assert abs(moon["illumination"] - float(row["illumination"])) <= 0.005, (row, moon)
+        start = datetime.datetime.fromisoformat(date + "T00:00:00" + offset)
+        epoch = datetime.datetime(2000, 1, 1, 12, tzinfo=datetime.timezone.utc)
+        for key, column in (("new", "new"), ("first_quarter", "first"), ("full", "full"), ("last_quarter", "last")):
+            when = datetime.datetime.fromisoformat(moon["next_phases"][key])
+            julian = 2451545.0 + (when - epoch).total_seconds() / 86400
+            # The time is floored to its second.
+            assert abs(julian - float(row[column])) * 1440 <= 1.0 + 1 / 60, (row, key, when)
+        assert when > start
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
+        list(pool.map(check, rows))
+    return len(rows)
+
+
 def check_reference(program, table, windows):
     """Random places and dates in many zones, each asked as a script asks:
     the offset is zoneinfo's for the date, every event is the ephemeris's
@@ -464,9 +501,11 @@ def main():
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     moon = check_moon(runner_then_program, bool(runner))
+    moon_table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "moon_days_reference.csv")
+    moon_places = check_moon_reference(runner_then_program, moon_table)
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
           f" the phase changes at the events; {far} far-clock days agree every way; {places} place-days agree with the ephemeris and zoneinfo;"
-          f" {moon} days of the Moon read back every way")
+          f" {moon} days of the Moon read back every way; {moon_places} place-days of the Moon agree with the ephemeris")
 
 
 if __name__ == "__main__":
