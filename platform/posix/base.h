@@ -56,6 +56,7 @@ struct ScreenBuffer {
     DWORD mode;
     CHAR_INFO* cells;         // dwSize.X * dwSize.Y cells, row by row; null until used
     CellResizer resizeCells;  // set by whoever made the cells
+    bool changed;             // its cells, size or cursor changed since the terminal was last sent them
 };
 
 // A buffer of the given size, cursor at the origin, no cells yet.

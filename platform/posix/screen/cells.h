@@ -21,9 +21,10 @@ void posixScreenWrite(ScreenBuffer* screen, const unsigned char* text, DWORD cou
 // back. Nothing is drawn when standard output is not a terminal.
 void posixShowActive(ScreenBuffer* screen, bool own);
 
-// After a change to a buffer's cells, size or cursor: the terminal is sent
-// what changed, when the buffer is the one shown, before the next wait.
-void posixScreenChanged(const ScreenBuffer* screen);
+// After a change to a buffer's cells, size or cursor: marks it, so that the
+// terminal is sent what changed, when the buffer is the one shown, before
+// the next wait.
+void posixScreenChanged(ScreenBuffer* screen);
 
 // The shown buffer, its size and window, as large as the terminal now is,
 // as a console's active buffer follows its window (keeping the cells that

@@ -148,6 +148,10 @@ CHAR_INFO* posixCells(ScreenBuffer* screen) {
     return screen->cells;
 }
 
+void posixScreenChanged(ScreenBuffer* screen) {
+    if (screen != nullptr) screen->changed = true;
+}
+
 void posixBlankCell(CHAR_INFO& cell, WORD attribute) {
     cell.Char.UnicodeChar = 0;
     cell.Char.AsciiChar = ' ';

@@ -33,9 +33,8 @@ struct Shown {
     SHORT rows;
     int cursor;            // -1 not yet sent, 0 hidden, 1 shown
     bool exitHook;
-    bool changed;          // the buffer changed since it was last drawn
 };
-Shown shown = {nullptr, nullptr, 0, 0, -1, false, false};
+Shown shown = {nullptr, nullptr, 0, 0, -1, false};
 
 // Bytes gathered for one write to the terminal.
 struct Output {
@@ -98,7 +97,7 @@ void leave() {
 // Sends the cells that changed, then the cursor.
 void draw() {
     ScreenBuffer* screen = shown.screen;
-    shown.changed = false;
+    screen->changed = false;
     CHAR_INFO* cells = posixCells(screen);
     if (cells == nullptr) return;
     const COORD terminal = posixTerminalSize();
@@ -152,7 +151,7 @@ void draw() {
 
 // What changed, before the program waits.
 void drawChanged() {
-    if (shown.screen != nullptr && shown.changed) draw();
+    if (shown.screen != nullptr && shown.screen->changed) draw();
 }
 
 }  // namespace
@@ -172,10 +171,6 @@ void posixShowActive(ScreenBuffer* screen, bool own) {
     posixBeforeWait = drawChanged;
     forgetDrawn();
     draw();
-}
-
-void posixScreenChanged(const ScreenBuffer* screen) {
-    if (screen != nullptr && screen == shown.screen) shown.changed = true;
 }
 
 void posixFitShown() {
