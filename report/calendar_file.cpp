@@ -121,7 +121,8 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
 }
 
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
-    const bool phases = runSelectsEvent(request) && sunEventRow(request.itemEvent).kind == SunWord;
+    const bool phases = runSelectsEvent(request) && sunEventRow(request.itemEvent).kind == SunWord &&
+                        sunEventRow(request.itemEvent).body == BodyMoon;
     if (runSelectsEvent(request) && !phases) {
         putEvent(request, day, request.itemEvent, out);
         return;

@@ -209,6 +209,20 @@ bool isCompanion(const SunEventRow& companion) {
     return false;
 }
 
+// One of the Moon's values that is not a time.
+void putMoonValue(TextBlock& out, const SunDay& day, const SunEventRow& row) {
+    const double value = day.value[row.index];
+    switch (row.kind) {
+    case SunWord:
+        blockPutText(out, "\"");
+        blockPutText(out, sunWordOf(day, row.index));
+        blockPutText(out, "\"");
+        break;
+    case SunTruth: blockPutText(out, value != 0.0 ? "true" : "false"); break;
+    default: blockPutFixed(out, value, reportDecimals); break;
+    }
+}
+
 // The Moon's object: its times as events, its phase at noon, and the
 // principal phases to come as the instants they fall on.
 void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const char* offset) {
@@ -241,15 +255,10 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
             putEventTime(out, run.date, value, offset);
             continue;
         }
-        switch (row.kind) {
-        case SunHours: putEvent(out, request, run, row, offset); break;
-        case SunWord:
-            blockPutText(out, "\"");
-            blockPutText(out, sunWordOf(day, row.index));
-            blockPutText(out, "\"");
-            break;
-        case SunTruth: blockPutText(out, value != 0.0 ? "true" : "false"); break;
-        default: blockPutFixed(out, value, reportDecimals); break;
+        if (row.kind == SunHours) {
+            putEvent(out, request, run, row, offset);
+        } else {
+            putMoonValue(out, day, row);
         }
     }
     if (within != nullptr) blockPutText(out, "}");
@@ -329,7 +338,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
             if (row.body == BodyMoon && row.rule == PreciseMoment && sunRowAsked(row, asked)) {
                 blockPutText(out, ",");
                 putKey(out, row.member);
-                blockPutFixed(out, day.value[row.index], reportDecimals);
+                putMoonValue(out, day, row);
             }
         }
         blockPutText(out, "}");

@@ -421,6 +421,10 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
         *next[quarter] = (moonNextQuarter(start, quarter) - start) * hoursPerDay;
     }
     if (momentGiven) {
-        moonAltitudeAzimuth(latitude, longitude, start + momentHours / hoursPerDay, day.altitude, day.azimuth);
+        const double moment = start + momentHours / hoursPerDay;
+        moonAltitudeAzimuth(latitude, longitude, moment, day.altitude, day.azimuth);
+        const MoonPhase then = moonPhaseAt(moment);
+        day.illuminationMoment = then.illumination;
+        day.phaseNameMoment = phaseNameOf(moment, then.leads);
     }
 }

@@ -34,9 +34,12 @@ struct MoonDay {
     double nextFirstQuarter;
     double nextFull;
     double nextLastQuarter;
-    // At the moment asked, when one is: altitude and azimuth, degrees.
+    // At the moment asked, when one is: altitude and azimuth, degrees, and
+    // the illumination and the phase's name.
     double altitude;
     double azimuth;
+    double illuminationMoment;
+    double phaseNameMoment;
 };
 
 // Rise and set are the moments the upper limb, seen from the surface (the

@@ -143,16 +143,14 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
      .moonState = &MoonDay::transitState, .member = "transit"},
     {.index = EventMoonTransitAltitude, .kind = SunDegrees, .key = "moon_transit_altitude", .body = BodyMoon,
      .moon = &MoonDay::transitAltitude, .member = "transit_altitude"},
-    {.index = EventMoonIllumination, .kind = SunFraction, .key = "moon_illumination", .option = "MoonIllumination",
-     .help = "Prints only the Moon's lit part at noon, in percent.", .column = 2300,
+    {.index = EventMoonIllumination, .kind = SunFraction, .key = "moon_illumination", .column = 2300,
      .body = BodyMoon, .moon = &MoonDay::illumination, .member = "illumination"},
     {.index = EventMoonPhaseAngle, .kind = SunDegrees, .key = "moon_phase_angle", .body = BodyMoon,
      .moon = &MoonDay::phaseAngle, .member = "phase_angle"},
     {.index = EventMoonWaxing, .kind = SunTruth, .key = "moon_waxing", .body = BodyMoon, .moon = &MoonDay::waxing,
      .member = "waxing"},
-    {.index = EventMoonPhase, .kind = SunWord, .key = "moon_phase", .option = "MoonPhase",
-     .help = "Prints only the Moon's phase at noon, such as waxing_gibbous.", .column = 2400,
-     .body = BodyMoon, .moon = &MoonDay::phaseName, .member = "phase"},
+    {.index = EventMoonPhase, .kind = SunWord, .key = "moon_phase", .column = 2400, .body = BodyMoon,
+     .moon = &MoonDay::phaseName, .member = "phase"},
     {.index = EventMoonNextNew, .key = "moon_next_new", .word = "New moon", .body = BodyMoon,
      .moon = &MoonDay::nextNew, .member = "new", .within = "next_phases"},
     {.index = EventMoonNextFirstQuarter, .key = "moon_next_first_quarter", .word = "First quarter",
@@ -161,6 +159,12 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
      .moon = &MoonDay::nextFull, .member = "full", .within = "next_phases"},
     {.index = EventMoonNextLastQuarter, .key = "moon_next_last_quarter", .word = "Last quarter",
      .body = BodyMoon, .moon = &MoonDay::nextLastQuarter, .member = "last_quarter", .within = "next_phases"},
+    {.index = EventMoonIlluminationMoment, .kind = SunFraction, .key = "moon_illumination_moment",
+     .option = "MoonIllumination", .help = "Prints only the Moon's lit part at the moment, in percent.",
+     .rule = PreciseMoment, .body = BodyMoon, .moon = &MoonDay::illuminationMoment, .member = "moon_illumination"},
+    {.index = EventMoonPhaseMoment, .kind = SunWord, .key = "moon_phase_moment", .option = "MoonPhase",
+     .help = "Prints only the Moon's phase at the moment, such as full.", .rule = PreciseMoment,
+     .body = BodyMoon, .moon = &MoonDay::phaseNameMoment, .member = "moon_phase"},
     {.index = EventMoonAltitude, .kind = SunDegrees, .key = "moon_altitude", .option = "MoonAltitude",
      .help = "Prints only the Moon's altitude at the moment (/At).", .rule = PreciseMoment,
      .body = BodyMoon, .moon = &MoonDay::altitude, .member = "moon_altitude"},
@@ -297,7 +301,7 @@ void sunDayTakeMoon(const MoonDay& moon, SunDay& day) {
 }
 
 const char* sunWordOf(const SunDay& day, int index) {
-    if (index != EventMoonPhase) return sunPhaseName(day.phase);
+    if (sunEventRow(index).body != BodyMoon) return sunPhaseName(day.phase);
     const double name = day.value[index];
     const bool known = name >= static_cast<double>(MoonNew) && name <= static_cast<double>(MoonWaningCrescent);
     return moonPhaseWord(known ? static_cast<MoonPhaseName>(static_cast<int>(name)) : MoonNew);

@@ -70,6 +70,8 @@ enum SunEventIndex : int {
     EventMoonNextLastQuarter,
     EventMoonAltitude,
     EventMoonAzimuth,
+    EventMoonIlluminationMoment,
+    EventMoonPhaseMoment,
     sunEventCount,
 };
 

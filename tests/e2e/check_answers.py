@@ -428,9 +428,10 @@ def check_moon(program, windows):
             for key, item in MOON_ITEMS.items():
                 want = moon[key]["time"]
                 assert run(program, {}, question + [item]) == ("none" if want is None else want[11:19]), (name, key)
-            percent = run(program, {}, question + ["/MoonIllumination"])
+            # The items of the moment at 12:00 are the day's values.
+            percent = run(program, {}, question + ["/at:12:00", "/MoonIllumination"])
             assert percent == f"{moon['illumination'] * 100:.0f}%", (name, percent, moon)
-            assert run(program, {}, question + ["/MoonPhase"]) == moon["phase"], (name, moon)
+            assert run(program, {}, question + ["/at:12:00", "/MoonPhase"]) == moon["phase"], (name, moon)
             checked += 1
     return checked
 
