@@ -1,5 +1,5 @@
 // The Moon's day, found by stepping an hour at a time through the date on
-// its clock and bisecting each step in which the upper limb crosses the
+// its clock and solving each step in which the upper limb crosses the
 // horizon or the Moon crosses the meridian; the Moon moves too fast for the
 // Sun's way of solving around one transit.
 #include "solar/moon_events.h"
@@ -22,7 +22,7 @@ constexpr double refraction = 34.0 / 60.0;  // degrees at the horizon
 constexpr double j2000 = 2451545.0;
 constexpr double siderealRate = 360.98564736629;  // degrees a day
 constexpr int steps = 24;                 // of an hour through the day
-constexpr int bisections = 24;            // an hour down to a fifth of a millisecond
+constexpr int mostRootSteps = 24;         // of false position; a handful is the rule
 constexpr double fullTurn = 360.0;
 constexpr double quarterTurn = 90.0;
 
@@ -169,7 +169,7 @@ double limbAbove(const Seen& seen, double dip) { return seen.altitude + seen.sem
 // position with the Illinois step (the end that stays has its value halved),
 // a handful of evaluations to a hundredth of a second.
 template <typename F>
-double bisect(F value, double from, double to) {
+double rootBetween(F value, double from, double to) {
     constexpr double closeEnough = 1e-7;  // days
     double a = from;
     double b = to;
@@ -178,7 +178,7 @@ double bisect(F value, double from, double to) {
     if (fa == 0.0) return a;
     if (fb == 0.0 || (fa < 0.0) == (fb < 0.0)) return b;
     int kept = 0;  // which end stayed last: -1 a, +1 b
-    for (int i = 0; i < bisections && b - a > closeEnough; ++i) {
+    for (int i = 0; i < mostRootSteps && b - a > closeEnough; ++i) {
         const double c = b - fb * (b - a) / (fb - fa);
         const double fc = value(c);
         if (fc == 0.0) return c;
@@ -266,27 +266,27 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
                     riseFrom = turnAt;
                 }
                 if (!risen) {
-                    day.rise = (bisect(height, riseFrom, riseTo) - start) * hoursPerDay;
+                    day.rise = (rootBetween(height, riseFrom, riseTo) - start) * hoursPerDay;
                     risen = true;
                 }
                 if (!set) {
-                    day.set = (bisect(height, setFrom, setTo) - start) * hoursPerDay;
+                    day.set = (rootBetween(height, setFrom, setTo) - start) * hoursPerDay;
                     set = true;
                 }
             }
         }
         if (!risen && before < 0.0 && after >= 0.0) {
-            day.rise = (bisect(height, from, to) - start) * hoursPerDay;
+            day.rise = (rootBetween(height, from, to) - start) * hoursPerDay;
             risen = true;
         }
         if (!set && before >= 0.0 && after < 0.0) {
-            day.set = (bisect(height, from, to) - start) * hoursPerDay;
+            day.set = (rootBetween(height, from, to) - start) * hoursPerDay;
             set = true;
         }
         // The upper culmination: the hour angle passing 0 upward (its jump
         // from +180 to -180 is the lower one).
         if (!transited && angleBefore < 0.0 && angleAfter >= 0.0 && angleAfter - angleBefore < quarterTurn) {
-            const double at = bisect(meridian, from, to);
+            const double at = rootBetween(meridian, from, to);
             day.transit = (at - start) * hoursPerDay;
             day.transitAltitude = seenFrom(latitude, longitude, at, &track).altitude;
             transited = true;

@@ -207,7 +207,8 @@ struct SunEventRow {
 };
 
 // Every row, in the order of the report from the declination to last
-// light, then the others in the order of the answers for programs.
+// light, then the others in the order of the answers for programs, the
+// Moon's before the Sun's at the moment (the order of the help lines).
 extern const SunEventRow sunEventRows[sunEventCount];
 
 // The row of an event, by its index.
