@@ -223,45 +223,44 @@ void putMoonValue(TextBlock& out, const SunDay& day, const SunEventRow& row) {
     }
 }
 
-// The Moon's object: its times as events, its phase at noon, and the
-// principal phases to come as the instants they fall on.
+// The Moon's object: its times as events and its phase at noon, then the
+// rows that sit within an object of their own (the principal phases to
+// come), as the instants they fall on.
 void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const char* offset) {
     const SunDay& day = run.sun;
     blockPutText(out, ",");
     putKey(out, "moon");
     blockPutText(out, "{");
-    const char* within = nullptr;
-    bool first = true;
+    const char* inner = nullptr;
+    const char* comma = "";
     for (const SunEventRow& row : sunEventRows) {
         if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row)) continue;
-        if (row.within != within) {
-            if (within != nullptr) {
-                blockPutText(out, "}");
-                first = false;
-            }
-            if (row.within != nullptr) {
-                blockPutText(out, ",");
-                putKey(out, row.within);
-                blockPutText(out, "{");
-                first = true;
-            }
-            within = row.within;
-        }
-        if (!first) blockPutText(out, ",");
-        first = false;
-        putKey(out, row.member);
-        const double value = day.value[row.index];
-        if (within != nullptr) {
-            putEventTime(out, run.date, value, offset);
+        if (row.within != nullptr) {
+            inner = row.within;
             continue;
         }
+        blockPutText(out, comma);
+        comma = ",";
+        putKey(out, row.member);
         if (row.kind == SunHours) {
             putEvent(out, request, run, row, offset);
         } else {
             putMoonValue(out, day, row);
         }
     }
-    if (within != nullptr) blockPutText(out, "}");
+    if (inner != nullptr) {
+        blockPutText(out, ",");
+        putKey(out, inner);
+        comma = "{";
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.body != BodyMoon || row.within != inner) continue;
+            blockPutText(out, comma);
+            comma = ",";
+            putKey(out, row.member);
+            putEventTime(out, run.date, day.value[row.index], offset);
+        }
+        blockPutText(out, "}");
+    }
     blockPutText(out, "}");
 }
 

@@ -5,6 +5,7 @@
 // Delta T: the Moon moves half a minute of arc in the minute between them.
 #include "solar/apparent_moon.h"
 
+#include "solar/apparent_sun.h"
 #include "solar/solar_constants.h"
 #include "solar/sun_longitude.h"
 
@@ -13,15 +14,8 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double j2000 = 2451545.0;
-constexpr double daysPerCentury = 36525.0;
 constexpr double centuryBound = 10000.0;
 constexpr double meanDistance = 385000.56;  // kilometres
-
-double turn(double degrees) {
-    const double r = std::fmod(degrees, 360.0);
-    return r < 0.0 ? r + 360.0 : r;
-}
 
 // A periodic term: the multiples of D, M, M' and F in its argument, and
 // its amplitude, millionths of a degree (longitude, latitude) or metres
@@ -127,23 +121,23 @@ Angle angleOf(const Term& term, const Multiples (&multiples)[4]) {
 }  // namespace
 
 ApparentMoon apparentMoon(double julianDay) {
-    double days = julianDay - j2000;
-    if (std::fabs(days) < centuryBound * daysPerCentury) {
+    double days = julianDay - solarJ2000;
+    if (std::fabs(days) < centuryBound * solarDaysPerCentury) {
         days += solarDeltaT(2000.0 + days / daysPerYear) / secondsPerDay;
     }
-    if (days > centuryBound * daysPerCentury) days = centuryBound * daysPerCentury;
-    if (days < -centuryBound * daysPerCentury) days = -centuryBound * daysPerCentury;
-    const double t = days / daysPerCentury;
+    if (days > centuryBound * solarDaysPerCentury) days = centuryBound * solarDaysPerCentury;
+    if (days < -centuryBound * solarDaysPerCentury) days = -centuryBound * solarDaysPerCentury;
+    const double t = days / solarDaysPerCentury;
 
     // The fundamental arguments (47.1 to 47.5), degrees.
-    const double meanLongitude = turn(218.3164477 + 481267.88123421 * t - 0.0015786 * t * t);
-    const double d = turn(297.8501921 + 445267.1114034 * t - 0.0018819 * t * t);
-    const double m = turn(357.5291092 + 35999.0502909 * t - 0.0001536 * t * t);
-    const double mPrime = turn(134.9633964 + 477198.8675055 * t + 0.0087414 * t * t);
-    const double f = turn(93.2720950 + 483202.0175233 * t - 0.0036539 * t * t);
-    const double a1 = turn(119.75 + 131.849 * t);
-    const double a2 = turn(53.09 + 479264.290 * t);
-    const double a3 = turn(313.45 + 481266.484 * t);
+    const double meanLongitude = fullTurnAngle(218.3164477 + 481267.88123421 * t - 0.0015786 * t * t);
+    const double d = fullTurnAngle(297.8501921 + 445267.1114034 * t - 0.0018819 * t * t);
+    const double m = fullTurnAngle(357.5291092 + 35999.0502909 * t - 0.0001536 * t * t);
+    const double mPrime = fullTurnAngle(134.9633964 + 477198.8675055 * t + 0.0087414 * t * t);
+    const double f = fullTurnAngle(93.2720950 + 483202.0175233 * t - 0.0036539 * t * t);
+    const double a1 = fullTurnAngle(119.75 + 131.849 * t);
+    const double a2 = fullTurnAngle(53.09 + 479264.290 * t);
+    const double a3 = fullTurnAngle(313.45 + 481266.484 * t);
     // The decreasing eccentricity of the Earth's orbit (47.6).
     const double e = 1.0 - 0.002516 * t - 0.0000074 * t * t;
 
@@ -179,13 +173,13 @@ ApparentMoon apparentMoon(double julianDay) {
     const double epsilon = meanObliquity + 0.00256 * std::cos(node * k);
 
     ApparentMoon moon;
-    moon.longitude = turn(meanLongitude + sumL / 1e6 + nutation);
+    moon.longitude = fullTurnAngle(meanLongitude + sumL / 1e6 + nutation);
     moon.latitude = sumB / 1e6;
     moon.distance = meanDistance + sumR / 1000.0;
     const double lambda = moon.longitude * k;
     const double beta = moon.latitude * k;
     const double eps = epsilon * k;
-    moon.rightAscension = turn(std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps),
+    moon.rightAscension = fullTurnAngle(std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps),
                                           std::cos(lambda)) *
                                radiansToDegrees);
     moon.declination =

@@ -12,16 +12,9 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double j2000 = 2451545.0;               // Julian day of 2000 January 1, 12:00
-constexpr double daysPerCentury = 36525.0;
 constexpr double unixEpochJulianDay = 2440587.5;  // 1970 January 1, 0:00 UT
 // The series lose all meaning long before this; it keeps T^3 finite.
 constexpr double centuryBound = 10000.0;          // Julian centuries from J2000.0
-
-double turn(double degrees) {
-    const double r = std::fmod(degrees, 360.0);
-    return r < 0.0 ? r + 360.0 : r;
-}
 
 }  // namespace
 
@@ -33,20 +26,25 @@ double julianDayOfDate(long year, long month, long day) {
     return unixEpochJulianDay + static_cast<double>(calendarDaysFromCivil(y, m, d));
 }
 
+double fullTurnAngle(double degrees) {
+    const double r = std::fmod(degrees, 360.0);
+    return r < 0.0 ? r + 360.0 : r;
+}
+
 double halfTurnAngle(double degrees) {
     const double r = degrees - 360.0 * std::floor(degrees / 360.0 + 0.5);
     return r >= 180.0 ? r - 360.0 : r;
 }
 
 ApparentSun apparentSun(double julianDay) {
-    double days = julianDay - j2000;
-    if (days > centuryBound * daysPerCentury) days = centuryBound * daysPerCentury;
-    if (days < -centuryBound * daysPerCentury) days = -centuryBound * daysPerCentury;
-    const double t = days / daysPerCentury;  // Julian centuries from J2000.0
+    double days = julianDay - solarJ2000;
+    if (days > centuryBound * solarDaysPerCentury) days = centuryBound * solarDaysPerCentury;
+    if (days < -centuryBound * solarDaysPerCentury) days = -centuryBound * solarDaysPerCentury;
+    const double t = days / solarDaysPerCentury;  // Julian centuries from J2000.0
 
     // Mean longitude, mean anomaly and eccentricity (25.2 to 25.4).
-    const double l0 = turn(280.46646 + 36000.76983 * t + 0.0003032 * t * t);
-    const double m = turn(357.52911 + 35999.05029 * t - 0.0001537 * t * t);
+    const double l0 = fullTurnAngle(280.46646 + 36000.76983 * t + 0.0003032 * t * t);
+    const double m = fullTurnAngle(357.52911 + 35999.05029 * t - 0.0001537 * t * t);
     const double e = 0.016708634 - 0.000042037 * t - 0.0000001267 * t * t;
     // Equation of the centre; true longitude and anomaly.
     const double c = (1.914602 - 0.004817 * t - 0.000014 * t * t) * std::sin(m * k) +
@@ -68,14 +66,14 @@ ApparentSun apparentSun(double julianDay) {
     ApparentSun sun;
     const double sinLambda = std::sin(lambda * k);
     sun.rightAscension =
-        turn(std::atan2(std::cos(epsilon * k) * sinLambda, std::cos(lambda * k)) * radiansToDegrees);
+        fullTurnAngle(std::atan2(std::cos(epsilon * k) * sinLambda, std::cos(lambda * k)) * radiansToDegrees);
     sun.declination = std::asin(std::sin(epsilon * k) * sinLambda) * radiansToDegrees;
     sun.distance = distance;
-    sun.longitude = turn(lambda);
+    sun.longitude = fullTurnAngle(lambda);
     // Mean sidereal time at Greenwich (12.4) and the equation of the
     // equinoxes, which turns it into the apparent one.
-    const double meanSidereal = 280.46061837 + 360.98564736629 * days +
+    const double meanSidereal = solarSiderealAtJ2000 + solarSiderealRate * days +
                                 t * t * (0.000387933 - t / 38710000.0);
-    sun.siderealTime = turn(meanSidereal + nutation * std::cos(epsilon * k));
+    sun.siderealTime = fullTurnAngle(meanSidereal + nutation * std::cos(epsilon * k));
     return sun;
 }

@@ -22,5 +22,6 @@ double julianDayOfDate(long year, long month, long day);
 // a million years of J2000.0 takes the place at that bound.
 ApparentSun apparentSun(double julianDay);
 
-// An angle in degrees brought to [-180, 180).
+// An angle in degrees brought to [-180, 180), or to [0, 360).
 double halfTurnAngle(double degrees);
+double fullTurnAngle(double degrees);

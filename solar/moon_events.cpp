@@ -18,15 +18,10 @@ constexpr double k = degreesToRadians;
 constexpr double earthRadius = 6378.14;   // kilometres, equatorial
 constexpr double moonRadius = 1737.4;     // kilometres
 constexpr double kilometresPerAu = 149597870.7;
-constexpr double refraction = 34.0 / 60.0;  // degrees at the horizon
-constexpr double j2000 = 2451545.0;
-constexpr double siderealRate = 360.98564736629;  // degrees a day
 constexpr int steps = 24;                 // of an hour through the day
 constexpr int mostRootSteps = 24;         // of false position; a handful is the rule
 constexpr double fullTurn = 360.0;
 constexpr double quarterTurn = 90.0;
-
-double clampUnit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
 
 // The Moon as a place sees it.
 struct Seen {
@@ -139,19 +134,19 @@ Place placeOn(const Track* track, double julianDay) {
 Seen seenFrom(double latitude, double longitude, double julianDay, const Track* track = nullptr,
              bool withAzimuth = false) {
     const Place moon = placeOn(track, julianDay);
-    const double sidereal = 280.46061837 + siderealRate * (julianDay - j2000);
+    const double sidereal = solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000);
     Seen seen;
     seen.hourAngle = halfTurnAngle(sidereal + longitude - moon.rightAscension);
     const double phi = latitude * k;
     const double delta = moon.declination * k;
     const double h = seen.hourAngle * k;
     const double sinGeocentric =
-        clampUnit(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h));
+        solarClampUnit(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h));
     const double geocentric = std::asin(sinGeocentric);
     // The parallax lowers the Moon by up to a degree (Meeus 40): its sine
     // is the Earth's radius over the distance.
     const double cosGeocentric = std::sqrt(1.0 - sinGeocentric * sinGeocentric);
-    seen.altitude = (geocentric - std::asin(clampUnit(earthRadius / moon.distance * cosGeocentric))) * radiansToDegrees;
+    seen.altitude = (geocentric - std::asin(solarClampUnit(earthRadius / moon.distance * cosGeocentric))) * radiansToDegrees;
     // A quarter of a degree: the sine and the angle differ by a part in a
     // hundred thousand.
     seen.semiDiameter = moonRadius / moon.distance * radiansToDegrees;
@@ -163,7 +158,9 @@ Seen seenFrom(double latitude, double longitude, double julianDay, const Track* 
 }
 
 // The upper limb's height above the refracted horizon, degrees.
-double limbAbove(const Seen& seen, double dip) { return seen.altitude + seen.semiDiameter + refraction + dip; }
+double limbAbove(const Seen& seen, double dip) {
+    return seen.altitude + seen.semiDiameter + solarHorizonRefraction + dip;
+}
 
 // The root of `value` between `from` and `to`, where it changes sign: false
 // position with the Illinois step (the end that stays has its value halved),
@@ -197,7 +194,11 @@ double rootBetween(F value, double from, double to) {
     return b - fb * (b - a) / (fb - fa);
 }
 
-double sunLongitude(double julianDay) { return sunApparentLongitude(julianDay); }
+// The Julian day (universal time) of 0:00 of the date on its clock.
+double startOfDate(const CivilDate& date, double zoneHours) {
+    const double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
+    return std::isfinite(start) ? start : solarJ2000;
+}
 
 }  // namespace
 
@@ -211,8 +212,7 @@ void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, do
 void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
                     double horizonDip, MoonDay& day) {
     day = MoonDay{};
-    double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
-    if (!std::isfinite(start)) start = j2000;
+    const double start = startOfDate(date, zoneHours);
     const double step = 1.0 / steps;
     const Track track = trackFrom(start);
     auto height = [&](double jd) { return limbAbove(seenFrom(latitude, longitude, jd, &track), horizonDip); };
@@ -306,10 +306,10 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
 MoonPhase moonPhaseAt(double julianDay) {
     const ApparentMoon moon = apparentMoon(julianDay);
     const ApparentSun sun = apparentSun(julianDay);
-    const double leads = halfTurnAngle(moon.longitude - sunLongitude(julianDay));
+    const double leads = halfTurnAngle(moon.longitude - sunApparentLongitudeAt(julianDay, sun.distance));
     // The elongation and the phase angle (Meeus 48.2, 48.3).
     const double elongation =
-        std::acos(clampUnit(std::cos(moon.latitude * k) * std::cos(leads * k)));
+        std::acos(solarClampUnit(std::cos(moon.latitude * k) * std::cos(leads * k)));
     const double sunDistance = sun.distance * kilometresPerAu;
     const double phaseAngle = std::atan2(sunDistance * std::sin(elongation),
                                          moon.distance - sunDistance * std::cos(elongation));
@@ -326,7 +326,7 @@ namespace {
 // How far the Moon's longitude leads the Sun's past a quarter's, degrees,
 // [-180, 180).
 double pastQuarter(double julianDay, int quarter) {
-    return halfTurnAngle(apparentMoon(julianDay).longitude - sunLongitude(julianDay) - quarter * quarterTurn);
+    return halfTurnAngle(apparentMoon(julianDay).longitude - sunApparentLongitude(julianDay) - quarter * quarterTurn);
 }
 
 // The last answer for each quarter: the first instant after `from` is
@@ -389,7 +389,7 @@ MoonPhaseName phaseNameOf(double julianDay, double leads) {
 }  // namespace
 
 MoonPhaseName moonPhaseNameAt(double julianDay) {
-    return phaseNameOf(julianDay, halfTurnAngle(apparentMoon(julianDay).longitude - sunLongitude(julianDay)));
+    return phaseNameOf(julianDay, halfTurnAngle(apparentMoon(julianDay).longitude - sunApparentLongitude(julianDay)));
 }
 
 const char* moonPhaseWord(MoonPhaseName name) {
@@ -408,8 +408,7 @@ const char* moonPhaseWord(MoonPhaseName name) {
 void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
                        double horizonDip, int momentGiven, double momentHours, MoonDay& day) {
     computeMoonDay(latitude, longitude, zoneHours, date, horizonDip, day);
-    double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
-    if (!std::isfinite(start)) start = j2000;
+    const double start = startOfDate(date, zoneHours);
     const double noon = start + 0.5;
     const MoonPhase phase = moonPhaseAt(noon);
     day.illumination = phase.illumination;

@@ -17,14 +17,12 @@ namespace {
 
 constexpr double k = degreesToRadians;
 constexpr double degreesPerHour = 15.0;
-constexpr double siderealRate = 360.98564736629;  // degrees of sidereal time per day
 constexpr double halfDay = 0.5;                   // days
 
 // Altitudes of the Sun's centre at the events, degrees, as seen from the
-// surface: refraction and the semi-diameter for sunrise and sunset, the
+// surface: the refraction and the semi-diameter for sunrise and sunset, the
 // centre for the others. Each gets the solar parallax added, since the
 // place is the Earth's centre's.
-constexpr double refraction = 34.0 / 60.0;     // degrees at the horizon
 constexpr double semiDiameter = 0.26645;       // degrees at 1 AU
 constexpr double parallax = 8.794 / 3600.0;    // degrees at 1 AU
 // The dip of the horizon, minutes of arc per root metre of the eye's height.
@@ -68,31 +66,29 @@ Place placeAt(const Track& track, double n) {
     const double alpha = interpolate(track.alpha0, track.alphaA, track.alphaB, n);
     Place place;
     place.delta = interpolate(track.delta0, track.deltaA, track.deltaB, n);
-    place.hourAngle = halfTurnAngle(track.sidereal0 + siderealRate * n + track.longitude - alpha);
+    place.hourAngle = halfTurnAngle(track.sidereal0 + solarSiderealRate * n + track.longitude - alpha);
     return place;
 }
-
-double clampUnit(double x) { return x > 1.0 ? 1.0 : x < -1.0 ? -1.0 : x; }
 
 // Altitude of the Sun at n days from noon, degrees.
 double altitudeAt(const Track& track, double n) {
     const Place place = placeAt(track, n);
     const double s = track.sinPhi * std::sin(place.delta * k) +
                      track.cosPhi * std::cos(place.delta * k) * std::cos(place.hourAngle * k);
-    return std::asin(clampUnit(s)) * radiansToDegrees;
+    return std::asin(solarClampUnit(s)) * radiansToDegrees;
 }
 
 // The Sun's altitude at a lower culmination near n days from noon, where
 // the hour angle is 180 degrees.
 double lowerCulmination(const Track& track, double n) {
     const double delta = placeAt(track, n).delta * k;
-    return std::asin(clampUnit(track.sinPhi * std::sin(delta) - track.cosPhi * std::cos(delta))) *
+    return std::asin(solarClampUnit(track.sinPhi * std::sin(delta) - track.cosPhi * std::cos(delta))) *
            radiansToDegrees;
 }
 
 // How fast the hour angle grows, degrees a day.
 double hourAngleRate(const Track& track) {
-    return siderealRate - (track.alphaA + track.alphaB) / 2.0;
+    return solarSiderealRate - (track.alphaA + track.alphaB) / 2.0;
 }
 
 // The transit nearest noon: where the hour angle is 0. Returns days from noon.
@@ -309,7 +305,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
     const double highest = altitudeAt(track, transit);
     const double lowest[2] = {lowerCulmination(track, transit - halfDay),
                               lowerCulmination(track, transit + halfDay)};
-    const double horizon = -(refraction + semiDiameter / track.distance) - ask.horizonDip;
+    const double horizon = -(solarHorizonRefraction + semiDiameter / track.distance) - ask.horizonDip;
 
     const SunAsked asked{ask.chosen, ask.momentGiven != 0, false};
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit

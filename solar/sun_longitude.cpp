@@ -12,7 +12,6 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double j2000 = 2451545.0;
 constexpr double daysPerMillennium = 365250.0;
 constexpr double daysPerYear = 365.25;
 constexpr double secondsPerDayOfTime = 86400.0;
@@ -144,8 +143,8 @@ double solarDeltaT(double year) {
     return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - year);
 }
 
-double sunApparentLongitude(double julianDay) {
-    double days = julianDay - j2000;
+double sunApparentLongitudeAt(double julianDay, double distance) {
+    double days = julianDay - solarJ2000;
     if (std::fabs(days) < bound * daysPerMillennium) {
         days += solarDeltaT(2000.0 + days / daysPerYear) / secondsPerDayOfTime;
     } else {
@@ -160,8 +159,10 @@ double sunApparentLongitude(double julianDay) {
     const double nutation = -17.20 / arcsecondsPerDegree * std::sin(node * k);
     // The Sun is opposite the Earth; the FK5 frame moves it by -0.09033".
     const double geometric = earth * radiansToDegrees + 180.0 - 0.09033 / arcsecondsPerDegree;
-    const double distance = apparentSun(julianDay).distance;
     const double aberration = -20.4898 / arcsecondsPerDegree / distance;
-    const double longitude = std::fmod(geometric + nutation + aberration, 360.0);
-    return longitude < 0.0 ? longitude + 360.0 : longitude;
+    return fullTurnAngle(geometric + nutation + aberration);
+}
+
+double sunApparentLongitude(double julianDay) {
+    return sunApparentLongitudeAt(julianDay, apparentSun(julianDay).distance);
 }

@@ -8,6 +8,10 @@
 // taken), at a Julian day of universal time.
 double sunApparentLongitude(double julianDay);
 
+// The same, given the Sun's distance then (astronomical units), which the
+// aberration takes.
+double sunApparentLongitudeAt(double julianDay, double distance);
+
 // Delta T, seconds: dynamical less universal time in `year` (a decimal
 // year), by the polynomials of Espenak and Meeus from 1900 to 2150 and their
 // long-term parabola outside them.

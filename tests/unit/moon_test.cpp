@@ -3,13 +3,13 @@
 // within a hundredth of a degree on the sky and 30 km of distance.
 #include "solar/apparent_moon.h"
 
+#include "reference_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,25 +35,18 @@ TEST(ApparentMoon, MatchesTheWorkedExample) {
 }
 
 TEST(ApparentMoon, AgreesWithTheEphemeris) {
-    std::ifstream table(DAYMARKS_TEST_DATA "/moon_reference.csv");
-    ASSERT_TRUE(table.good());
-    std::string line;
-    std::getline(table, line);
-    int rows = 0;
+    const auto rows = referenceTable("moon_reference.csv", 4);
     double worst = 0.0;
-    while (std::getline(table, line)) {
-        std::vector<double> f;
-        std::stringstream in(line);
-        for (std::string field; std::getline(in, field, ',');) f.push_back(std::stod(field));
-        ASSERT_EQ(f.size(), 4u) << line;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row[0]);
+        const std::vector<double> f = referenceNumbers(row);
         const ApparentMoon moon = apparentMoon(f[0]);
         const double sky = apart(moon.rightAscension, moon.declination, f[1], f[2]);
-        EXPECT_LE(sky, 0.01) << line;
-        EXPECT_NEAR(moon.distance, f[3], 30.0) << line;
+        EXPECT_LE(sky, 0.01);
+        EXPECT_NEAR(moon.distance, f[3], 30.0);
         worst = std::fmax(worst, sky);
-        ++rows;
     }
-    EXPECT_EQ(rows, 400);
+    EXPECT_EQ(rows.size(), 400u);
     RecordProperty("worst_degrees", std::to_string(worst));
 }
 
@@ -92,22 +85,14 @@ void expectTime(MoonState state, double hours, const std::string& want, std::vec
 // Rise, set and transit within a minute, the phase within 0.005 of the
 // disc, the principal phases within a minute.
 TEST(MoonDays, AgreeWithTheEphemeris) {
-    std::ifstream table(DAYMARKS_TEST_DATA "/moon_days_reference.csv");
-    ASSERT_TRUE(table.good());
-    std::string line;
-    std::getline(table, line);
+    const auto rows = referenceTable("moon_days_reference.csv", 15);
     std::vector<double> errors;
     std::vector<double> polarErrors;  // beyond 66 degrees
     double worstPhase = 0.0;
     double worstPhaseAngle = 0.0;
     double worstQuarter = 0.0;
-    int rows = 0;
-    while (std::getline(table, line)) {
-        std::vector<std::string> f;
-        std::stringstream in(line);
-        for (std::string field; std::getline(in, field, ',');) f.push_back(field);
-        ASSERT_EQ(f.size(), 15u) << line;
-        SCOPED_TRACE(line);
+    for (const auto& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[3] + "-" + f[4] + "-" + f[5]);
         const double latitude = std::stod(f[0]);
         const double longitude = std::stod(f[1]);
         const double zone = std::stod(f[2]);
@@ -137,9 +122,8 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
             EXPECT_LE(apartMinutes, 1.0) << quarter;
             worstQuarter = std::fmax(worstQuarter, apartMinutes);
         }
-        ++rows;
     }
-    EXPECT_EQ(rows, 2500);
+    EXPECT_EQ(rows.size(), 2500u);
     ASSERT_GT(errors.size(), 4000u);
     ASSERT_GT(polarErrors.size(), 500u);
     for (std::vector<double>* band : {&errors, &polarErrors}) {
@@ -161,31 +145,24 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
 // the zenith or the nadir a small error of place is a large one of
 // azimuth).
 TEST(MoonMoments, AgreeWithTheEphemeris) {
-    std::ifstream table(DAYMARKS_TEST_DATA "/moon_moment_reference.csv");
-    ASSERT_TRUE(table.good());
-    std::string line;
-    std::getline(table, line);
-    int rows = 0;
+    const auto rows = referenceTable("moon_moment_reference.csv", 5);
     double worstAltitude = 0.0;
     double worstAzimuth = 0.0;
-    while (std::getline(table, line)) {
-        std::vector<double> f;
-        std::stringstream in(line);
-        for (std::string field; std::getline(in, field, ',');) f.push_back(std::stod(field));
-        ASSERT_EQ(f.size(), 5u) << line;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row[0] + "," + row[1] + " at " + row[2]);
+        const std::vector<double> f = referenceNumbers(row);
         double altitude = 0.0;
         double azimuth = 0.0;
         moonAltitudeAzimuth(f[0], f[1], f[2], altitude, azimuth);
-        EXPECT_NEAR(altitude, f[3], 0.02) << line;
+        EXPECT_NEAR(altitude, f[3], 0.02);
         worstAltitude = std::fmax(worstAltitude, std::fabs(altitude - f[3]));
         if (std::fabs(f[3]) < 70.0) {
             const double apartAzimuth = std::fabs(std::remainder(azimuth - f[4], 360.0));
-            EXPECT_LE(apartAzimuth, 0.02) << line;
+            EXPECT_LE(apartAzimuth, 0.02);
             worstAzimuth = std::fmax(worstAzimuth, apartAzimuth);
         }
-        ++rows;
     }
-    EXPECT_EQ(rows, 400);
+    EXPECT_EQ(rows.size(), 400u);
     RecordProperty("worst_altitude", std::to_string(worstAltitude));
     RecordProperty("worst_azimuth", std::to_string(worstAzimuth));
 }

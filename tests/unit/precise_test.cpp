@@ -8,11 +8,11 @@
 // azimuth.
 #include "solar/precise_events.h"
 
+#include "reference_table.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,33 +32,10 @@ const Column columns[] = {
     {"astronomical dusk", EventAstronomicalPm}, {"last light", EventLastLight},
 };
 
-std::vector<std::string> split(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
-    return fields;
-}
-
 // Minutes between two times of day, the shorter way round the clock.
 double minutesApart(double hours, double otherHours) {
     const double apart = std::fmod(std::fabs(hours - otherHours), 24.0);
     return std::fmin(apart, 24.0 - apart) * 60.0;
-}
-
-// The rows of a table of tests/data, the heading left out, each checked to
-// have `width` fields.
-std::vector<std::vector<std::string>> readTable(const char* name, std::size_t width) {
-    std::vector<std::vector<std::string>> rows;
-    std::ifstream table(std::string(DAYMARKS_TEST_DATA "/") + name);
-    EXPECT_TRUE(table.good()) << name;
-    std::string line;
-    std::getline(table, line);
-    while (std::getline(table, line)) {
-        rows.push_back(split(line));
-        EXPECT_EQ(rows.back().size(), width) << line;
-        if (rows.back().size() != width) rows.pop_back();
-    }
-    return rows;
 }
 
 // The limit in minutes for an event of the tables, and whether it counts
@@ -98,7 +75,7 @@ double degreesApartOnTheSky(double altitude, double azimuth, double otherAltitud
 }  // namespace
 
 TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
-    const auto rows = readTable("precise_reference.csv", 16);
+    const auto rows = referenceTable("precise_reference.csv", 16);
     double worst = 0.0;
     for (const std::vector<std::string>& f : rows) {
         SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4]);
@@ -125,7 +102,7 @@ TEST(ComputePreciseSunEvents, AgreesWithTheEphemeris) {
 // list; the golden and blue hours are crossings of the same -4 and +6
 // degrees, so they are held to the same rows.
 TEST(ComputePreciseSunEvents, FindsChosenAltitudesPeriodsAndTheHorizonFromAHeight) {
-    const auto rows = readTable("altitude_reference.csv", 9);
+    const auto rows = referenceTable("altitude_reference.csv", 9);
     // The periods' bounds at the table's altitudes, morning and evening.
     struct Bound {
         double altitude;
@@ -191,7 +168,7 @@ TEST(ComputePreciseSunEvents, FindsChosenAltitudesPeriodsAndTheHorizonFromAHeigh
 // Solar midnight, the lowest point before the transit, and the Sun's
 // altitude there.
 TEST(ComputePreciseSunEvents, FindsSolarMidnight) {
-    const auto rows = readTable("nadir_reference.csv", 7);
+    const auto rows = referenceTable("nadir_reference.csv", 7);
     double worst = 0.0;
     for (const std::vector<std::string>& f : rows) {
         SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4]);
@@ -213,7 +190,7 @@ TEST(ComputePreciseSunEvents, FindsSolarMidnight) {
 }
 
 TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
-    const auto rows = readTable("moment_reference.csv", 8);
+    const auto rows = referenceTable("moment_reference.csv", 8);
     double worstAltitude = 0.0;
     double worstAzimuth = 0.0;
     for (const std::vector<std::string>& f : rows) {
@@ -251,7 +228,7 @@ TEST(ComputePreciseSunEvents, PlacesTheSunAtAMoment) {
 // clock keeps near the Sun, and on days whose transit falls within minutes
 // of a midnight of a clock half a day from the longitude.
 TEST(ComputePreciseSunEvents, TakesTheDayOfTheDatesOwnClock) {
-    const auto rows = readTable("clock_reference.csv", 18);
+    const auto rows = referenceTable("clock_reference.csv", 18);
     const auto hoursOf = [](const SunDay& day, SunEventIndex event) { return sunHoursFromDate(day, event); };
     for (const std::vector<std::string>& f : rows) {
         SCOPED_TRACE(f[0] + " " + f[3] + "-" + f[4] + "-" + f[5]);
