@@ -1,5 +1,5 @@
 // One day's answer: the zone of the date, then the default model or the
-// precise solver.
+// precise solver, and each time on the clock in force at its instant.
 #include "day/compute_day.h"
 
 #include "zone/zone_of_date.h"
@@ -7,6 +7,94 @@
 #include "solar/almanac_day.h"
 #include "solar/moon_events.h"
 #include "solar/precise_events.h"
+
+#include <cmath>
+
+namespace {
+
+// The zone whose rules a day follows: a named zone, or the system's under
+// the precise solver when the command line gave none. A zone given as an
+// offset has one clock, and the default model keeps the date's for every
+// time (its report is the almanac's, one offset a day).
+bool followsRules(const RunRequest& request) {
+    return request.precise && (request.zoneNamed || !request.zoneGiven);
+}
+
+const NamedZone* rulesOf(const RunRequest& request) { return request.zoneNamed ? &request.named : nullptr; }
+
+double minutesAt(const RunRequest& request, double utcSeconds, double otherwise) {
+    if (!std::isfinite(utcSeconds)) return otherwise;
+    return zoneMinutesAt(static_cast<long long>(std::floor(utcSeconds)), rulesOf(request), otherwise);
+}
+
+// The moment, `hours` of the date's wall clock, on the clock in force at
+// it: an offset whose instant reads back as that offset. Where the clocks
+// pass a time twice (the hour they go back) the first reading is taken;
+// where they skip it (02:30 of the night they go forward) the offset
+// before the change places it, an hour on in the new clock, as Python's
+// zoneinfo does.
+void placeMoment(const RunRequest& request, RunDay& day, double hours) {
+    day.momentMinutes = day.zone.minutes;
+    day.momentHours = hours;
+    if (!request.momentGiven || !followsRules(request)) return;
+    constexpr double halfDaySeconds = secondsPerDay / 2;
+    const double dateMinutes = day.zone.minutes;
+    const double near = runUtcSeconds(day, hours, dateMinutes);
+    const double before = minutesAt(request, near - halfDaySeconds, dateMinutes);
+    const double candidates[3] = {before, dateMinutes, minutesAt(request, near + halfDaySeconds, dateMinutes)};
+    bool found = false;
+    double minutes = before;
+    for (const double candidate : candidates) {
+        if (minutesAt(request, runUtcSeconds(day, hours, candidate), candidate) != candidate) continue;
+        // The smaller bias puts the same clock at the earlier instant.
+        if (!found || candidate < minutes) minutes = candidate;
+        found = true;
+    }
+    day.momentMinutes = found ? minutes : minutesAt(request, runUtcSeconds(day, hours, minutes), minutes);
+    day.momentHours = hours + (minutes - day.momentMinutes) / minutesPerHour;
+}
+
+// Puts each time of the day on the clock in force at its instant. The
+// Sun's times lie within a day or so of the date: when the offset at the
+// first and the last of them is the date's, no change falls among them
+// (no zone changes its clock twice in two days). The Moon's principal
+// phases lie weeks ahead and are each asked for.
+void placeOnClocks(const RunRequest& request, RunDay& day) {
+    SunDay& sun = day.sun;
+    for (int i = 0; i < sunEventCount; ++i) day.clock[i] = day.zone.minutes;
+    if (!followsRules(request)) return;
+    const SunAsked asked = runAsked(request);
+    double first = 0.0;
+    double last = 0.0;
+    bool any = false;
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.kind != SunHours || row.within != nullptr || !sunRowAsked(row, asked)) continue;
+        const double hours = sun.value[row.index];
+        if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
+        first = any ? std::fmin(first, hours) : hours;
+        last = any ? std::fmax(last, hours) : hours;
+        any = true;
+    }
+    const double dateMinutes = day.zone.minutes;
+    const bool changes = any && (minutesAt(request, runUtcSeconds(day, first, dateMinutes), dateMinutes) != dateMinutes ||
+                                 minutesAt(request, runUtcSeconds(day, last, dateMinutes), dateMinutes) != dateMinutes);
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.kind != SunHours || !sunRowAsked(row, asked) || (row.within == nullptr && !changes)) continue;
+        const double hours = sun.value[row.index];
+        if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
+        const double minutes = minutesAt(request, runUtcSeconds(day, hours, dateMinutes), dateMinutes);
+        if (minutes == dateMinutes) continue;
+        day.clock[row.index] = minutes;
+        sun.value[row.index] = hours + (dateMinutes - minutes) / minutesPerHour;
+        sun.dayShift[row.index] = static_cast<int>(std::floor(sun.value[row.index] / hoursPerDay));
+    }
+}
+
+}  // namespace
+
+double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds) {
+    return followsRules(request) ? minutesAt(request, utcSeconds, day.zone.minutes) : day.zone.minutes;
+}
 
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     RunDay day{};  // every event happens until the solver says otherwise
@@ -17,13 +105,16 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
         day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
     }
     const double zoneHours = -day.zone.minutes / minutesPerHour;
+    placeMoment(request, day, request.momentHours);
+    // The moment as hours of the date's one clock, which the solvers take.
+    const double momentHours = day.momentHours + (day.momentMinutes - day.zone.minutes) / minutesPerHour;
     if (request.precise) {
         PreciseAsk ask{};
         ask.chosen = request.chosen;
         for (int i = 0; i < request.chosen; ++i) ask.altitudes[i] = request.altitudes[i];
         ask.horizonDip = preciseHorizonDip(request.elevation);
         ask.momentGiven = request.momentGiven;
-        ask.momentHours = request.momentHours;
+        ask.momentHours = momentHours;
         computePreciseSunEvents(request.latitude, request.longitude, zoneHours, date, ask, day.sun);
     } else {
         computeAlmanacSunDay(request.latitude, request.longitude, zoneHours, date, day.sun);
@@ -31,8 +122,9 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     if (runAsked(request).moon) {
         MoonDay moon;
         computeMoonAnswer(request.latitude, request.longitude, zoneHours, date, preciseHorizonDip(request.elevation),
-                          request.momentGiven, request.momentHours, moon);
+                          request.momentGiven, momentHours, moon);
         sunDayTakeMoon(moon, day.sun);
     }
+    placeOnClocks(request, day);
     return day;
 }

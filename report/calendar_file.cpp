@@ -1,6 +1,6 @@
 // The calendar of days. Times are in UTC ("...Z"), so every calendar puts
-// them where they belong whatever its own zone; the summary gives the local
-// time on the day's clock. Lines end with CR LF and are folded at 75 octets.
+// them where they belong whatever its own zone; the summary gives the wall
+// clock at the event's instant. Lines end with CR LF and are folded at 75 octets.
 #include "report/calendar_file.h"
 
 #include "calendar/time_units.h"
@@ -52,11 +52,12 @@ bool basicDateTime(const CivilDate& date, long long seconds, char (&text)[report
 bool eventStamp(const RunDay& day, int index, char (&utc)[reportLineWidth + 1],
                 char (&local)[reportLineWidth + 1]) {
     const double hours = sunHoursFromDate(day.sun, index);
+    const double minutes = runClockMinutes(day, index);
     long long seconds = 0;
-    if (day.sun.state[index] != Happens || !std::isfinite(day.zone.minutes) || !reportEventSeconds(hours, seconds)) {
+    if (day.sun.state[index] != Happens || !std::isfinite(minutes) || !reportEventSeconds(hours, seconds)) {
         return false;
     }
-    const long long utcSeconds = seconds + static_cast<long long>(std::llround(day.zone.minutes * secondsPerMinute));
+    const long long utcSeconds = seconds + static_cast<long long>(std::llround(minutes * secondsPerMinute));
     return basicDateTime(day.date, utcSeconds, utc) && reportLocalTime(local, day.date, seconds, ' ', false) != 0;
 }
 

@@ -1,8 +1,11 @@
-// The rows of a table of days. Each row carries its date and the offset its
-// times are on, so that a program reading the table alone can place every
-// event: a time is a local date and clock time ("2026-06-22 01:04:58", on
-// the date it falls, which a spreadsheet reads as a date and time), an
-// angle is signed decimal degrees, and the whole table is ASCII.
+// The rows of a table of days. Each row carries its date and the offset in
+// force at 12:00 of it, and each time is the local date and wall clock of
+// its instant with that clock's offset ("2026-06-22 01:04:58+02:00", RFC
+// 3339 with a blank): on the days the clock changes the times on either
+// side of the change are on different clocks, and a reader that parses a
+// field alone still gets the right instant (its first 19 characters are
+// the wall clock). An angle is signed decimal degrees, and the whole
+// table is ASCII.
 #include "report/day_table.h"
 
 #include "calendar/time_units.h"
@@ -35,10 +38,11 @@ void putField(TextBlock& out, const char* text) {
     blockPutText(out, "\"");
 }
 
-// A clock time `hours` from the start of the row's date: its local date
-// and time, to the minute with "/hm"; with "/dd" the hours themselves,
-// counted from the start of the date. Empty when no calendar can hold it.
-void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& date, double hours) {
+// A clock time `hours` from the start of the row's date on the clock of
+// `minutes`: its local date and time, to the minute with "/hm", and that
+// clock's offset; with "/dd" the hours themselves, counted from the start
+// of the date on that clock. Empty when no calendar can hold it.
+void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& date, double hours, double minutes) {
     long long seconds = 0;
     if (!reportEventSeconds(hours, seconds)) return;
     char text[reportLineWidth + 1];
@@ -46,7 +50,10 @@ void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& da
         blockPut(out, text, reportFormat(text, reportLineWidth, "%g", hours));
         return;
     }
-    blockPut(out, text, reportLocalTime(text, date, seconds, ' ', request.showSeconds != 0));
+    const int length = reportLocalTime(text, date, seconds, ' ', request.showSeconds != 0);
+    if (length == 0) return;
+    blockPut(out, text, length);
+    if (reportOffsetOfMinutes(minutes, text)) blockPutText(out, text);
 }
 
 // One event's field: empty when it does not happen; a time as a local date
@@ -60,7 +67,9 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, int 
     case SunDegrees:
     case SunFraction: blockPutFixed(out, day.value[index], reportDecimals); return;
     case SunTruth: blockPutText(out, day.value[index] != 0.0 ? "true" : "false"); return;
-    case SunHours: putClockTime(out, request, run.date, sunHoursFromDate(day, index)); return;
+    case SunHours:
+        putClockTime(out, request, run.date, sunHoursFromDate(day, index), runClockMinutes(run, index));
+        return;
     case SunLength: break;
     }
     char text[reportLineWidth + 1];
@@ -77,8 +86,8 @@ void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
         const int index = request.itemEvent;
         const bool moved = request.offsetGiven && sunIsClockTime(index);
         if (moved) {
-            putClockTime(out, request, run.date,
-                         sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour);
+            putClockTime(out, request, run.date, sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour,
+                         runClockMinutes(run, index));
         } else {
             putEvent(out, request, run, index);
         }

@@ -87,6 +87,13 @@ void putEventTime(TextBlock& out, const CivilDate& date, double hours, const cha
     putTime(out, date, seconds, offset);
 }
 
+// The offset a time is written with: the date's, or the other clock's it
+// falls on, written into `room`.
+const char* offsetOf(const RunDay& run, double minutes, const char* dateOffset, char (&room)[reportLineWidth + 1]) {
+    if (minutes == run.zone.minutes) return dateOffset;
+    return reportOffsetOfMinutes(minutes, room) ? room : dateOffset;
+}
+
 const char* stateName(EventState state) {
     switch (state) {
     case StaysAbove: return "stays_above";
@@ -142,10 +149,11 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, cons
     const SunDay& day = run.sun;
     const double hours = sunHoursFromDate(day, row.index);
     const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
+    char own[reportLineWidth + 1];
     blockPutText(out, "{");
     putKey(out, "time");
     if (happens) {
-        putEventTime(out, run.date, hours, offset);
+        putEventTime(out, run.date, hours, offsetOf(run, runClockMinutes(run, row.index), offset, own));
     } else {
         blockPutText(out, "null");
     }
@@ -257,7 +265,9 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
             blockPutText(out, comma);
             comma = ",";
             putKey(out, row.member);
-            putEventTime(out, run.date, day.value[row.index], offset);
+            char own[reportLineWidth + 1];
+            putEventTime(out, run.date, day.value[row.index],
+                         offsetOf(run, runClockMinutes(run, row.index), offset, own));
         }
         blockPutText(out, "}");
     }
@@ -321,7 +331,8 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         blockPutText(out, "{");
         putKey(out, "time");
         // The moment is the second asked for, not a floored one.
-        putTime(out, date, std::llround(request.momentHours * secondsPerHour), offset);
+        char own[reportLineWidth + 1];
+        putTime(out, date, std::llround(run.momentHours * secondsPerHour), offsetOf(run, run.momentMinutes, offset, own));
         blockPutText(out, ",");
         // The Sun's place and phase, then the Moon's place when it is asked.
         for (const SunEventRow& row : sunEventRows) {

@@ -16,13 +16,22 @@ constexpr double mostHours = 1e6;
 
 }  // namespace
 
-bool reportOffsetText(const DayZone& zone, char* text) {
-    const double east = -zone.minutes;
+bool reportOffsetText(const DayZone& zone, char* text) { return reportOffsetOfMinutes(zone.minutes, text); }
+
+bool reportOffsetOfMinutes(double minutes, char* text) {
+    const double east = -minutes;
     if (!(std::fabs(east) < mostOffsetMinutes)) return false;
-    const long minutes = std::lround(std::fabs(east));
-    reportFormat(text, reportLineWidth, "%c%02u:%02u", east < 0 && minutes != 0 ? '-' : '+',
-                 static_cast<unsigned>(minutes / minutesPerHour),
-                 static_cast<unsigned>(minutes % minutesPerHour));
+    // Written by hand: a table writes one for every time it holds.
+    const long whole = std::lround(std::fabs(east));
+    const long hours = whole / minutesPerHour;
+    const long rest = whole % minutesPerHour;
+    text[0] = east < 0 && whole != 0 ? '-' : '+';
+    text[1] = static_cast<char>('0' + hours / 10);
+    text[2] = static_cast<char>('0' + hours % 10);
+    text[3] = ':';
+    text[4] = static_cast<char>('0' + rest / 10);
+    text[5] = static_cast<char>('0' + rest % 10);
+    text[6] = '\0';
     return true;
 }
 

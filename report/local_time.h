@@ -10,6 +10,8 @@
 // into `text` (reportLineWidth characters and a terminator); false when it
 // has none to write.
 bool reportOffsetText(const DayZone& zone, char* text);
+// The same of an offset in DayZone's minutes.
+bool reportOffsetOfMinutes(double minutes, char* text);
 
 // The zone a run's times are on, as its answers name it: a zone named on
 // the command line by its name ("Europe/London"), else the offset of

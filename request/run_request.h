@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calendar/civil_days.h"
+#include "calendar/time_units.h"
 #include "platform/win32.h"
 #include "solar/sun_day.h"
 
@@ -122,9 +123,35 @@ struct RunRequest {
 // One day's answer.
 struct RunDay {
     CivilDate date;  // as the request or the table of days names it
-    DayZone zone;    // in force on that date
+    DayZone zone;    // in force on that date, at 12:00 of its standard time
     SunDay sun;
+    // The offset in force at each time's own instant, as zone.minutes
+    // counts it: the date's, but for the times on the far side of a change
+    // of clock (a night the clocks go forward, a principal phase of the
+    // Moon weeks away). A time's value is hours on that clock from 0:00 of
+    // the date, so what it shows is the wall clock at its instant.
+    double clock[sunEventCount];
+    // The moment's offset, and the moment on that clock: "/at:02:30" on
+    // the night the clocks go forward names 03:30 of daylight time.
+    double momentMinutes;
+    double momentHours;
 };
+
+// The offset a time of the day is written on.
+inline double runClockMinutes(const RunDay& day, int index) { return day.clock[index]; }
+
+// Seconds since 1970, UTC, of `hours` from 0:00 of the day's date on the
+// clock of `minutes`.
+inline double runUtcSeconds(const RunDay& day, double hours, double minutes) {
+    return static_cast<double>(calendarDaysFromCivil(day.date.year, day.date.month, day.date.day)) *
+               secondsPerDay +
+           hours * secondsPerHour + minutes * secondsPerMinute;
+}
+
+// The instant of a time of the day, moved by `extraHours`.
+inline double runEventUtcSeconds(const RunDay& day, int index, double extraHours = 0.0) {
+    return runUtcSeconds(day, day.sun.value[index] + extraHours, day.clock[index]);
+}
 
 constexpr int runNoEvent = -1;
 

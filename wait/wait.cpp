@@ -40,18 +40,16 @@ struct WaitTime {
 // The day's time, or false when the event does not happen that day.
 bool timeOfDay(const RunRequest& request, const RunDay& day, WaitTime& time) {
     time.day = day;
-    const CivilDate& date = day.date;
     const int index = request.itemEvent;
     double hours = sunHoursFromDate(time.day.sun, index) + request.offsetMinutes / minutesPerHour;
-    if (time.day.sun.state[index] != Happens || !std::isfinite(hours) || !std::isfinite(time.day.zone.minutes)) {
+    const double minutes = runClockMinutes(time.day, index);
+    if (time.day.sun.state[index] != Happens || !std::isfinite(hours) || !std::isfinite(minutes)) {
         return false;
     }
     if (request.notBeforeGiven && hours < request.notBeforeHours) hours = request.notBeforeHours;
     if (request.notAfterGiven && hours > request.notAfterHours) hours = request.notAfterHours;
     time.hours = hours;
-    const double utcSeconds = static_cast<double>(calendarDaysFromCivil(date.year, date.month, date.day)) *
-                                  secondsPerDay +
-                              hours * secondsPerHour + time.day.zone.minutes * secondsPerMinute;
+    const double utcSeconds = runUtcSeconds(time.day, hours, minutes);
     time.instant = std::llround(utcSeconds * millisecondsPerSecond);
     return true;
 }

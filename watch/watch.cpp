@@ -75,12 +75,9 @@ long long utcMilliseconds() {
     return zoneSecondsOf(now) * millisecondsPerSecond + now.wMilliseconds;
 }
 
-// Seconds since 1970 of a moment on a day's clock.
-long long instantOf(const RunDay& day, double hours) {
-    const double seconds = static_cast<double>(calendarDaysFromCivil(day.date.year, day.date.month, day.date.day)) *
-                               secondsPerDay +
-                           hours * secondsPerHour + day.zone.minutes * secondsPerMinute;
-    return static_cast<long long>(std::floor(seconds));
+// Seconds since 1970 of a time of the day, on the clock of its instant.
+long long instantOf(const RunDay& day, int index) {
+    return static_cast<long long>(std::floor(runEventUtcSeconds(day, index)));
 }
 
 // One row of text: cleared, then the text in `attribute` from `column`.
@@ -148,7 +145,8 @@ ClockNow clockNow(const RunRequest& request, long long now) {
     ClockNow clock{now, 0};
     for (int pass = 0; pass < 2; ++pass) {
         const RunDay day = runComputeDay(request, date);
-        clock.local = now - static_cast<long long>(std::llround(day.zone.minutes * secondsPerMinute));
+        const double minutes = runMinutesAt(request, day, static_cast<double>(now));
+        clock.local = now - static_cast<long long>(std::llround(minutes * secondsPerMinute));
         clock.days = calendarFloorDivide(clock.local, secondsPerDay);
         long long year = 0;
         long long month = 0;
@@ -254,7 +252,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || !sunRowAsked(row, runAsked(asked)) || day.sun.state[row.index] != Happens) continue;
         int at = count++;
-        while (at > 0 && day.sun.value[order[at - 1]] > day.sun.value[row.index]) {
+        while (at > 0 && instantOf(day, order[at - 1]) > instantOf(day, row.index)) {
             order[at] = order[at - 1];
             --at;
         }
@@ -262,7 +260,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     }
     int next = -1;
     for (int i = 0; i < count && isToday; ++i) {
-        if (instantOf(day, day.sun.value[order[i]]) > now) {
+        if (instantOf(day, order[i]) > now) {
             next = i;
             break;
         }
@@ -286,7 +284,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
         const char* name = event.word != nullptr ? event.word : event.key;
         if (i == next) {
             char span[reportLineWidth + 1];
-            spanText(instantOf(day, day.sun.value[index]) - now, span);
+            spanText(instantOf(day, index) - now, span);
             reportFormat(text, 2 * mostColumns, " > %s  %s  in %s", std::strchr(when, ' ') + 1, name, span);
         } else {
             reportFormat(text, 2 * mostColumns, "   %s  %s", std::strchr(when, ' ') + 1, name);

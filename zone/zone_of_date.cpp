@@ -136,6 +136,22 @@ void zoneFixedNow(double minutes, SYSTEMTIME& local) {
     local.wSecond = utc.wSecond;
 }
 
+double zoneMinutesAt(long long utcSeconds, const NamedZone* named, double otherwise) {
+    const long long minute = calendarFloorDivide(utcSeconds, secondsPerMinute);
+    const long long days = calendarFloorDivide(minute, minutesPerDay);
+    if (days < calendarDaysFromCivil(firstYear, 1, 1) || days >= calendarDaysFromCivil(lastYear + 1, 1, 1)) {
+        return otherwise;
+    }
+    SYSTEMTIME utc = systemTimeOf(minute);
+    utc.wSecond = static_cast<WORD>(utcSeconds - minute * secondsPerMinute);
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, named);
+    SYSTEMTIME local{};
+    if (SystemTimeToTzSpecificLocalTime(&zone, &utc, &local) == FALSE) return otherwise;
+    // Whole minutes, as the offset of a date is found.
+    return static_cast<double>(
+        calendarFloorDivide(zoneSecondsOf(utc) - zoneSecondsOf(local) + secondsPerMinute / 2, secondsPerMinute));
+}
+
 DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
     const CivilDate date = dateInRange(asked);
     const TIME_ZONE_INFORMATION& zone = rulesOfYear(date.year, named);

@@ -16,6 +16,13 @@
 // `named` is null for the system's zone.
 DayZone zoneOfDate(const CivilDate& date, const NamedZone* named = nullptr);
 
+// The offset in force at the UTC instant `utcSeconds` (seconds since
+// 1970), as DayZone's minutes count it, by the rules of the instant's
+// year: the one question a time needs to be written on the wall clock of
+// its own instant. `otherwise` where the system's calls take no such year
+// or give no answer.
+double zoneMinutesAt(long long utcSeconds, const NamedZone* named, double otherwise);
+
 // Opens the zone that `found` names as this system knows it: on Windows by
 // its key, on the stand-in by the database's name. False when the system
 // has no such zone.

@@ -138,9 +138,9 @@ def check_daylight_year(program):
 
 
 def check_table(program):
-    """A table read alone: every event's local date and time, on the row's
-    offset, is the instant the JSON of the same days gives; angles are
-    signed decimal degrees; the whole table is ASCII."""
+    """A table read alone: every event's local date and time with its own
+    offset is what the JSON of the same days gives, the row's offset the
+    date's; angles are signed decimal degrees; the whole table is ASCII."""
     zone = {"TZ": "Europe/Madrid"}
     days = ["40.4168N", "3.7038W", "2026-03-27", "/days:5"]  # over the change of clock
     text = run(program, zone, days)
@@ -162,14 +162,14 @@ def check_table(program):
         for key, event in events:
             want = event["time"]
             assert (fields[key] == "") if want is None else \
-                fields[key].replace(" ", "T") + fields["offset"] == want, (key, fields[key], want)
+                fields[key].replace(" ", "T") == want, (key, fields[key], want)
         assert float(fields["nadir_altitude"]) == day["nadir"]["altitude"], fields
         assert float(fields["declination"]) == day["declination"], fields
     assert offsets == {"+01:00", "+02:00"}, offsets
     # To the minute with /hm; an item's column carries its date and offset.
     rows = list(csv.reader(io.StringIO(run(program, zone, days + ["/sunset", "/hm"]), newline="")))
     assert rows[0] == ["date", "offset", "sunset"] and len(rows) == 6, rows[0]
-    assert all(re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d", r[2]) for r in rows[1:]), rows
+    assert all(re.fullmatch(r"\d{4}-\d\d-\d\d \d\d:\d\d[+-]\d\d:\d\d", r[2]) for r in rows[1:]), rows
     rows = list(csv.reader(io.StringIO(run(program, {}, ["33.87S", "/days:2", "/lat"]), newline="")))
     assert rows[1][2] == "-33.870000", rows
 
@@ -217,6 +217,14 @@ def instant(local, offset):
     return datetime.datetime.fromisoformat(local[:19]) - east
 
 
+def on_wall_clock(time, zone):
+    """Whether an ISO 8601 time with its offset is the wall clock of the
+    zone at its own instant, as zoneinfo reads the zone."""
+    from zoneinfo import ZoneInfo
+    moment = datetime.datetime.fromisoformat(time)
+    return moment.astimezone(ZoneInfo(zone)).isoformat() == moment.isoformat()
+
+
 def zoneinfo_offset(zone, date):
     """The offset zoneinfo gives at 12:00 of the date's standard time."""
     from zoneinfo import ZoneInfo
@@ -260,18 +268,18 @@ def check_place_day(program, row, windows):
         if want in ("above", "below"):
             assert got["state"] == "stays_" + want, (where, key, got)
             continue
-        assert got["state"] == "happens" and got["time"].endswith(offset), (where, key, got)
-        apart = abs((instant(got["time"], offset) - instant(want, row["offset"])).total_seconds())
+        assert got["state"] == "happens" and on_wall_clock(got["time"], row["zone"]), (where, key, got)
+        apart = abs((instant(got["time"], got["time"][19:]) - instant(want, row["offset"])).total_seconds())
         assert apart <= (120 if want.endswith("~") else 60), (where, key, got["time"], want)
         if key != "transit":
-            times.append(instant(got["time"], offset))
+            times.append(instant(got["time"], got["time"][19:]))
     assert times == sorted(times), (where, times)
     table = list(csv.DictReader(io.StringIO(run(program, zone, place + ["/days:1"]), newline="")))
     assert table[0]["offset"] == offset, (where, table[0])
     for key in EVENTS:
         got = table[0][key]
         assert (got == "") == (day[key]["time"] is None), (where, key, got)
-        assert not got or got.replace(" ", "T") + offset == day[key]["time"], (where, key, got)
+        assert not got or got.replace(" ", "T") == day[key]["time"], (where, key, got)
 
 
 # Places whose clock is far from their longitude, on it: events fall before
@@ -339,7 +347,7 @@ def check_far_clocks(program, windows):
                     continue
                 local = datetime.datetime.fromisoformat(got["time"][:19])
                 hours = (local - base).total_seconds() / 3600
-                assert got["time"].endswith(day["zone"]["offset"]), (name, day["date"], key, got)
+                assert on_wall_clock(got["time"], place[2][len("/zone:"):]), (name, day["date"], key, got)
                 # The hours and the time name one instant, floored to its second.
                 assert -1e-6 <= got["hours"] - hours < 1 / 3600 + 1e-6, (name, day["date"], key, got)
         table = list(csv.DictReader(io.StringIO(run(program, {}, year), newline="")))
@@ -347,7 +355,7 @@ def check_far_clocks(program, windows):
             assert row["date"] == day["date"] and row["offset"] == day["zone"]["offset"], (name, row)
             for key in ROWS:
                 want = day[key]["time"]
-                assert (row[key] == "") if want is None else row[key].replace(" ", "T") + row["offset"] == want, \
+                assert (row[key] == "") if want is None else row[key].replace(" ", "T") == want, \
                     (name, row["date"], key, row[key], want)
         for item, key in (([], "sunrise"), ([], "sunset"), (["/CivilPM"], "civil_pm")):
             events = calendar_events(run(program, {}, year + ["/ics"] + item))
@@ -399,7 +407,7 @@ def check_moon(program, windows):
                     assert 0 <= hours < 24 and -1e-6 <= got["hours"] - hours < 1 / 3600 + 1e-6, (name, key, got)
             assert 0 <= moon["illumination"] <= 1 and moon["phase"] in PHASE_NAMES, (name, moon)
             for key, when in moon["next_phases"].items():
-                assert when > day["date"] and when.endswith(day["zone"]["offset"]), (name, key, when)
+                assert when > day["date"] and on_wall_clock(when, place[2][len("/zone:"):]), (name, key, when)
         states = {day["moon"][key]["state"] for day in days for key in MOON_ITEMS}
         assert "none_that_day" in states, (name, states)
         table = list(csv.DictReader(io.StringIO(run(program, {}, span + ["/moon"]), newline="")))
@@ -408,7 +416,7 @@ def check_moon(program, windows):
             for key in MOON_ITEMS:
                 want = moon[key]["time"]
                 got = row["moon_" + key]
-                assert (got == "") if want is None else got.replace(" ", "T") + row["offset"] == want, (name, key, got, want)
+                assert (got == "") if want is None else got.replace(" ", "T") == want, (name, key, got, want)
             assert float(row["moon_illumination"]) == moon["illumination"] and row["moon_phase"] == moon["phase"], row
         for key, item in MOON_ITEMS.items():
             events = calendar_events(run(program, {}, span + ["/ics", item]))
@@ -487,6 +495,84 @@ def check_reference(program, table, windows):
     return len(rows)
 
 
+# The days the clocks change, from the day before to the day after: in
+# Europe and the US at night, in Sydney the other way round, in Havana at
+# midnight (its 00:00 is skipped in March, its 00:00 to 01:00 twice in
+# November).
+CHANGE_DAYS = [
+    ("Paris", ["48.85N", "2.35E"], "Europe/Paris", ["2027-03-27", "2027-10-30"]),
+    ("New York", ["40.71N", "74.01W"], "America/New_York", ["2027-03-13", "2027-11-06"]),
+    ("Sydney", ["33.87S", "151.21E"], "Australia/Sydney", ["2027-04-03", "2027-10-02"]),
+    ("Havana", ["23.13N", "82.38W"], "America/Havana", ["2027-03-13", "2027-11-06"]),
+]
+CHANGE_ITEMS = {"nadir": "/Nadir", "first_light": "/FirstLight", "sunrise": "/Sunrise"}
+
+
+def json_times(value, path=()):
+    """Every ISO time of a JSON answer, by where it stands."""
+    if isinstance(value, dict):
+        for key, inner in value.items():
+            yield from json_times(inner, path + (key,))
+    elif isinstance(value, str) and re.fullmatch(r"\d{4}-\d\d-\d\dT.*[+-]\d\d:\d\d", value):
+        yield path, value
+
+
+def check_changes_of_clock(program, windows):
+    """Across each change of clock every time is the wall clock of its own
+    instant, and the JSON, the table, the calendar, the items and the
+    report say the same of it."""
+    checked = 0
+    for name, place, zone, starts in CHANGE_DAYS:
+        if windows and zone == "America/Havana":
+            continue  # Windows' Cuba rules change at other hours than the database's
+        other_clock = 0
+        for start in starts:
+            span = place + [start, "/zone:" + zone, "/days:3"]
+            days = [json.loads(line) for line in run(program, {}, span + ["/json", "/moon", "/at:00:30"]).split("\r\n")[:-1]]
+            for day in days:
+                base = datetime.datetime.fromisoformat(day["date"])
+                for path, time in json_times(day):
+                    assert on_wall_clock(time, zone), (name, day["date"], path, time)
+                    other_clock += not time.endswith(day["zone"]["offset"])
+                    event = day
+                    for key in path[:-1]:
+                        event = event[key]
+                    if path[-1] == "time" and "hours" in event:
+                        hours = (datetime.datetime.fromisoformat(time[:19]) - base).total_seconds() / 3600
+                        assert -1e-6 <= event["hours"] - hours < 1 / 3600 + 1e-6, (name, path, event)
+                checked += 1
+            table = list(csv.DictReader(io.StringIO(run(program, {}, span + ["/moon"]), newline="")))
+            for row, day in zip(table, days):
+                for key, got in row.items():
+                    want = day.get(key) or day["moon"].get(key[len("moon_"):]) or {}
+                    if isinstance(want, dict) and "time" in want:
+                        assert (got == "") if want["time"] is None else got.replace(" ", "T") == want["time"], \
+                            (name, row["date"], key, got, want)
+            # Each calendar event at an instant the JSON gives, titled with its wall clock.
+            wanted = {}
+            for day in days:
+                for path, time in json_times(day):
+                    wanted.setdefault(instant(time, time[19:]).strftime("%Y%m%dT%H%M%SZ"), set()).add(time[11:16])
+            events = calendar_events(run(program, {}, span + ["/ics", "/moon"]))
+            assert events, (name, start)
+            for stamp, summary in events:
+                assert stamp in wanted and summary[-5:] in wanted[stamp], (name, stamp, summary)
+            for day in days:
+                question = place + [day["date"], "/zone:" + zone, "/precise"]
+                for key, item in CHANGE_ITEMS.items():
+                    want = day[key]["time"]
+                    assert run(program, {}, question + [item]) == want[11:19], (name, day["date"], key, want)
+                want = day["moon"]["rise"]["time"]
+                got = run(program, {}, question + ["/MoonRise"])
+                assert got == ("none" if want is None else want[11:19]), (name, day["date"], got, want)
+                report = run(program, {}, question).split("\r\n")[9:20]
+                for (key, label), line in zip(ROWS.items(), report):
+                    want = day[key]["time"]
+                    assert line.startswith(label) and (want is None or f" {want[11:19]} (" in line), (name, key, line)
+        assert other_clock > 0, (name, "no time on the other clock")
+    return checked
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -499,13 +585,14 @@ def main():
     check_table(runner_then_program)
     check_phase_changes(runner_then_program)
     far = check_far_clocks(runner_then_program, bool(runner))
+    changes = check_changes_of_clock(runner_then_program, bool(runner))
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     moon = check_moon(runner_then_program, bool(runner))
     moon_table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "moon_days_reference.csv")
     moon_places = check_moon_reference(runner_then_program, moon_table)
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {far} far-clock days agree every way; {places} place-days agree with the ephemeris and zoneinfo;"
+          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {places} place-days agree with the ephemeris and zoneinfo;"
           f" {moon} days of the Moon read back every way; {moon_places} place-days of the Moon agree with the ephemeris")
 
 
