@@ -1,6 +1,8 @@
 // The table of answers and the one loop over their days.
 #include "app/answers.h"
 
+#include "calendar/time_units.h"
+
 #include "command/command_line.h"
 #include "day/compute_day.h"
 #include "command/refusal.h"
@@ -14,6 +16,8 @@
 #include "report/single_item.h"
 #include "report/text_block.h"
 #include "report/year_picture.h"
+
+#include <cmath>
 
 namespace {
 
@@ -184,6 +188,28 @@ const AnswerRow& rowFor(unsigned asks) {
     return answerRows[rowCount - 1];
 }
 
+// What an answer for programs cannot write, refused rather than written
+// wrong or left out: an offset of a whole day (RFC 3339's offsets end at
+// 23:59 either way, and JSON and the table write one with every time), and
+// a calendar's days past 9999-12-31 (iCalendar's years have four digits).
+bool unwritable(const RunRequest& request, unsigned asks) {
+    constexpr double mostWrittenMinutes = runMostZoneHours * minutesPerHour - 1;
+    const bool writesOffsets = (asks & AskJson) != 0 || ((asks & AskDays) != 0 && (asks & (AskIcs | AskSvg)) == 0);
+    if (writesOffsets && request.zoneGiven && !request.zoneNamed &&
+        !(std::fabs(request.zone.minutes) <= mostWrittenMinutes)) {
+        appRefuse("the zone", "is a whole day from UTC, an offset that JSON and the tables cannot write; "
+                              "write one within 23:59, such as /utc:+23:59");
+        return true;
+    }
+    constexpr int mostCalendarYear = 9999;
+    const long long lastDay = request.days > 0 ? request.days - 1 : 0;
+    if ((asks & AskIcs) != 0 && calendarDateAfter(request.date, lastDay).year > mostCalendarYear) {
+        appRefuse("/ics", "cannot write a day after 9999-12-31; end the days by then, with the date or /days:N");
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 unsigned answerAsks(const RunRequest& request) {
@@ -234,6 +260,8 @@ bool answerRefused(const RunRequest& request) {
     }
     return false;
 }
+
+bool answerCannotWrite(const RunRequest& request) { return unwritable(request, answerAsks(request)); }
 
 bool answerTakesPrecise(const RunRequest& request) {
     const bool itemNeeds = runSelectsEvent(request) && sunRowNeedsSolver(sunEventRow(request.itemEvent));

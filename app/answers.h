@@ -34,6 +34,11 @@ unsigned answerAsks(const RunRequest& request);
 // line on standard error; false when there is none.
 bool answerRefused(const RunRequest& request);
 
+// What the answer asked for cannot write, for the date as completed by
+// today's, refused with one line on standard error; false when it can
+// write all of it.
+bool answerCannotWrite(const RunRequest& request);
+
 // Whether the run takes the precise solver: asked for, or its answer, its
 // item or one of its questions has no answer by the default model.
 bool answerTakesPrecise(const RunRequest& request);

@@ -72,10 +72,11 @@ void readToday(RunRequest& request) {
 
 // The time of day now, for a question about the Sun at a moment that names
 // none: the system's local time, the named zone's, or UTC on the zone the
-// command line gave.
+// command line gave. JSON ignores a print option, that of a moment too: it
+// gains a moment only with "/at:".
 void readNow(RunRequest& request) {
     const bool asksMoment =
-        request.isPhases != 0 || (runSelectsEvent(request) &&
+        request.isPhases != 0 || (runSelectsEvent(request) && request.json == 0 &&
                                   sunEventRow(request.itemEvent).rule == PreciseMoment);
     if (request.momentGiven || !asksMoment) return;
     SYSTEMTIME now;
@@ -136,7 +137,7 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     // every question the default model has no answer to.
     request.precise = answerTakesPrecise(request) ? 1 : 0;
     readToday(request);
-    if (strictDateRefused(request)) {
+    if (strictDateRefused(request) || answerCannotWrite(request)) {
         status = runRefusedStatus;
         return false;
     }

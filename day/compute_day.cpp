@@ -27,21 +27,17 @@ double minutesAt(const RunRequest& request, double utcSeconds, double otherwise)
     return zoneMinutesAt(static_cast<long long>(std::floor(utcSeconds)), rulesOf(request), otherwise);
 }
 
-// The moment, `hours` of the date's wall clock, on the clock in force at
-// it: an offset whose instant reads back as that offset. Where the clocks
-// pass a time twice (the hour they go back) the first reading is taken;
-// where they skip it (02:30 of the night they go forward) the offset
-// before the change places it, an hour on in the new clock, as Python's
-// zoneinfo does.
-void placeMoment(const RunRequest& request, RunDay& day, double hours) {
-    day.momentMinutes = day.zone.minutes;
-    day.momentHours = hours;
-    if (!request.momentGiven || !followsRules(request)) return;
+// The offset of `hours` of the date's wall clock: one whose instant reads
+// back as that offset. Where the clocks pass a time twice (the hour they go
+// back) the first reading is taken; where they skip it (02:30 of the night
+// they go forward) the offset before the change, so that it names the
+// instant an hour on in the new clock, as Python's zoneinfo does.
+double wallOffset(const RunRequest& request, const RunDay& day, double hours) {
     constexpr double halfDaySeconds = secondsPerDay / 2;
     const double dateMinutes = day.zone.minutes;
-    const double near = runUtcSeconds(day, hours, dateMinutes);
-    const double before = minutesAt(request, near - halfDaySeconds, dateMinutes);
-    const double candidates[3] = {before, dateMinutes, minutesAt(request, near + halfDaySeconds, dateMinutes)};
+    const double guess = runUtcSeconds(day, hours, dateMinutes);
+    const double before = minutesAt(request, guess - halfDaySeconds, dateMinutes);
+    const double candidates[3] = {before, dateMinutes, minutesAt(request, guess + halfDaySeconds, dateMinutes)};
     bool found = false;
     double minutes = before;
     for (const double candidate : candidates) {
@@ -50,8 +46,34 @@ void placeMoment(const RunRequest& request, RunDay& day, double hours) {
         if (!found || candidate < minutes) minutes = candidate;
         found = true;
     }
-    day.momentMinutes = found ? minutes : minutesAt(request, runUtcSeconds(day, hours, minutes), minutes);
+    return minutes;
+}
+
+// The moment, `hours` of the date's wall clock, on the clock in force at
+// its instant.
+void placeMoment(const RunRequest& request, RunDay& day, double hours) {
+    day.momentMinutes = day.zone.minutes;
+    day.momentHours = hours;
+    if (!request.momentGiven || !followsRules(request)) return;
+    const double minutes = wallOffset(request, day, hours);
+    day.momentMinutes = minutesAt(request, runUtcSeconds(day, hours, minutes), minutes);
     day.momentHours = hours + (minutes - day.momentMinutes) / minutesPerHour;
+}
+
+// The wall clock's day in hours of the date's clock, for the Moon's search:
+// 0 to 24, but 1 to 24 the night the clocks go forward an hour and -1 to
+// 24 the night they go back, so that no rise is lost or taken twice.
+MoonSpan wallDay(const RunRequest& request, const RunDay& day) {
+    MoonSpan span;
+    if (!followsRules(request)) return span;
+    const double dateMinutes = day.zone.minutes;
+    if (minutesAt(request, runUtcSeconds(day, 0.0, dateMinutes), dateMinutes) == dateMinutes &&
+        minutesAt(request, runUtcSeconds(day, hoursPerDay, dateMinutes), dateMinutes) == dateMinutes) {
+        return span;
+    }
+    span.from = (wallOffset(request, day, 0.0) - dateMinutes) / minutesPerHour;
+    span.to = hoursPerDay + (wallOffset(request, day, hoursPerDay) - dateMinutes) / minutesPerHour;
+    return span;
 }
 
 // Puts each time of the day on the clock in force at its instant. The
@@ -122,7 +144,7 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     if (runAsked(request).moon) {
         MoonDay moon;
         computeMoonAnswer(request.latitude, request.longitude, zoneHours, date, preciseHorizonDip(request.elevation),
-                          request.momentGiven, momentHours, moon);
+                          request.momentGiven, momentHours, moon, wallDay(request, day));
         sunDayTakeMoon(moon, day.sun);
     }
     placeOnClocks(request, day);

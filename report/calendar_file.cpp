@@ -126,6 +126,8 @@ void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& o
                         sunEventRow(request.itemEvent).body == BodyMoon;
     if (runSelectsEvent(request) && !phases) {
         putEvent(request, day, request.itemEvent, out);
+        const int again = sunEventRow(request.itemEvent).again;
+        if (again >= 0) putEvent(request, day, again, out);
         return;
     }
     // The rows a calendar holds of itself, and with several chosen

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -166,8 +167,14 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, cons
     }
     blockPutText(out, ",");
     if (row.angle >= 0 || (row.rule == PreciseChosen && request.chosen == 1)) {
+        // An extreme's altitude is its own, so null with its time; a chosen
+        // altitude is the question's.
         putKey(out, "altitude");
-        blockPutFixed(out, row.angle >= 0 ? day.value[row.angle] : request.altitudes[row.slot], reportDecimals);
+        if (row.angle >= 0 && !happens) {
+            blockPutText(out, "null");
+        } else {
+            blockPutFixed(out, row.angle >= 0 ? day.value[row.angle] : request.altitudes[row.slot], reportDecimals);
+        }
         blockPutText(out, ",");
     }
     putKey(out, "state");
@@ -242,7 +249,7 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
     const char* inner = nullptr;
     const char* comma = "";
     for (const SunEventRow& row : sunEventRows) {
-        if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row)) continue;
+        if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row) || row.member == nullptr) continue;
         if (row.within != nullptr) {
             inner = row.within;
             continue;
@@ -255,6 +262,23 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
         } else {
             putMoonValue(out, day, row);
         }
+    }
+    // Every time of an event that can come twice in the date, as a list
+    // of its times: none, one, or the first and the second.
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.body != BodyMoon || row.list == nullptr) continue;
+        blockPutText(out, ",");
+        putKey(out, row.list);
+        blockPutText(out, "[");
+        const char* between = "";
+        for (const int index : {static_cast<int>(row.index), row.again}) {
+            if (day.state[index] != Happens || !std::isfinite(day.value[index])) continue;
+            blockPutText(out, between);
+            between = ",";
+            char own[reportLineWidth + 1];
+            putEventTime(out, run.date, day.value[index], offsetOf(run, runClockMinutes(run, index), offset, own));
+        }
+        blockPutText(out, "]");
     }
     if (inner != nullptr) {
         blockPutText(out, ",");

@@ -1,5 +1,6 @@
 // The single-item print. The sexagesimal form shows magnitudes: a negative
-// latitude or longitude shows in its letter, any other sign not at all.
+// latitude or longitude shows in its letter, an altitude that may lie below
+// the horizon its minus sign, any other sign not at all.
 #include "report/single_item.h"
 
 #include "console/console.h"
@@ -57,10 +58,11 @@ int formatItem(const RunRequest& request, ItemKind kind, double value, char* tex
         (kind == ItemKind::Time ? timePieces : anglePieces)[request.symbols != 0 ? 1 : 0];
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
+    const bool minus = parts.negative && kind == ItemKind::Angle && runSelectsEvent(request) &&
+                       sunEventRow(request.itemEvent).signedAngle != 0;
     int room = reportLineWidth;
-    int length = reportFormat(text, room, "%0*.f%s%0*.f%s", pieces.width, std::floor(parts.whole),
-                              pieces.afterWhole, fieldDigits, std::floor(parts.minutes),
-                              pieces.afterMinutes);
+    int length = reportFormat(text, room, "%s%0*.f%s%0*.f%s", minus ? "-" : "", pieces.width, std::floor(parts.whole),
+                              pieces.afterWhole, fieldDigits, std::floor(parts.minutes), pieces.afterMinutes);
     if (request.showSeconds != 0) {
         if (writeFirst) {
             consoleWriteOutput(text);

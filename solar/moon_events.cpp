@@ -16,6 +16,7 @@ namespace {
 
 constexpr double k = degreesToRadians;
 constexpr double earthRadius = 6378.14;   // kilometres, equatorial
+constexpr double earthFlattening = 1.0 / 298.257;
 constexpr double moonRadius = 1737.4;     // kilometres
 constexpr double kilometresPerAu = 149597870.7;
 constexpr int steps = 24;                 // of an hour through the day
@@ -131,29 +132,48 @@ Place placeOn(const Track* track, double julianDay) {
     return {moon.rightAscension, moon.declination, moon.distance};
 }
 
+// The observer's place from the Earth's centre, in equatorial radii, at
+// the level of the ellipsoid (Meeus 11): at 78 degrees the centre is
+// 0.3 % nearer than the equator's radius, and the Moon's parallax, a
+// degree, is that much less.
+struct Observer {
+    double sinPhi;  // of the latitude, the local vertical's
+    double cosPhi;
+    double rhoSin;  // of the geocentric latitude, times the distance
+    double rhoCos;
+};
+
+Observer observerAt(double latitude) {
+    const double phi = latitude * k;
+    const double u = std::atan((1.0 - earthFlattening) * std::tan(phi));
+    return {std::sin(phi), std::cos(phi), (1.0 - earthFlattening) * std::sin(u), std::cos(u)};
+}
+
 Seen seenFrom(double latitude, double longitude, double julianDay, const Track* track = nullptr,
              bool withAzimuth = false) {
     const Place moon = placeOn(track, julianDay);
     const double sidereal = solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000);
     Seen seen;
     seen.hourAngle = halfTurnAngle(sidereal + longitude - moon.rightAscension);
-    const double phi = latitude * k;
+    const Observer observer = observerAt(latitude);
     const double delta = moon.declination * k;
     const double h = seen.hourAngle * k;
-    const double sinGeocentric =
-        solarClampUnit(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(h));
-    const double geocentric = std::asin(sinGeocentric);
-    // The parallax lowers the Moon by up to a degree (Meeus 40): its sine
-    // is the Earth's radius over the distance.
-    const double cosGeocentric = std::sqrt(1.0 - sinGeocentric * sinGeocentric);
-    seen.altitude = (geocentric - std::asin(solarClampUnit(earthRadius / moon.distance * cosGeocentric))) * radiansToDegrees;
-    // A quarter of a degree: the sine and the angle differ by a part in a
-    // hundred thousand.
-    seen.semiDiameter = moonRadius / moon.distance * radiansToDegrees;
+    // The Moon from the observer, in equatorial radii: x toward the
+    // meridian on the equator, y toward the west, z toward the pole.
+    const double d = moon.distance / earthRadius;
+    const double x = d * std::cos(delta) * std::cos(h) - observer.rhoCos;
+    const double y = d * std::cos(delta) * std::sin(h);
+    const double z = d * std::sin(delta) - observer.rhoSin;
+    const double r = std::sqrt(x * x + y * y + z * z);
+    const double up = x * observer.cosPhi + z * observer.sinPhi;
+    seen.altitude = std::asin(solarClampUnit(up / r)) * radiansToDegrees;
+    // A quarter of a degree, from the observer's distance: the sine and the
+    // angle differ by a part in a hundred thousand.
+    seen.semiDiameter = moonRadius / (r * earthRadius) * radiansToDegrees;
     seen.azimuth = 0.0;
     if (!withAzimuth) return seen;
-    const double fromSouth = std::atan2(std::sin(h), std::cos(h) * std::sin(phi) - std::tan(delta) * std::cos(phi));
-    seen.azimuth = std::fmod(fromSouth * radiansToDegrees + 180.0 + fullTurn, fullTurn);
+    const double north = z * observer.cosPhi - x * observer.sinPhi;
+    seen.azimuth = std::fmod(std::atan2(-y, north) * radiansToDegrees + fullTurn, fullTurn);
     return seen;
 }
 
@@ -209,16 +229,36 @@ void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, do
     azimuth = seen.azimuth;
 }
 
+namespace {
+
+// The crossings of one kind, in time order, as many as a date can hold.
+struct Crossings {
+    double at[moonMostCrossings];
+    int count;
+};
+
+void addCrossing(Crossings& crossings, double at) {
+    if (crossings.count < moonMostCrossings) crossings.at[crossings.count++] = at;
+}
+
+}  // namespace
+
 void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                    double horizonDip, MoonDay& day) {
+                    double horizonDip, MoonDay& day, const MoonSpan& span) {
     day = MoonDay{};
-    const double start = startOfDate(date, zoneHours);
-    const double step = 1.0 / steps;
+    const double dateStart = startOfDate(date, zoneHours);
+    double hoursLong = span.to - span.from;
+    const bool spanKnown = std::isfinite(hoursLong) && hoursLong >= 1.0 && hoursLong <= 2.0 * hoursPerDay;
+    const double start = dateStart + (spanKnown ? span.from : 0.0) / hoursPerDay;
+    if (!spanKnown) hoursLong = hoursPerDay;
+    // Steps of an hour or a little less across the span.
+    const int count = static_cast<int>(std::ceil(hoursLong - 1e-9));
+    const double step = hoursLong / count / hoursPerDay;
     const Track track = trackFrom(start);
     auto height = [&](double jd) { return limbAbove(seenFrom(latitude, longitude, jd, &track), horizonDip); };
     auto meridian = [&](double jd) { return seenFrom(latitude, longitude, jd, &track).hourAngle; };
-    bool risen = false;
-    bool set = false;
+    Crossings rises{};
+    Crossings sets{};
     bool transited = false;
     bool everAbove = false;
     bool everBelow = false;
@@ -231,63 +271,42 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     };
     double angleBefore = 0.0;
     double before = both(start, angleBefore);
-    for (int i = 0; i < steps; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double from = start + i * step;
         const double to = from + step;
         double angleAfter = 0.0;
         const double after = both(to, angleAfter);
+        const double middle = height(from + step / 2.0);
         (before >= 0.0 ? everAbove : everBelow) = true;
+        (middle >= 0.0 ? everAbove : everBelow) = true;
         // The height through the step as a parabola through its ends and
         // middle: a dip below the horizon (or a rise above it) shorter than
         // the step shows as a turn between the ends of the same sign.
-        const double middle = height(from + step / 2.0);
-        (middle >= 0.0 ? everAbove : everBelow) = true;
-        double turnAt = -1.0;  // where the parabola turns, within the step
         const double a = (before + after) / 2.0 - middle;
         const double b = (after - before) / 2.0;
+        double turnAt = -1.0;
         if (a != 0.0) {
             const double x = -b / (2.0 * a);  // -1 at `from`, +1 at `to`
             if (x > -1.0 && x < 1.0) turnAt = from + (x + 1.0) / 2.0 * step;
         }
-        double riseFrom = from;
-        double riseTo = to;
-        double setFrom = from;
-        double setTo = to;
         if (turnAt > 0.0 && (before >= 0.0) == (after >= 0.0)) {
             const double turned = height(turnAt);
             (turned >= 0.0 ? everAbove : everBelow) = true;
             if ((turned >= 0.0) != (before >= 0.0)) {
-                // Two crossings: one on each side of the turn.
-                if (before < 0.0) {
-                    riseTo = turnAt;
-                    setFrom = turnAt;
-                } else {
-                    setTo = turnAt;
-                    riseFrom = turnAt;
-                }
-                if (!risen) {
-                    day.rise = (rootBetween(height, riseFrom, riseTo) - start) * hoursPerDay;
-                    risen = true;
-                }
-                if (!set) {
-                    day.set = (rootBetween(height, setFrom, setTo) - start) * hoursPerDay;
-                    set = true;
-                }
+                // Two crossings, one on each side of the turn, in time order.
+                const double first = rootBetween(height, from, turnAt);
+                const double second = rootBetween(height, turnAt, to);
+                addCrossing(before < 0.0 ? rises : sets, (first - dateStart) * hoursPerDay);
+                addCrossing(before < 0.0 ? sets : rises, (second - dateStart) * hoursPerDay);
             }
+        } else if ((before >= 0.0) != (after >= 0.0)) {
+            addCrossing(before < 0.0 ? rises : sets, (rootBetween(height, from, to) - dateStart) * hoursPerDay);
         }
-        if (!risen && before < 0.0 && after >= 0.0) {
-            day.rise = (rootBetween(height, from, to) - start) * hoursPerDay;
-            risen = true;
-        }
-        if (!set && before >= 0.0 && after < 0.0) {
-            day.set = (rootBetween(height, from, to) - start) * hoursPerDay;
-            set = true;
-        }
-        // The upper culmination: the hour angle passing 0 upward (its jump
-        // from +180 to -180 is the lower one).
+        // The upper meridian crossing: the hour angle passing 0 upward (its
+        // jump from +180 to -180 is the lower one).
         if (!transited && angleBefore < 0.0 && angleAfter >= 0.0 && angleAfter - angleBefore < quarterTurn) {
             const double at = rootBetween(meridian, from, to);
-            day.transit = (at - start) * hoursPerDay;
+            day.transit = (at - dateStart) * hoursPerDay;
             day.transitAltitude = seenFrom(latitude, longitude, at, &track).altitude;
             transited = true;
         }
@@ -298,8 +317,14 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     const MoonState allDay = everAbove && !everBelow   ? MoonStaysAbove
                              : everBelow && !everAbove ? MoonStaysBelow
                                                        : MoonNoneThatDay;
-    day.riseState = risen ? MoonHappens : allDay;
-    day.setState = set ? MoonHappens : allDay;
+    day.rise = rises.count > 0 ? rises.at[0] : 0.0;
+    day.set = sets.count > 0 ? sets.at[0] : 0.0;
+    day.riseAgain = rises.count > 1 ? rises.at[1] : 0.0;
+    day.setAgain = sets.count > 1 ? sets.at[1] : 0.0;
+    day.riseState = rises.count > 0 ? MoonHappens : allDay;
+    day.setState = sets.count > 0 ? MoonHappens : allDay;
+    day.riseAgainState = rises.count > 1 ? MoonHappens : MoonNoneThatDay;
+    day.setAgainState = sets.count > 1 ? MoonHappens : MoonNoneThatDay;
     day.transitState = transited ? MoonHappens : MoonNoneThatDay;
 }
 
@@ -406,9 +431,12 @@ const char* moonPhaseWord(MoonPhaseName name) {
 }
 
 void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                       double horizonDip, int momentGiven, double momentHours, MoonDay& day) {
-    computeMoonDay(latitude, longitude, zoneHours, date, horizonDip, day);
+                       double horizonDip, int momentGiven, double momentHours, MoonDay& day,
+                       const MoonSpan& span) {
+    computeMoonDay(latitude, longitude, zoneHours, date, horizonDip, day, span);
     const double start = startOfDate(date, zoneHours);
+    // The principal phases to come after the wall clock's midnight.
+    const double spanStart = std::isfinite(span.from) ? start + span.from / hoursPerDay : start;
     const double noon = start + 0.5;
     const MoonPhase phase = moonPhaseAt(noon);
     day.illumination = phase.illumination;
@@ -417,7 +445,7 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
     day.phaseName = phaseNameOf(noon, phase.leads);
     double* const next[4] = {&day.nextNew, &day.nextFirstQuarter, &day.nextFull, &day.nextLastQuarter};
     for (int quarter = 0; quarter < 4; ++quarter) {
-        *next[quarter] = (moonNextQuarter(start, quarter) - start) * hoursPerDay;
+        *next[quarter] = (moonNextQuarter(spanStart, quarter) - start) * hoursPerDay;
     }
     if (momentGiven) {
         const double moment = start + momentHours / hoursPerDay;

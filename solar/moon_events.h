@@ -12,10 +12,20 @@ enum MoonState : int {
     MoonStaysBelow = 3,   // below it all day
 };
 
+// The most rises (or sets) a date can hold: near the poles the Moon can
+// rise, set and rise again within one day.
+constexpr int moonMostCrossings = 2;
+
 struct MoonDay {
-    // Hours from 0:00 of the date on its clock, [0, 24).
+    // Hours from 0:00 of the date on its clock, within the span searched:
+    // the first rise and set of the date, and the second when there is one
+    // (riseAgainState, setAgainState MoonNoneThatDay without it).
     double rise;
     double set;
+    double riseAgain;
+    double setAgain;
+    MoonState riseAgainState;
+    MoonState setAgainState;
     double transit;
     double transitAltitude;  // degrees, topocentric, unrefracted
     MoonState riseState;
@@ -42,18 +52,29 @@ struct MoonDay {
     double phaseNameMoment;
 };
 
+// The hours of the date's clock a Moon's day is searched over: 0:00 to
+// 24:00, or on a day the clocks change the wall clock's day, 23 or 25
+// hours long (from 1 to 24 the night they go forward an hour).
+struct MoonSpan {
+    double from = 0.0;
+    double to = 24.0;
+};
+
 // Rise and set are the moments the upper limb, seen from the surface (the
-// Moon's parallax taken), crosses the horizon with 34' of refraction, lowered
-// by `horizonDip` degrees; the transit is the upper culmination. Finite for
-// any finite input.
+// Moon's parallax taken from the observer's place on the ellipsoid),
+// crosses the horizon with 34' of refraction, lowered by `horizonDip`
+// degrees; the transit is the upper meridian crossing (near the poles the
+// Moon's highest can be many minutes from it). Finite for any finite input.
 void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                    double horizonDip, MoonDay& day);
+                    double horizonDip, MoonDay& day, const MoonSpan& span = MoonSpan{});
 
 // The whole Moon's day: rise, set and transit as computeMoonDay finds them,
-// the phase at noon, the principal phases to come, and with `momentGiven`
-// the Moon's place at `momentHours` of the date's clock.
+// the phase at noon, the principal phases to come after the span's start,
+// and with `momentGiven` the Moon's place at `momentHours` of the date's
+// clock.
 void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                       double horizonDip, int momentGiven, double momentHours, MoonDay& day);
+                       double horizonDip, int momentGiven, double momentHours, MoonDay& day,
+                       const MoonSpan& span = MoonSpan{});
 
 // The Moon at a Julian day of universal time, for a place: altitude
 // (topocentric, unrefracted) and azimuth east of north, degrees.

@@ -242,10 +242,18 @@ Track trackOfDate(double latitude, double longitude, double zoneHours, const Civ
     const double days = clockDays(longitude, zoneHours);
     Track track = makeTrack(latitude, longitude, date, days);
     transit = findTransit(track);
-    const int off = clockPlaceOf(longitude, zoneHours, transit + days).days;
-    if (off == 1 || off == -1) {
-        track = makeTrack(latitude, longitude, date, days - off);
-        transit = findTransit(track);
+    const ClockPlace place = clockPlaceOf(longitude, zoneHours, transit + days);
+    if (place.days == 1 || place.days == -1) {
+        // The transit of the day before or after may be the nearer; where
+        // the date holds none (the two fall just either side of it) the
+        // nearer to 12:00 is the date's, and at a tie the one found first.
+        const Track moved = makeTrack(latitude, longitude, date, days - place.days);
+        const double other = findTransit(moved);
+        const ClockPlace otherPlace = clockPlaceOf(longitude, zoneHours, other + moved.days);
+        if (std::fabs(otherPlace.hours - 12.0) < std::fabs(place.hours - 12.0)) {
+            track = moved;
+            transit = other;
+        }
     }
     return track;
 }

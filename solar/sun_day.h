@@ -72,6 +72,8 @@ enum SunEventIndex : int {
     EventMoonAzimuth,
     EventMoonIlluminationMoment,
     EventMoonPhaseMoment,
+    EventMoonRiseAgain,
+    EventMoonSetAgain,
     sunEventCount,
 };
 
@@ -197,6 +199,9 @@ struct SunEventRow {
     PictureBand band = BandNone;   // the band it opens (side -1) or closes (+1)
     PictureLine line = LineNone;
     SunBody body = BodySun;
+    // An altitude that may lie below the horizon: printed alone with its
+    // minus sign (the almanac's own angles print their magnitude).
+    int signedAngle = 0;
     // The Moon's rows: their field of the Moon's day and the state beside
     // it (null: it always happens), the key inside the answer's "moon"
     // object, and the object within that it sits in, or null.
@@ -204,6 +209,10 @@ struct SunEventRow {
     MoonState MoonDay::*moonState = nullptr;
     const char* member = nullptr;
     const char* within = nullptr;
+    // A time that can come twice in a date (the Moon rises again near the
+    // poles): the row of the second, and the JSON list that holds both.
+    int again = -1;
+    const char* list = nullptr;
 };
 
 // Every row, in the order of the report from the declination to last

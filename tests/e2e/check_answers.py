@@ -520,7 +520,8 @@ def json_times(value, path=()):
 def check_changes_of_clock(program, windows):
     """Across each change of clock every time is the wall clock of its own
     instant, and the JSON, the table, the calendar, the items and the
-    report say the same of it."""
+    report say the same of it; the Moon's days are the wall clock's."""
+    from zoneinfo import ZoneInfo
     checked = 0
     for name, place, zone, starts in CHANGE_DAYS:
         if windows and zone == "America/Havana":
@@ -541,6 +542,17 @@ def check_changes_of_clock(program, windows):
                         hours = (datetime.datetime.fromisoformat(time[:19]) - base).total_seconds() / 3600
                         assert -1e-6 <= event["hours"] - hours < 1 / 3600 + 1e-6, (name, path, event)
                 checked += 1
+            # Every moonrise and moonset once: those of the wall clock's days
+            # are those of the same hours on one fixed clock.
+            found = sorted(instant(t, t[19:]) for day in days for key in ("rises", "sets") for t in day["moon"][key])
+            first = datetime.datetime.fromisoformat(days[0]["date"]).replace(tzinfo=ZoneInfo(zone))
+            last = (datetime.datetime.fromisoformat(days[-1]["date"]) + datetime.timedelta(days=1)).replace(
+                tzinfo=ZoneInfo(zone))
+            before = (datetime.date.fromisoformat(start) - datetime.timedelta(days=1)).isoformat()
+            fixed = [json.loads(line) for line in run(program, {}, place + [before, "/utc:Z", "/days:5", "/json", "/moon"]).split("\r\n")[:-1]]
+            window = [instant(t, t[19:]) for day in fixed for key in ("rises", "sets") for t in day["moon"][key]]
+            low, high = first.astimezone(datetime.timezone.utc).replace(tzinfo=None), last.astimezone(datetime.timezone.utc).replace(tzinfo=None)
+            assert found == sorted(t for t in window if low <= t < high), (name, start, found)
             table = list(csv.DictReader(io.StringIO(run(program, {}, span + ["/moon"]), newline="")))
             for row, day in zip(table, days):
                 for key, got in row.items():

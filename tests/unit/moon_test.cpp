@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ TEST(ApparentMoon, AbsurdDatesGiveFiniteValues) {
     }
 }
 
+#include "calendar/civil_days.h"
 #include "solar/apparent_sun.h"
 #include "solar/moon_events.h"
 
@@ -128,7 +130,8 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
     ASSERT_GT(polarErrors.size(), 500u);
     for (std::vector<double>* band : {&errors, &polarErrors}) {
         std::sort(band->begin(), band->end());
-        EXPECT_LE((*band)[band->size() * 99 / 100], 0.5);
+        EXPECT_LE((*band)[band->size() * 99 / 100], 0.1);
+        EXPECT_LE(band->back(), 0.25);
     }
     RecordProperty("median_minutes", std::to_string(errors[errors.size() / 2]));
     RecordProperty("p99_minutes", std::to_string(errors[errors.size() * 99 / 100]));
@@ -154,7 +157,7 @@ TEST(MoonMoments, AgreeWithTheEphemeris) {
         double altitude = 0.0;
         double azimuth = 0.0;
         moonAltitudeAzimuth(f[0], f[1], f[2], altitude, azimuth);
-        EXPECT_NEAR(altitude, f[3], 0.02);
+        EXPECT_NEAR(altitude, f[3], 0.01);
         worstAltitude = std::fmax(worstAltitude, std::fabs(altitude - f[3]));
         if (std::fabs(f[3]) < 70.0) {
             const double apartAzimuth = std::fabs(std::remainder(azimuth - f[4], 360.0));
@@ -165,4 +168,65 @@ TEST(MoonMoments, AgreeWithTheEphemeris) {
     EXPECT_EQ(rows.size(), 400u);
     RecordProperty("worst_altitude", std::to_string(worstAltitude));
     RecordProperty("worst_azimuth", std::to_string(worstAzimuth));
+}
+
+// Whole years at 78 to 89 degrees and the days around near-grazes, every
+// moonrise and moonset of each UTC date: none lost (dates with two of
+// either), none made up (a graze that stays on one side of the horizon),
+// each within a minute.
+TEST(MoonDays, KeepEveryEventNearThePoles) {
+    const auto rows = referenceTable("moon_polar_reference.csv", 7);
+    struct Wanted {
+        std::vector<double> rises;
+        std::vector<double> sets;
+    };
+    std::map<std::string, Wanted> wanted;  // by place and date
+    std::vector<std::vector<std::string>> spans;
+    auto keyOf = [](const std::string& place, const CivilDate& date) {
+        return place + "," + std::to_string(date.year) + "-" + std::to_string(date.month) + "-" + std::to_string(date.day);
+    };
+    int events = 0;
+    for (const auto& f : rows) {
+        if (f[5] == "from") {
+            spans.push_back(f);
+            continue;
+        }
+        Wanted& day = wanted[keyOf(f[0] + "," + f[1], {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])})];
+        (f[5] == "r" ? day.rises : day.sets).push_back(std::stod(f[6]));
+        ++events;
+    }
+    double worst = 0.0;
+    int twice = 0;
+    int found = 0;
+    for (const auto& span : spans) {
+        const double latitude = std::stod(span[0]);
+        const double longitude = std::stod(span[1]);
+        const CivilDate first = {std::stoi(span[2]), std::stoi(span[3]), std::stoi(span[4])};
+        for (int days = 0; days < std::stoi(span[6]); ++days) {
+            const CivilDate date = calendarDateAfter(first, days);
+            const std::string key = keyOf(span[0] + "," + span[1], date);
+            SCOPED_TRACE(key);
+            MoonDay day{};
+            computeMoonDay(latitude, longitude, 0.0, date, 0.0, day);
+            std::vector<double> rises;
+            std::vector<double> sets;
+            if (day.riseState == MoonHappens) rises.push_back(day.rise);
+            if (day.riseAgainState == MoonHappens) rises.push_back(day.riseAgain);
+            if (day.setState == MoonHappens) sets.push_back(day.set);
+            if (day.setAgainState == MoonHappens) sets.push_back(day.setAgain);
+            const Wanted& want = wanted[key];
+            ASSERT_EQ(rises.size(), want.rises.size());
+            ASSERT_EQ(sets.size(), want.sets.size());
+            twice += rises.size() > 1 || sets.size() > 1;
+            for (std::size_t i = 0; i < rises.size(); ++i) worst = std::fmax(worst, minutesApart(rises[i], want.rises[i]));
+            for (std::size_t i = 0; i < sets.size(); ++i) worst = std::fmax(worst, minutesApart(sets[i], want.sets[i]));
+            found += static_cast<int>(rises.size() + sets.size());
+        }
+    }
+    EXPECT_LE(worst, 1.0);
+    EXPECT_EQ(found, events);
+    EXPECT_GT(twice, 10);
+    RecordProperty("polar_events", std::to_string(found));
+    RecordProperty("polar_dates_with_two", std::to_string(twice));
+    RecordProperty("polar_worst_minutes", std::to_string(worst));
 }

@@ -12,12 +12,19 @@
 //     quarter, full moon and last quarter after 0:00: where the Moon's
 //     apparent longitude leads the Sun's by 0, 90, 180 and 270 degrees;
 //   moments: at 400 random moments and places, the Moon's altitude
-//     (topocentric, unrefracted) and azimuth.
+//     (topocentric, unrefracted) and azimuth;
+//   polar: every moonrise and moonset of whole years at places from 78 to
+//     89 degrees, where USNO's tables show dates with two of either, and of
+//     the days around near-grazes of the horizon (the limb's extreme within
+//     0.01 degree of it): first a line "from" for each span searched, its
+//     first UTC date and its length in days, then one line an event: the
+//     UTC date, "r" or "s" and its hours from 0:00 UTC of that date.
 //
 // Regenerate, from this folder:
 //   npm install && node make_moon_fixture.mjs places > ../../tests/data/moon_reference.csv
 //   node make_moon_fixture.mjs days > ../../tests/data/moon_days_reference.csv
 //   node make_moon_fixture.mjs moments > ../../tests/data/moon_moment_reference.csv
+//   node make_moon_fixture.mjs polar > ../../tests/data/moon_polar_reference.csv
 //
 // Instants are Julian days of universal time.
 import * as Astronomy from "astronomy-engine";
@@ -110,8 +117,50 @@ function moments() {
     return lines;
 }
 
+// The places and years of USNO's polar tables that astronomy-engine tests
+// itself against, Longyearbyen's, and more beyond 80 degrees; then the
+// days around grazes found by stepping the limb's height through 2020.
+const POLAR = [[80, 0, 2019], [85, 135, 2026], [83, 105, 2030], [84, 125, 2037], [80, 130, 2034],
+               [78.22, 15.63, 2027], [-80, -150, 2019], [88, 0, 2025], [86, -60, 2028], [82, 60, 2031],
+               [-85, 40, 2024], [-83, 100, 2029], [89, 170, 2032], [-88, -100, 2035]]
+    .map(([latitude, longitude, year]) => [latitude, longitude, Date.UTC(year, 0, 1), Date.UTC(year + 1, 0, 1)]);
+const GRAZES = [[70, 0, "2020-03-15"], [70, 90, "2020-01-12"], [70, -90, "2020-08-31"], [76, 90, "2020-01-27"],
+                [78, 0, "2020-07-14"], [80, -90, "2020-06-03"], [80, -90, "2020-11-27"], [82, 90, "2020-01-01"],
+                [84, 90, "2020-10-03"], [-70, 180, "2020-06-10"], [-78, 90, "2020-02-29"], [-78, 90, "2020-09-02"],
+                [-78, 180, "2020-10-04"], [-82, -90, "2020-08-20"], [-86, -90, "2020-06-14"]]
+    .map(([latitude, longitude, date]) => [latitude, longitude, Date.parse(date) - 2 * 86400000, Date.parse(date) + 3 * 86400000]);
+
+function polar() {
+    const lines = ["latitude,longitude,year,month,day,kind,hours"];
+    const dayOf = (ms) => { const d = new Date(ms); return [d.getUTCFullYear(), d.getUTCMonth() + 1, d.getUTCDate()]; };
+    for (const [latitude, longitude, from, to] of POLAR.concat(GRAZES)) {
+        const observer = new Astronomy.Observer(latitude, longitude, 0);
+        const first = Astronomy.MakeTime(new Date(from));
+        const last = Astronomy.MakeTime(new Date(to));
+        lines.push([latitude, longitude, ...dayOf(from), "from", Math.round((to - from) / 86400000)].join(","));
+        const events = [];
+        for (const [kind, direction] of [["r", +1], ["s", -1]]) {
+            let time = first;
+            for (;;) {
+                const found = Astronomy.SearchRiseSet(Astronomy.Body.Moon, observer, direction, time, last.ut - time.ut);
+                if (found === null || found.ut >= last.ut) break;
+                events.push([found.ut, kind]);
+                time = found.AddDays(1e-4);
+            }
+        }
+        events.sort((a, b) => a[0] - b[0]);
+        for (const [ut, kind] of events) {
+            const days = Math.floor(ut - first.ut);
+            lines.push([latitude, longitude, ...dayOf(from + days * 86400000), kind,
+                        ((ut - first.ut - days) * 24).toFixed(6)].join(","));
+        }
+    }
+    return lines;
+}
+
 const which = process.argv[2];
 if (which === "places") console.log(places().join("\n"));
 else if (which === "days") console.log(days().join("\n"));
 else if (which === "moments") console.log(moments().join("\n"));
-else { console.error("usage: node make_moon_fixture.mjs places|days|moments"); process.exit(2); }
+else if (which === "polar") console.log(polar().join("\n"));
+else { console.error("usage: node make_moon_fixture.mjs places|days|moments|polar"); process.exit(2); }
