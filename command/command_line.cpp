@@ -316,9 +316,20 @@ void keepNote(const char* argument, const char* problem, const RunRequest& befor
     bool notADate = false;
     if (strictAdvice(argument, advice, 2 * reportLineWidth, notADate)) {
         reportFormat(note.text + length, noteRoom - length, "; %s", advice);
-    } else {
+    } else if (problem != nullptr) {
         reportFormat(note.text + length, noteRoom - length, "; it %s", problem);
     }
+}
+
+// A number taken as the zone that no zone's hours are (2.35, not 2.25 or
+// 5.75): after a latitude without its letter, a longitude without its own.
+bool readAsOddZone(const char* argument, const RunRequest& before, const RunRequest& after) {
+    constexpr double quartersPerHour = 4.0;
+    if (!after.zoneGiven || after.zoneNamed || (before.zoneGiven && before.zone.minutes == after.zone.minutes)) {
+        return false;
+    }
+    const double quarters = after.zone.minutes / minutesPerHour * quartersPerHour;
+    return std::isfinite(quarters) && quarters != std::floor(quarters) && argument[0] != '/';
 }
 
 // A place, a date or a zone; returns what "/strict" finds wrong with it.
@@ -376,7 +387,7 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
             refuseArgument(argument, problem);
             return CommandLineOutcome::Refused;
         }
-        if (problem != nullptr) keepNote(argument, problem, before, request);
+        if (problem != nullptr || readAsOddZone(argument, before, request)) keepNote(argument, problem, before, request);
     }
     return CommandLineOutcome::RunGoesOn;
 }

@@ -2,6 +2,7 @@
 #include "command/refusal.h"
 
 #include "console/console.h"
+#include "platform/argument_text.h"
 #include "report/line_format.h"
 
 void appRefuse(const char* what, const char* problem) {
@@ -13,16 +14,17 @@ void appRefuse(const char* what, const char* problem) {
 }
 
 void appQuoted(const char* text, char (&quoted)[refusalQuotedRoom]) {
+    // In the console's code page, as everything else the program writes:
+    // one byte a character, so a cut never falls inside one.
+    char converted[refusalMostShown + 2];
+    const std::size_t length = static_cast<std::size_t>(platformArgumentText(text, converted, sizeof converted));
+    const bool cut = length > refusalMostShown;
+    const std::size_t shownLength = cut ? refusalMostShown : length;
     char shown[refusalMostShown + 1];
-    std::size_t length = 0;
-    for (; text[length] != '\0' && length < refusalMostShown; ++length) {
-        const unsigned char byte = static_cast<unsigned char>(text[length]);
-        shown[length] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
+    for (std::size_t i = 0; i < shownLength; ++i) {
+        const unsigned char byte = static_cast<unsigned char>(converted[i]);
+        shown[i] = byte < 0x20 || byte == 0x7F ? '?' : static_cast<char>(byte);
     }
-    // A cut falls at the start of a UTF-8 character, never inside one.
-    if (text[length] != '\0') {
-        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-    }
-    shown[length] = '\0';
-    reportFormat(quoted, sizeof quoted - 1, "\"%s%s\"", shown, text[length] != '\0' ? "..." : "");
+    shown[shownLength] = '\0';
+    reportFormat(quoted, sizeof quoted - 1, "\"%s%s\"", shown, cut ? "..." : "");
 }

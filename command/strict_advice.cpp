@@ -50,6 +50,20 @@ bool adviseNumber(const char* argument, char* text, int room) {
     return true;
 }
 
+// "2.35" read as a zone, which a zone's hours and quarters never are: most
+// often a longitude without its letter after a latitude without its own.
+bool adviseOddZone(const char* argument, char* text, int room) {
+    constexpr double quartersPerHour = 4.0;
+    double value = 0.0;
+    const char* digits = nullptr;
+    if (!readSignedNumber(argument, value, digits) || std::fabs(value) > runMostZoneHours) return false;
+    const double quarters = value * quartersPerHour;
+    if (quarters == std::floor(quarters)) return false;
+    const bool negative = value < 0.0;
+    reportFormat(text, room, "for a longitude write %s%c", digits, negative ? 'W' : 'E');
+    return true;
+}
+
 // "48.85,2.35", the place as a map gives it.
 bool advisePair(const char* argument, char* text, int room) {
     const char* comma = std::strchr(argument, ',');
@@ -146,31 +160,92 @@ bool adviseDate(const char* argument, char* text, int room) {
     return true;
 }
 
-// The degree sign as a terminal, Windows' ANSI page or code page 437 sends it.
+// The degree sign as a terminal, Windows' ANSI page or code page 437 sends
+// it, and the ordinal sign people take for it.
 int degreeSignLength(const char* at) {
-    if (at[0] == '\xC2' && at[1] == '\xB0') return 2;
-    if (at[0] == '\xB0' || at[0] == '\xF8') return 1;
+    if (at[0] == '\xC2' && (at[1] == '\xB0' || at[1] == '\xBA')) return 2;
+    if (at[0] == '\xB0' || at[0] == '\xF8' || at[0] == '\xBA') return 1;
     return 0;
 }
 
-// "48°51'N", "48°51'30\"N": degrees with their symbols.
-bool adviseSymbols(const char* argument, char* text, int room) {
-    unsigned parts[3] = {0, 0, 0};
-    const char* at = argument;
-    const char* marks[3] = {nullptr, "'", "\""};
-    int read = 0;
-    for (; read < 3; ++read) {
-        const DigitRun run = readDigitRun(at);
-        if (run.count == 0 || run.overflow || run.value >= 1000) break;
-        parts[read] = static_cast<unsigned>(run.value);
-        at = run.end;
-        const int sign = read == 0 ? degreeSignLength(at) : (*at == *marks[read] ? 1 : 0);
-        if (sign == 0) return false;
-        at += sign;
+// The marks of minutes and seconds as people type them: quotes, the prime
+// and double prime (UTF-8), the curly quotes a phone or a word processor
+// makes (UTF-8 and Windows' ANSI page), and two quotes for seconds.
+int markLength(const char* at, bool seconds) {
+    const char* const minuteMarks[] = {"'", "\xE2\x80\xB2", "\xE2\x80\x99", "\x92"};
+    const char* const secondMarks[] = {"\"", "''", "\xE2\x80\xB3", "\xE2\x80\x9D", "\x94"};
+    const char* const* marks = seconds ? secondMarks : minuteMarks;
+    const int count = seconds ? 5 : 4;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t length = std::strlen(marks[i]);
+        if (std::strncmp(at, marks[i], length) == 0) return static_cast<int>(length);
     }
+    return 0;
+}
+
+const char* skipBlanks(const char* at) {
     while (*at == ' ') ++at;
-    if (read == 0 || !isQuadrantLetter(at[0]) || at[1] != '\0') return false;
-    reportFormat(text, room, "write %u/%u/%u/%c", parts[0], parts[1], parts[2], upperAscii(at[0]));
+    return at;
+}
+
+// A whole number below 1000 and its mark, at `at`; the place after them,
+// or null.
+const char* readMarked(const char* at, bool seconds, unsigned& value) {
+    const DigitRun run = readDigitRun(at);
+    if (run.count == 0 || run.overflow || run.value >= 1000) return nullptr;
+    const int mark = markLength(run.end, seconds);
+    if (mark == 0) return nullptr;
+    value = static_cast<unsigned>(run.value);
+    return run.end + mark;
+}
+
+// "48.85°", "48.85°N", "48°51'N", "48° 51′ 05″ N": degrees with their
+// symbols, in decimal or with minutes and seconds, with their letter or
+// without it.
+bool adviseSymbols(const char* argument, char* text, int room) {
+    const char* sign = argument;
+    while (*sign != '\0' && degreeSignLength(sign) == 0) ++sign;
+    const std::size_t numberLength = static_cast<std::size_t>(sign - argument);
+    if (*sign == '\0' || numberLength == 0 || numberLength > static_cast<std::size_t>(mostShown)) return false;
+    char number[mostShown + 1];
+    std::memcpy(number, argument, numberLength);
+    number[numberLength] = '\0';
+    double degrees = 0.0;
+    const char* digits = nullptr;
+    if (!readSignedNumber(number, degrees, digits)) return false;
+    const bool whole = std::strpbrk(number, ".+-eE") == nullptr;
+    const char* at = skipBlanks(sign + degreeSignLength(sign));
+    unsigned minutes = 0;
+    unsigned seconds = 0;
+    bool sexagesimal = false;
+    if (const char* after = readMarked(at, false, minutes); after != nullptr) {
+        sexagesimal = true;
+        at = skipBlanks(after);
+        if (const char* next = readMarked(at, true, seconds); next != nullptr) at = skipBlanks(next);
+    }
+    if (sexagesimal && !whole) return false;
+    const char letter = isQuadrantLetter(at[0]) ? upperAscii(at[0]) : '\0';
+    if (letter != '\0') ++at;
+    if (*at != '\0') return false;
+    const bool south = degrees < 0.0;
+    if (sexagesimal) {
+        const unsigned d = static_cast<unsigned>(std::fabs(degrees));
+        if (letter != '\0') {
+            reportFormat(text, room, "write %u/%u/%u/%c", d, minutes, seconds, letter);
+        } else {
+            reportFormat(text, room, "for a latitude write %u/%u/%u/%c, for a longitude %u/%u/%u/%c", d, minutes,
+                         seconds, south ? 'S' : 'N', d, minutes, seconds, south ? 'W' : 'E');
+        }
+    } else if (letter != '\0') {
+        reportFormat(text, room, "write %s%c", digits, letter);
+    } else if (std::fabs(degrees) <= mostLatitude) {
+        reportFormat(text, room, "for a latitude write %s%c, for a longitude %s%c", digits, south ? 'S' : 'N', digits,
+                     south ? 'W' : 'E');
+    } else if (std::fabs(degrees) <= mostLongitude) {
+        reportFormat(text, room, "for a longitude write %s%c", digits, south ? 'W' : 'E');
+    } else {
+        return false;
+    }
     return true;
 }
 
@@ -178,8 +253,10 @@ bool adviseSymbols(const char* argument, char* text, int room) {
 // colon, or with a value it does not take; "/sunrse", no option at all.
 bool adviseOption(const char* argument, char* text, int room) {
     const bool slashed = argument[0] == '/';
-    const char* name = slashed ? argument + 1 : argument;
-    const char* colon = std::strchr(name, ':');
+    // "-json": one dash, as other programs' options go.
+    const bool dashed = argument[0] == '-' && argument[1] != '-' && !isDigit(argument[1]) && argument[1] != '.';
+    const char* name = slashed || dashed ? argument + 1 : argument;
+    const char* colon = std::strpbrk(name, ":=");
     const int length = static_cast<int>(colon != nullptr ? colon - name : std::strlen(name));
     const OptionRow* row = length > 0 ? optionNamed(name, length) : nullptr;
     if (row == nullptr) {
@@ -191,6 +268,17 @@ bool adviseOption(const char* argument, char* text, int room) {
     int i = 0;
     for (; row->name[i] != '\0' && i < reportLineWidth; ++i) lower[i] = lowerAscii(row->name[i]);
     lower[i] = '\0';
+    // "/days=7": the value as given, after the colon it needs.
+    const char* value = colon != nullptr && *colon == '=' ? colon + 1 : nullptr;
+    if (row->kind == OptionKind::Value && value != nullptr && *value != '\0' &&
+        std::strlen(value) <= static_cast<std::size_t>(mostShown) && slashed) {
+        reportFormat(text, room, "write /%s:%s", lower, value);
+        return true;
+    }
+    if (dashed) {
+        reportFormat(text, room, "for the option write /%s", lower);
+        return true;
+    }
     if (row->kind == OptionKind::Value) {
         reportFormat(text, room, "%s /%s:%s", slashed ? "its value follows a colon:" : "for the option write",
                      lower, row->valueName);
@@ -215,7 +303,9 @@ bool adviseWord(const char* argument, char* text, int room) {
 
 bool strictAdvice(const char* argument, char* text, int room, bool& notADate) {
     notADate = false;
-    if (adviseNumber(argument, text, room) || advisePair(argument, text, room)) return true;
+    if (adviseNumber(argument, text, room) || adviseOddZone(argument, text, room) || advisePair(argument, text, room)) {
+        return true;
+    }
     if (adviseDate(argument, text, room)) {
         notADate = true;
         return true;

@@ -1,0 +1,49 @@
+// Linux: from UTF-8 to code page 437, the console the stand-in shows. A
+// byte that starts no UTF-8 character is taken as code page 437's own.
+#include "platform/argument_text.h"
+
+#include "terminal_text.h"
+
+namespace {
+
+// The length of the UTF-8 character at `at` and its code point; 0 when it
+// is none.
+int decodeUtf8(const unsigned char* at, unsigned& point) {
+    const unsigned first = at[0];
+    int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+    if (first >= 0xF5 || length == 0) return 0;
+    point = first & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if ((at[i] & 0xC0) != 0x80) return 0;
+        point = point << 6 | (at[i] & 0x3Fu);
+    }
+    return length;
+}
+
+// The byte of code page 437 that shows `point`, or '?'.
+char byteOf437(unsigned point) {
+    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
+        if (terminalCodePoint437(static_cast<unsigned char>(byte)) == point) return static_cast<char>(byte);
+    }
+    return '?';
+}
+
+}  // namespace
+
+int platformArgumentText(const char* argument, char* text, std::size_t room) {
+    if (room == 0) return 0;
+    std::size_t length = 0;
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(argument);
+    while (*at != 0 && length + 1 < room) {
+        unsigned point = 0;
+        const int width = *at >= 0x80 ? decodeUtf8(at, point) : 0;
+        if (width == 0) {
+            text[length++] = static_cast<char>(*at++);
+            continue;
+        }
+        text[length++] = byteOf437(point);
+        at += width;
+    }
+    text[length] = '\0';
+    return static_cast<int>(length);
+}
