@@ -29,8 +29,14 @@ else()
   install(FILES ${PROJECT_BINARY_DIR}/daymarks.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${PROJECT_BINARY_DIR}/changelog.gz packaging/debian/copyright
           DESTINATION ${docdir})
-  install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-          RENAME daymarks)
+  # The override is the package's, for lintian: a "cmake --install" into
+  # /usr/local or a home folder installs the program without it. The
+  # prefix is read when the install runs, so the .deb's (/usr) has it.
+  install(CODE "if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    file(INSTALL \"${PROJECT_SOURCE_DIR}/packaging/debian/lintian-overrides\"
+         DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/lintian/overrides\"
+         RENAME daymarks)
+  endif()")
   set(CPACK_GENERATOR DEB)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DAYMARKS_MAINTAINER}")
@@ -42,12 +48,14 @@ else()
 endif()
 set(CPACK_PACKAGE_NAME daymarks)
 set(CPACK_PACKAGE_VENDOR "DAYMARKS")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "times of the Sun for one place and one day")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "times of the Sun and the Moon for one place and one day")
 set(CPACK_PACKAGE_DESCRIPTION
     "Prints sunrise and sunset, civil, nautical and astronomical twilight,
 first and last light, the Sun's transit and altitude, the length of day
-and the declination, as a full report or as one value for a script to
-capture.")
+and the declination, the golden and blue hours, and moonrise, moonset and
+the Moon's phase, as a full report or as one value for a script to
+capture; as JSON, a CSV table, an iCalendar file or an SVG picture of the
+year for programs; and waits for one of them or shows the day live.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 include(CPack)

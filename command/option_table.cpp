@@ -112,7 +112,7 @@ const OptionRow optionRows[] = {
     OptionRow{"", OptionKind::Events},
     valued("At", readMoment, 0, hoursPerDay, "HH:MM[:SS]",
            clockTakes,
-           "The moment of the Sun for the three above and /Is; else now."),
+           "The moment for the Sun's and Moon's items and /Is; else now."),
     valued("Elevation", readElevation, 0, mostElevation, "M", "takes metres from %g to %g",
            "The eye's height, %g to %g metres; moves sunrise and sunset."),
     valued("Offset", readOffset, -mostOffset, mostOffset, "MIN", "takes minutes from %g to %g",

@@ -19,5 +19,10 @@ for file in usr/share/man/man1/daymarks.1.gz usr/share/doc/daymarks/copyright \
     usr/share/doc/daymarks/changelog.gz usr/share/lintian/overrides/daymarks; do
     [ -f "$work/root/$file" ] || { echo "no $file"; exit 1; }
 done
+# An install into /usr/local is the program's, not the package's: no
+# lintian override there.
+cmake --install "$build" --prefix "$work/local" >/dev/null
+[ -x "$work/local/bin/daymarks" ] || { echo "no program in an install to a prefix"; exit 1; }
+[ ! -e "$work/local/share/lintian" ] || { echo "an install to a prefix holds the lintian override"; exit 1; }
 TZ=UTC "$work/root/usr/bin/daymarks" 40N 75W 2001-06-21 5 >"$work/report"
 cmp "$work/report" "$expected"
