@@ -402,6 +402,8 @@ def check_moon(program, windows):
             for key in MOON_ITEMS:
                 got = moon[key]
                 assert (got["time"] is None) == (got["state"] != "happens"), (name, day["date"], key, got)
+                # Every value of an event that does not happen is null.
+                assert got["time"] is not None or got.get("altitude") is None, (name, day["date"], key, got)
                 if got["time"] is not None:
                     hours = (datetime.datetime.fromisoformat(got["time"][:19]) - base).total_seconds() / 3600
                     assert 0 <= hours < 24 and -1e-6 <= got["hours"] - hours < 1 / 3600 + 1e-6, (name, key, got)
@@ -410,6 +412,13 @@ def check_moon(program, windows):
                 assert when > day["date"] and on_wall_clock(when, place[2][len("/zone:"):]), (name, key, when)
         states = {day["moon"][key]["state"] for day in days for key in MOON_ITEMS}
         assert "none_that_day" in states, (name, states)
+        assert any(day["moon"]["transit"]["time"] is None for day in days), (name, "every date has a transit")
+        # The lists hold every rise and set of the date, the first as the event.
+        for day in days:
+            for key, event in (("rises", "rise"), ("sets", "set")):
+                times = day["moon"][key]
+                assert times == sorted(times) and (times[:1] == [day["moon"][event]["time"]] or
+                                                   (not times and day["moon"][event]["time"] is None)), (name, day["date"], key)
         table = list(csv.DictReader(io.StringIO(run(program, {}, span + ["/moon"]), newline="")))
         for row, day in zip(table, days):
             moon = day["moon"]
