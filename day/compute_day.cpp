@@ -60,37 +60,20 @@ void placeMoment(const RunRequest& request, RunDay& day, double hours) {
     day.momentHours = hours + (minutes - day.momentMinutes) / minutesPerHour;
 }
 
-// The wall clock's day in hours of the date's clock, for the Moon's search:
-// 0 to 24, but 1 to 24 the night the clocks go forward an hour and -1 to
-// 24 the night they go back, so that no rise is lost or taken twice.
-MoonSpan wallDay(const RunRequest& request, const RunDay& day) {
-    MoonSpan span;
-    if (!followsRules(request)) return span;
-    const double dateMinutes = day.zone.minutes;
-    if (minutesAt(request, runUtcSeconds(day, 0.0, dateMinutes), dateMinutes) == dateMinutes &&
-        minutesAt(request, runUtcSeconds(day, hoursPerDay, dateMinutes), dateMinutes) == dateMinutes) {
-        return span;
-    }
-    span.from = (wallOffset(request, day, 0.0) - dateMinutes) / minutesPerHour;
-    span.to = hoursPerDay + (wallOffset(request, day, hoursPerDay) - dateMinutes) / minutesPerHour;
-    return span;
-}
-
-// Puts each time of the day on the clock in force at its instant. The
-// Sun's times lie within a day or so of the date: when the offset at the
-// first and the last of them is the date's, no change falls among them
-// (no zone changes its clock twice in two days). The Moon's principal
-// phases lie weeks ahead and are each asked for.
-void placeOnClocks(const RunRequest& request, RunDay& day) {
-    SunDay& sun = day.sun;
-    for (int i = 0; i < sunEventCount; ++i) day.clock[i] = day.zone.minutes;
-    if (!followsRules(request)) return;
+// Whether the clock keeps the date's offset across the day's times: the
+// Sun's, which lie within a day or so of the date, and with the Moon the
+// whole of the date. When the offset at the first and the last of them is
+// the date's, no change falls between (no zone changes its clock twice in
+// two days).
+bool clockSteady(const RunRequest& request, const RunDay& day, bool withDate) {
+    if (!followsRules(request)) return true;
+    const SunDay& sun = day.sun;
     const SunAsked asked = runAsked(request);
-    double first = 0.0;
-    double last = 0.0;
-    bool any = false;
+    double first = withDate ? 0.0 : hoursPerDay;
+    double last = withDate ? static_cast<double>(hoursPerDay) : 0.0;
+    bool any = withDate;
     for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || row.within != nullptr || !sunRowAsked(row, asked)) continue;
+        if (row.kind != SunHours || row.body != BodySun || !sunRowAsked(row, asked)) continue;
         const double hours = sun.value[row.index];
         if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
         first = any ? std::fmin(first, hours) : hours;
@@ -98,10 +81,33 @@ void placeOnClocks(const RunRequest& request, RunDay& day) {
         any = true;
     }
     const double dateMinutes = day.zone.minutes;
-    const bool changes = any && (minutesAt(request, runUtcSeconds(day, first, dateMinutes), dateMinutes) != dateMinutes ||
-                                 minutesAt(request, runUtcSeconds(day, last, dateMinutes), dateMinutes) != dateMinutes);
+    return !any || (minutesAt(request, runUtcSeconds(day, first, dateMinutes), dateMinutes) == dateMinutes &&
+                    minutesAt(request, runUtcSeconds(day, last, dateMinutes), dateMinutes) == dateMinutes);
+}
+
+// The wall clock's day in hours of the date's clock, for the Moon's search:
+// 0 to 24, but 1 to 24 the night the clocks go forward an hour and -1 to
+// 24 the night they go back, so that no rise is lost or taken twice.
+MoonSpan wallDay(const RunRequest& request, const RunDay& day, bool steady) {
+    MoonSpan span;
+    if (steady) return span;
+    const double dateMinutes = day.zone.minutes;
+    span.from = (wallOffset(request, day, 0.0) - dateMinutes) / minutesPerHour;
+    span.to = hoursPerDay + (wallOffset(request, day, hoursPerDay) - dateMinutes) / minutesPerHour;
+    return span;
+}
+
+// Puts each time of the day on the clock in force at its instant: where the
+// clock changes among the day's times, each is asked for; the Moon's
+// principal phases, weeks ahead, always are.
+void placeOnClocks(const RunRequest& request, RunDay& day, bool steady) {
+    SunDay& sun = day.sun;
+    for (int i = 0; i < sunEventCount; ++i) day.clock[i] = day.zone.minutes;
+    if (!followsRules(request)) return;
+    const SunAsked asked = runAsked(request);
+    const double dateMinutes = day.zone.minutes;
     for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || !sunRowAsked(row, asked) || (row.within == nullptr && !changes)) continue;
+        if (row.kind != SunHours || !sunRowAsked(row, asked) || (row.within == nullptr && steady)) continue;
         const double hours = sun.value[row.index];
         if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
         const double minutes = minutesAt(request, runUtcSeconds(day, hours, dateMinutes), dateMinutes);
@@ -141,12 +147,14 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
     } else {
         computeAlmanacSunDay(request.latitude, request.longitude, zoneHours, date, day.sun);
     }
-    if (runAsked(request).moon) {
-        MoonDay moon;
+    const bool moon = runAsked(request).moon;
+    const bool steady = clockSteady(request, day, moon);
+    if (moon) {
+        MoonDay moonDay;
         computeMoonAnswer(request.latitude, request.longitude, zoneHours, date, preciseHorizonDip(request.elevation),
-                          request.momentGiven, momentHours, moon, wallDay(request, day));
-        sunDayTakeMoon(moon, day.sun);
+                          request.momentGiven, momentHours, moonDay, wallDay(request, day, steady));
+        sunDayTakeMoon(moonDay, day.sun);
     }
-    placeOnClocks(request, day);
+    placeOnClocks(request, day, steady);
     return day;
 }

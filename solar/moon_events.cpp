@@ -148,13 +148,14 @@ Observer observerAt(double latitude) {
     return {std::sin(phi), std::cos(phi), (1.0 - earthFlattening) * std::sin(u), std::cos(u)};
 }
 
-Seen seenFrom(double latitude, double longitude, double julianDay, const Track* track = nullptr,
+// The Moon seen from an observer, the place's trigonometry worked out once
+// for the day's hundreds of instants.
+Seen seenFrom(const Observer& observer, double longitude, double julianDay, const Track* track = nullptr,
              bool withAzimuth = false) {
     const Place moon = placeOn(track, julianDay);
     const double sidereal = solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000);
     Seen seen;
     seen.hourAngle = halfTurnAngle(sidereal + longitude - moon.rightAscension);
-    const Observer observer = observerAt(latitude);
     const double delta = moon.declination * k;
     const double h = seen.hourAngle * k;
     // The Moon from the observer, in equatorial radii: x toward the
@@ -223,7 +224,7 @@ double startOfDate(const CivilDate& date, double zoneHours) {
 
 void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, double& altitude,
                          double& azimuth) {
-    const Seen seen = seenFrom(latitude, longitude, julianDay, nullptr, true);
+    const Seen seen = seenFrom(observerAt(latitude), longitude, julianDay, nullptr, true);
     altitude = seen.altitude;
     azimuth = seen.azimuth;
 }
@@ -254,8 +255,9 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     const int count = static_cast<int>(std::ceil(hoursLong - 1e-9));
     const double step = hoursLong / count / hoursPerDay;
     const Track track = trackFrom(start);
-    auto height = [&](double jd) { return limbAbove(seenFrom(latitude, longitude, jd, &track), horizonDip); };
-    auto meridian = [&](double jd) { return seenFrom(latitude, longitude, jd, &track).hourAngle; };
+    const Observer observer = observerAt(latitude);
+    auto height = [&](double jd) { return limbAbove(seenFrom(observer, longitude, jd, &track), horizonDip); };
+    auto meridian = [&](double jd) { return seenFrom(observer, longitude, jd, &track).hourAngle; };
     Crossings rises{};
     Crossings sets{};
     bool transited = false;
@@ -264,7 +266,7 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     // The height above the horizon and the hour angle at one instant, from
     // one place of the Moon.
     auto both = [&](double jd, double& angle) {
-        const Seen seen = seenFrom(latitude, longitude, jd, &track);
+        const Seen seen = seenFrom(observer, longitude, jd, &track);
         angle = seen.hourAngle;
         return limbAbove(seen, horizonDip);
     };
@@ -306,7 +308,7 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
         if (!transited && angleBefore < 0.0 && angleAfter >= 0.0 && angleAfter - angleBefore < quarterTurn) {
             const double at = rootBetween(meridian, from, to);
             day.transit = (at - dateStart) * hoursPerDay;
-            day.transitAltitude = seenFrom(latitude, longitude, at, &track).altitude;
+            day.transitAltitude = seenFrom(observer, longitude, at, &track).altitude;
             transited = true;
         }
         before = after;
