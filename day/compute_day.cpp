@@ -23,7 +23,10 @@ bool followsRules(const RunRequest& request) {
 const NamedZone* rulesOf(const RunRequest& request) { return request.zoneNamed ? &request.named : nullptr; }
 
 double minutesAt(const RunRequest& request, double utcSeconds, double otherwise) {
-    if (!std::isfinite(utcSeconds)) return otherwise;
+    // Past any year the system's calls take (absurd longitudes and zones
+    // put a time there), and before the cast could overflow.
+    constexpr double farthestSeconds = 1e15;
+    if (!(std::fabs(utcSeconds) < farthestSeconds)) return otherwise;
     return zoneMinutesAt(static_cast<long long>(std::floor(utcSeconds)), rulesOf(request), otherwise);
 }
 
