@@ -6,9 +6,10 @@
 #include "request/run_request.h"
 #include "solar/sun_day.h"
 
-// The header: the date and, with a print option, that item alone, else the
-// ten events, the transit, the day length, the declination and the
-// transit's altitude, named as in the JSON.
+// The header: the date and, with a print option, that item alone, else
+// every column of the table of events the run asks for (the Sun's events,
+// its transit, the day's length and the declination, then the others and
+// the Moon's), named as in the JSON.
 void printTableHeader(const RunRequest& request, TextBlock& out);
 
 // One day's row. Times follow the format options (HH:MM:SS, /hm or /dd),

@@ -16,8 +16,9 @@
 // from the Earth's surface. An event that does not happen has the time 0
 // and its state says why; the day length is then the Sun's time above the
 // horizon in that day (24 or 0 when it neither rises nor sets). Each time
-// is its hour of the day on the date's clock, [0, 24), with the whole days
-// from the date to the day it falls on in `day.dayShift`. The declination and the
+// is its hours from 0:00 of the date on the date's clock, below 0 for one
+// of the day before and 24 or more for one of the day after, with the whole
+// days from the date to the day it falls on in `day.dayShift`. The declination and the
 // altitude are those at the transit. Finite for any finite input.
 // Each event's altitude is that of its row in sunEventRows.
 //

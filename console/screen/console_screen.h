@@ -1,8 +1,10 @@
 // The console layer's screen toolkit: screen buffers, the window, cells and
 // attributes, the cursor, console input and files, over the layer's state
-// and its writers. The program's own run uses none of it; it is there for a
-// console program that draws a status line, copies screen regions between
-// buffers, dumps screen text, waits for keys or opens files by letter codes.
+// and its writers. The report, the items and the answers for programs use
+// none of it; /watch draws its view with it (a buffer of its own, cells,
+// the status line, keys), and it is there for any console program that
+// copies screen regions between buffers, dumps screen text, waits for keys
+// or opens files by letter codes.
 // Coordinates are 16-bit, rectangles inclusive; "platform result" means the
 // platform call's own success value, handed back untested.
 #pragma once

@@ -3,7 +3,7 @@
 // complete write to a descriptor, and the screen record of the terminal.
 // Each file of the stand-in calls only into files below it; the toolkit's
 // model of screen cells and console input (screen/) sits on top, linked
-// only with the toolkit.
+// with the toolkit (into the program, for /watch, and into its tests).
 #pragma once
 
 #include "winapi.h"
