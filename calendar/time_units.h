@@ -9,6 +9,7 @@ constexpr int minutesPerDay = 1440;
 constexpr int secondsPerMinute = 60;
 constexpr int secondsPerHour = 3600;
 constexpr int secondsPerDay = 86400;
+constexpr long long millisecondsPerSecond = 1000;
 
 // Hours brought into one day, [0, 24): 25.5 gives 1.5 and -0.5 gives 23.5.
 // What is not a number stays so.

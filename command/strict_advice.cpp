@@ -16,8 +16,6 @@
 namespace {
 
 // The ranges that tell a latitude, a longitude and a zone apart.
-constexpr double mostLatitude = 90.0;
-constexpr double mostLongitude = 180.0;
 
 // The shapes of a date.
 constexpr int monthsPerYear = 12;
@@ -40,9 +38,9 @@ bool adviseNumber(const char* argument, char* text, int room) {
     const char* digits = nullptr;
     if (!readSignedNumber(argument, value, digits) || std::fabs(value) <= runMostZoneHours) return false;
     const bool negative = value < 0.0;
-    if (std::fabs(value) <= mostLatitude) {
+    if (std::fabs(value) <= runMostLatitude) {
         reportFormat(text, room, "for a latitude write %s%c", digits, negative ? 'S' : 'N');
-    } else if (std::fabs(value) <= mostLongitude) {
+    } else if (std::fabs(value) <= runMostLongitude) {
         reportFormat(text, room, "for a longitude write %s%c", digits, negative ? 'W' : 'E');
     } else {
         return false;
@@ -80,8 +78,8 @@ bool advisePair(const char* argument, char* text, int room) {
     const char* latitudeDigits = nullptr;
     const char* longitudeDigits = nullptr;
     if (!readSignedNumber(first, latitude, latitudeDigits) ||
-        !readSignedNumber(second, longitude, longitudeDigits) || std::fabs(latitude) > mostLatitude ||
-        std::fabs(longitude) > mostLongitude) {
+        !readSignedNumber(second, longitude, longitudeDigits) || std::fabs(latitude) > runMostLatitude ||
+        std::fabs(longitude) > runMostLongitude) {
         return false;
     }
     reportFormat(text, room, "for a place write %s%c %s%c", latitudeDigits, latitude < 0 ? 'S' : 'N',
@@ -238,10 +236,10 @@ bool adviseSymbols(const char* argument, char* text, int room) {
         }
     } else if (letter != '\0') {
         reportFormat(text, room, "write %s%c", digits, letter);
-    } else if (std::fabs(degrees) <= mostLatitude) {
+    } else if (std::fabs(degrees) <= runMostLatitude) {
         reportFormat(text, room, "for a latitude write %s%c, for a longitude %s%c", digits, south ? 'S' : 'N', digits,
                      south ? 'W' : 'E');
-    } else if (std::fabs(degrees) <= mostLongitude) {
+    } else if (std::fabs(degrees) <= runMostLongitude) {
         reportFormat(text, room, "for a longitude write %s%c", digits, south ? 'W' : 'E');
     } else {
         return false;

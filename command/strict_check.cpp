@@ -21,8 +21,6 @@ const char longitudeBeyond[] = "is a longitude beyond 180 degrees";
 const char sixtyOrMore[] = "has minutes or seconds of 60 or more";
 const char zoneBeyond[] = "is a zone beyond 24 hours";
 
-constexpr double mostLatitude = 90.0;
-constexpr double mostLongitude = 180.0;
 constexpr unsigned long mostField = 65535;  // a date field's 16 bits
 constexpr unsigned long sixty = 60;
 constexpr int dateFields = 3;
@@ -39,8 +37,8 @@ bool readWhole(const char*& at, unsigned long& value) {
 // The range of a latitude (quadrant N or S) or a longitude.
 const char* rangeProblem(char quadrant, double degrees) {
     const bool latitude = quadrant == 'N' || quadrant == 'n' || quadrant == 'S' || quadrant == 's';
-    if (latitude) return std::fabs(degrees) <= mostLatitude ? nullptr : latitudeBeyond;
-    return std::fabs(degrees) <= mostLongitude ? nullptr : longitudeBeyond;
+    if (latitude) return std::fabs(degrees) <= runMostLatitude ? nullptr : latitudeBeyond;
+    return std::fabs(degrees) <= runMostLongitude ? nullptr : longitudeBeyond;
 }
 
 }  // namespace

@@ -115,15 +115,13 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
     char place[reportLineWidth + 1];
     reportPlaceText(request, place, ' ');
     // Named for what it holds.
-    const bool moonItem = runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
-    const char* holds = moonItem ? "The Moon" : request.moon ? "The Sun and the Moon" : "The Sun";
+    const char* holds = runItemIsMoons(request) ? "The Moon" : request.moon ? "The Sun and the Moon" : "The Sun";
     reportFormat(line, lineRoom, "X-WR-CALNAME:%s at %s", holds, place);
     putLine(out, line);
 }
 
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
-    const bool phases = runSelectsEvent(request) && sunEventRow(request.itemEvent).kind == SunWord &&
-                        sunEventRow(request.itemEvent).body == BodyMoon;
+    const bool phases = runItemIsMoons(request) && sunEventRow(request.itemEvent).kind == SunWord;
     if (runSelectsEvent(request) && !phases) {
         putEvent(request, day, request.itemEvent, out);
         const int again = sunEventRow(request.itemEvent).again;

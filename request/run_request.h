@@ -46,6 +46,10 @@ struct DayZone {
 // of /utc:, and of a zone given as a number under "/strict".
 constexpr double runMostZoneHours = 24.0;
 
+// The place's limits, degrees either way.
+constexpr double runMostLatitude = 90.0;
+constexpr double runMostLongitude = 180.0;
+
 // Longest zone name the table of names holds or a request may give, in
 // bytes.
 constexpr int zoneNameLongest = 63;
@@ -161,11 +165,15 @@ inline bool runSelectsEvent(const RunRequest& request) {
     return request.itemEvent >= 0 && request.itemEvent < sunEventCount;
 }
 
+// Whether the selected item is one of the Moon's values.
+inline bool runItemIsMoons(const RunRequest& request) {
+    return runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
+}
+
 // What a day's answer holds beyond the fixed events: the Moon for "/moon"
 // and for an item of the Moon's.
 inline SunAsked runAsked(const RunRequest& request) {
-    const bool moonItem = runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
-    return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || moonItem};
+    return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || runItemIsMoons(request)};
 }
 
 constexpr int runDateYear = 1;

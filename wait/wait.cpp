@@ -21,14 +21,7 @@
 
 namespace {
 
-constexpr long long millisecondsPerSecond = 1000;
 constexpr long long millisecondsPerMinute = 60 * millisecondsPerSecond;
-
-long long nowMilliseconds() {
-    SYSTEMTIME now{};
-    GetSystemTime(&now);
-    return zoneSecondsOf(now) * millisecondsPerSecond + now.wMilliseconds;
-}
 
 // The time to wait for, on one day.
 struct WaitTime {
@@ -178,7 +171,7 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
     int shown = 0;
     bool stopped = false;
     for (;;) {
-        const long long left = time.instant - nowMilliseconds();
+        const long long left = time.instant - zoneUtcMilliseconds();
         if (left <= 0) break;
         if (watched) shown = showProgress(request, time, left, shown);
         const long long step = left < millisecondsPerMinute ? left : millisecondsPerMinute;
@@ -205,7 +198,7 @@ int waitUntil(const RunRequest& request, const WaitTime& time, char* buffer) {
 int waitDays(const RunRequest& request) { return request.next ? request.waitMostDays + 1 : 1; }
 
 void waitStart(WaitRun& run) {
-    run.now = nowMilliseconds();
+    run.now = zoneUtcMilliseconds();
     run.done = false;
     run.status = 0;
 }

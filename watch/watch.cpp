@@ -23,7 +23,6 @@ namespace {
 constexpr SHORT leastColumns = 40;
 constexpr SHORT leastRows = 12;
 constexpr int mostColumns = 240;
-constexpr long long millisecondsPerSecond = 1000;
 constexpr int mostDaysAway = 36600;  // a century either way, as /days goes
 
 // The view's colours: the console's 16, lightness telling the bands apart.
@@ -68,12 +67,6 @@ struct WatchView {
     int daysFromToday;  // the date shown, from today on the date's clock
     bool statusShown;
 };
-
-long long utcMilliseconds() {
-    SYSTEMTIME now{};
-    GetSystemTime(&now);
-    return zoneSecondsOf(now) * millisecondsPerSecond + now.wMilliseconds;
-}
 
 // Seconds since 1970 of a time of the day, on the clock of its instant.
 long long instantOf(const RunDay& day, int index) {
@@ -364,7 +357,7 @@ int watchRun(const RunRequest& request) {
     fitBuffer(view, consoleState.outputHandle);
     // A date given is the one shown first; T comes back to today.
     if (request.dateGiven != 0) {
-        const ClockNow clock = clockNow(request, utcMilliseconds() / millisecondsPerSecond);
+        const ClockNow clock = clockNow(request, zoneUtcMilliseconds() / millisecondsPerSecond);
         const long long apart =
             calendarDaysFromCivil(request.date.year, request.date.month, request.date.day) - clock.days;
         view.daysFromToday = static_cast<int>(apart < -mostDaysAway ? -mostDaysAway
@@ -374,7 +367,7 @@ int watchRun(const RunRequest& request) {
     consoleActivateBuffer(view.buffer);
     int status = 0;
     for (;;) {
-        const long long now = utcMilliseconds();
+        const long long now = zoneUtcMilliseconds();
         if (view.columns < leastColumns || view.rows < leastRows) {
             askForRoom(view);
         } else {

@@ -118,6 +118,12 @@ long long zoneSecondsOf(const SYSTEMTIME& t) {
            t.wHour * secondsPerHour + t.wMinute * secondsPerMinute + t.wSecond;
 }
 
+long long zoneUtcMilliseconds() {
+    SYSTEMTIME now{};
+    GetSystemTime(&now);
+    return zoneSecondsOf(now) * millisecondsPerSecond + now.wMilliseconds;
+}
+
 void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local) {
     SYSTEMTIME utc{};
     GetSystemTime(&utc);

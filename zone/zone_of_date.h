@@ -32,6 +32,9 @@ bool zoneOpenNamed(const ZoneLookup& found, NamedZone& zone);
 // system's record, on whatever clock it is of.
 long long zoneSecondsOf(const SYSTEMTIME& t);
 
+// Now, milliseconds since 1970, UTC.
+long long zoneUtcMilliseconds();
+
 // The date and time now on the named zone's clock.
 void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local);
 
