@@ -5,6 +5,9 @@
 
 #include "platform/win32.h"
 
+// The status a run stopped so ends with, a wait or a watch alike.
+constexpr int stoppedStatus = 5;
+
 // Makes the event (once for the process's life) and catches the control
 // events until stoppingRelease. Returns the event to wait on, or null when
 // they cannot be caught: the run then cannot be stopped but by the system.

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "request/run_request.h"
+#include "wait/stopping.h"
 
 // The statuses a wait ends with besides 0 (the time came, or was late
 // within "/late") and the refusals' 2.
 constexpr int waitMissedStatus = 3;   // the time had passed
 constexpr int waitNoTimeStatus = 4;   // the event does not happen (within 366 days with /next)
-constexpr int waitStoppedStatus = 5;  // Ctrl+C, Ctrl+Break, a closed console, SIGTERM
+constexpr int waitStoppedStatus = stoppedStatus;  // Ctrl+C, Ctrl+Break, a closed console, SIGTERM
 
 // The wait over the days it may take: the requested date, or with
 // "/next" each day from it until the time is still to come. It finds the

@@ -2,10 +2,11 @@
 #pragma once
 
 #include "request/run_request.h"
+#include "wait/stopping.h"
 
 // The status a watch stopped by Ctrl+C, Ctrl+Break, SIGTERM or a closing
 // console ends with, as a wait does.
-constexpr int watchStoppedStatus = 5;
+constexpr int watchStoppedStatus = stoppedStatus;
 
 // Takes over the console with a screen buffer of its own: the place, the
 // date and the clock now, the day's events in time order with the next one
