@@ -69,7 +69,6 @@ constexpr Term latitudeTerms[] = {
     {4, 0, 1, -1, 132, 0},    {1, 0, -1, -1, -119, 0},  {4, -1, 0, -1, 115, 0},   {2, -2, 0, 1, 107, 0},
 };
 
-constexpr double daysPerYear = 365.25;
 
 // The sines and cosines of an argument's multiples, -4 to 4 times it (the
 // largest multiple in the tables), by index multiple + 4.
@@ -121,13 +120,7 @@ Angle angleOf(const Term& term, const Multiples (&multiples)[4]) {
 }  // namespace
 
 ApparentMoon apparentMoon(double julianDay) {
-    double days = julianDay - solarJ2000;
-    if (std::fabs(days) < centuryBound * solarDaysPerCentury) {
-        days += solarDeltaT(2000.0 + days / daysPerYear) / secondsPerDay;
-    }
-    if (days > centuryBound * solarDaysPerCentury) days = centuryBound * solarDaysPerCentury;
-    if (days < -centuryBound * solarDaysPerCentury) days = -centuryBound * solarDaysPerCentury;
-    const double t = days / solarDaysPerCentury;
+    const double t = solarDynamicalDays(julianDay, centuryBound * solarDaysPerCentury) / solarDaysPerCentury;
 
     // The fundamental arguments (47.1 to 47.5), degrees.
     const double meanLongitude = fullTurnAngle(218.3164477 + 481267.88123421 * t - 0.0015786 * t * t);
@@ -166,11 +159,9 @@ ApparentMoon apparentMoon(double julianDay) {
             115.0 * std::sin((meanLongitude + mPrime) * k);
 
     // The nutation's main term in longitude, and the true obliquity.
-    const double node = 125.04452 - 1934.136261 * t;
-    const double nutation = -0.00478 * std::sin(node * k);
-    const double meanObliquity =
-        23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
-    const double epsilon = meanObliquity + 0.00256 * std::cos(node * k);
+    const SolarNutation earth = solarNutation(t);
+    const double nutation = earth.longitude;
+    const double epsilon = earth.obliquity;
 
     ApparentMoon moon;
     moon.longitude = fullTurnAngle(meanLongitude + sumL / 1e6 + nutation);

@@ -12,29 +12,10 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double unixEpochJulianDay = 2440587.5;  // 1970 January 1, 0:00 UT
 // The series lose all meaning long before this; it keeps T^3 finite.
 constexpr double centuryBound = 10000.0;          // Julian centuries from J2000.0
 
 }  // namespace
-
-double julianDayOfDate(long year, long month, long day) {
-    long long y = year;
-    long long m = month;
-    long long d = day;
-    calendarNormalize(y, m, d);
-    return unixEpochJulianDay + static_cast<double>(calendarDaysFromCivil(y, m, d));
-}
-
-double fullTurnAngle(double degrees) {
-    const double r = std::fmod(degrees, 360.0);
-    return r < 0.0 ? r + 360.0 : r;
-}
-
-double halfTurnAngle(double degrees) {
-    const double r = degrees - 360.0 * std::floor(degrees / 360.0 + 0.5);
-    return r >= 180.0 ? r - 360.0 : r;
-}
 
 ApparentSun apparentSun(double julianDay) {
     double days = julianDay - solarJ2000;
@@ -53,15 +34,12 @@ ApparentSun apparentSun(double julianDay) {
     const double trueLongitude = l0 + c;
     const double trueAnomaly = m + c;
     const double distance = 1.000001018 * (1.0 - e * e) / (1.0 + e * std::cos(trueAnomaly * k));
-    // Apparent longitude: aberration and the main term of the nutation in
-    // longitude, whose argument is the Moon's ascending node.
-    const double node = 125.04 - 1934.136 * t;
-    const double nutation = -0.00478 * std::sin(node * k);  // degrees of longitude
+    // Apparent longitude: aberration and the nutation, on the true
+    // obliquity.
+    const SolarNutation earth = solarNutation(t);
+    const double nutation = earth.longitude;
     const double lambda = trueLongitude - 0.00569 + nutation;
-    // Obliquity (22.2), corrected to the apparent one.
-    const double meanObliquity =
-        23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
-    const double epsilon = meanObliquity + 0.00256 * std::cos(node * k);
+    const double epsilon = earth.obliquity;
 
     ApparentSun sun;
     const double sinLambda = std::sin(lambda * k);

@@ -4,6 +4,8 @@
 // between the years 1900 and 2100, and finite for any finite date.
 #pragma once
 
+#include "solar/sky_frame.h"
+
 struct ApparentSun {
     double rightAscension;  // degrees, [0, 360)
     double declination;     // degrees, north positive
@@ -12,16 +14,7 @@ struct ApparentSun {
     double longitude;       // apparent ecliptic longitude, degrees
 };
 
-// The Julian day of 0:00 UT of a date of the proleptic Gregorian calendar.
-// Months outside 1 to 12 count on into the next years or back into the
-// earlier ones (month 13 is January of the next year); days count on too.
-double julianDayOfDate(long year, long month, long day);
-
 // The Sun's apparent right ascension, declination and distance, and the
 // apparent sidereal time, at a Julian day of universal time. A date beyond
 // a million years of J2000.0 takes the place at that bound.
 ApparentSun apparentSun(double julianDay);
-
-// An angle in degrees brought to [-180, 180), or to [0, 360).
-double halfTurnAngle(double degrees);
-double fullTurnAngle(double degrees);

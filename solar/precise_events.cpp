@@ -30,7 +30,6 @@ constexpr double dipPerRootMetre = 1.76;
 constexpr double minutesPerDegree = 60.0;
 constexpr double rightAngle = 90.0;
 constexpr double halfTurn = 180.0;
-constexpr double fullTurn = 360.0;
 
 // When the time of an event has settled, days (about 0.01 s), and how many
 // steps it may take before bisection takes over.
@@ -73,9 +72,7 @@ Place placeAt(const Track& track, double n) {
 // Altitude of the Sun at n days from noon, degrees.
 double altitudeAt(const Track& track, double n) {
     const Place place = placeAt(track, n);
-    const double s = track.sinPhi * std::sin(place.delta * k) +
-                     track.cosPhi * std::cos(place.delta * k) * std::cos(place.hourAngle * k);
-    return std::asin(solarClampUnit(s)) * radiansToDegrees;
+    return solarAltitude(track.sinPhi, track.cosPhi, place.delta, place.hourAngle);
 }
 
 // The Sun's altitude at a lower culmination near n days from noon, where
@@ -187,13 +184,7 @@ double targetOf(const Track& track, double seen) { return seen + parallaxAt(trac
 // The Sun's azimuth at n days from noon, degrees east of north, [0, 360).
 double azimuthAt(const Track& track, double n) {
     const Place place = placeAt(track, n);
-    const double h = place.hourAngle * k;
-    const double d = place.delta * k;
-    // Measured from the south, westward positive (Meeus 13.5), then turned.
-    const double fromSouth =
-        std::atan2(std::sin(h), std::cos(h) * track.sinPhi - std::tan(d) * track.cosPhi);
-    const double azimuth = fromSouth * radiansToDegrees + halfTurn;  // [0, 360]
-    return azimuth >= fullTurn ? azimuth - fullTurn : azimuth;
+    return solarHorizontal(track.sinPhi, track.cosPhi, place.delta, place.hourAngle).azimuth;
 }
 
 // The whole days between 12:00 local mean time of the date and the mean

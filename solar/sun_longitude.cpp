@@ -11,10 +11,7 @@
 
 namespace {
 
-constexpr double k = degreesToRadians;
 constexpr double daysPerMillennium = 365250.0;
-constexpr double daysPerYear = 365.25;
-constexpr double secondsPerDayOfTime = 86400.0;
 constexpr double arcsecondsPerDegree = 3600.0;
 constexpr double bound = 1e4;  // millennia: the series lose all meaning long before
 
@@ -113,50 +110,13 @@ double sum(const Periodic (&terms)[N], double tau) {
 
 }  // namespace
 
-double solarDeltaT(double year) {
-    const double u = (year - 1820.0) / 100.0;
-    if (!(year >= 1900.0 && year < 2150.0)) return -20.0 + 32.0 * u * u;
-    if (year < 1920.0) {
-        const double t = year - 1900.0;
-        return -2.79 + t * (1.494119 + t * (-0.0598939 + t * (0.0061966 - 0.000197 * t)));
-    }
-    if (year < 1941.0) {
-        const double t = year - 1920.0;
-        return 21.20 + t * (0.84493 + t * (-0.076100 + 0.0020936 * t));
-    }
-    if (year < 1961.0) {
-        const double t = year - 1950.0;
-        return 29.07 + 0.407 * t - t * t / 233.0 + t * t * t / 2547.0;
-    }
-    if (year < 1986.0) {
-        const double t = year - 1975.0;
-        return 45.45 + 1.067 * t - t * t / 260.0 - t * t * t / 718.0;
-    }
-    if (year < 2005.0) {
-        const double t = year - 2000.0;
-        return 63.86 + t * (0.3345 + t * (-0.060374 + t * (0.0017275 + t * (0.000651814 + 0.00002373599 * t))));
-    }
-    if (year < 2050.0) {
-        const double t = year - 2000.0;
-        return 62.92 + t * (0.32217 + 0.005589 * t);
-    }
-    return -20.0 + 32.0 * u * u - 0.5628 * (2150.0 - year);
-}
-
 double sunApparentLongitudeAt(double julianDay, double distance) {
-    double days = julianDay - solarJ2000;
-    if (std::fabs(days) < bound * daysPerMillennium) {
-        days += solarDeltaT(2000.0 + days / daysPerYear) / secondsPerDayOfTime;
-    } else {
-        days = days > 0.0 ? bound * daysPerMillennium : -bound * daysPerMillennium;
-    }
-    const double tau = days / daysPerMillennium;
+    const double tau = solarDynamicalDays(julianDay, bound * daysPerMillennium) / daysPerMillennium;
     const double earth =
         (sum(l0, tau) + tau * (sum(l1, tau) + tau * (sum(l2, tau) + tau * (sum(l3, tau) + tau * sum(l4, tau))))) /
         1e8;
     const double t = tau * 10.0;  // Julian centuries
-    const double node = 125.04452 - 1934.136261 * t;
-    const double nutation = -17.20 / arcsecondsPerDegree * std::sin(node * k);
+    const double nutation = solarNutation(t).longitude;
     // The Sun is opposite the Earth; the FK5 frame moves it by -0.09033".
     const double geometric = earth * radiansToDegrees + 180.0 - 0.09033 / arcsecondsPerDegree;
     const double aberration = -20.4898 / arcsecondsPerDegree / distance;

@@ -4,6 +4,8 @@
 // the Sun's low-accuracy series would move a principal phase by a minute.
 #pragma once
 
+#include "solar/sky_frame.h"
+
 // Degrees, [0, 360), of the true equinox of date (nutation and aberration
 // taken), at a Julian day of universal time.
 double sunApparentLongitude(double julianDay);
@@ -11,8 +13,3 @@ double sunApparentLongitude(double julianDay);
 // The same, given the Sun's distance then (astronomical units), which the
 // aberration takes.
 double sunApparentLongitudeAt(double julianDay, double distance);
-
-// Delta T, seconds: dynamical less universal time in `year` (a decimal
-// year), by the polynomials of Espenak and Meeus from 1900 to 2150 and their
-// long-term parabola outside them.
-double solarDeltaT(double year);

@@ -1,0 +1,44 @@
+// The frame every body's place is given in: angles and Julian days, the
+// time scales, the Earth's orientation (the nutation's main term and the
+// obliquity) and the turn from the equator to the horizon. Each is written
+// once here for the Sun's solvers and the Moon's.
+#pragma once
+
+// The Julian day of 0:00 UT of a date of the proleptic Gregorian calendar.
+// Months outside 1 to 12 count on into the next years or back into the
+// earlier ones (month 13 is January of the next year); days count on too.
+double julianDayOfDate(long year, long month, long day);
+
+// An angle in degrees brought to [-180, 180), or to [0, 360).
+double halfTurnAngle(double degrees);
+double fullTurnAngle(double degrees);
+
+// Delta T, seconds: dynamical less universal time in `year` (a decimal
+// year), by the polynomials of Espenak and Meeus from 1900 to 2150 and their
+// long-term parabola outside them.
+double solarDeltaT(double year);
+
+// Days from J2000.0 on dynamical time at a Julian day of universal time;
+// beyond `boundDays` either way, that bound, where series lose all meaning
+// but stay finite.
+double solarDynamicalDays(double julianDay, double boundDays);
+
+// The Earth's orientation `centuries` from J2000.0 (Meeus 22): the main
+// term of the nutation in longitude, whose argument is the Moon's ascending
+// node, and the true obliquity of the ecliptic, degrees.
+struct SolarNutation {
+    double longitude;
+    double obliquity;
+};
+SolarNutation solarNutation(double centuries);
+
+// A place on the sky turned to the horizon of a latitude (its sine and
+// cosine): the geometric altitude and the azimuth east of north, degrees,
+// from the declination and the hour angle (degrees, west positive).
+struct SolarHorizontal {
+    double altitude;
+    double azimuth;  // [0, 360)
+};
+SolarHorizontal solarHorizontal(double sinPhi, double cosPhi, double declination, double hourAngle);
+// The altitude alone, for a solver that asks it hundreds of times.
+double solarAltitude(double sinPhi, double cosPhi, double declination, double hourAngle);
