@@ -1,6 +1,8 @@
 // The table of options, and the help lines made from it.
 #include "command/option_table.h"
 
+#include "report/value_kinds.h"
+
 #include "characters/characters.h"
 #include "command/value_readers.h"
 #include "command/zone_option.h"
@@ -8,6 +10,7 @@
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/usage_text.h"
+#include "report/value_kinds.h"
 
 namespace {
 
@@ -147,16 +150,6 @@ const int optionRowCount = sizeof optionRows / sizeof optionRows[0];
 
 namespace {
 
-// How an event's value is printed alone.
-ItemKind itemKindOf(SunValueKind kind) {
-    switch (kind) {
-    case SunDegrees: return ItemKind::Angle;
-    case SunWord: return ItemKind::Word;
-    case SunFraction: return ItemKind::Percent;
-    default: return ItemKind::Time;
-    }
-}
-
 // The print option of each event that has one, as a row of options.
 struct EventOptions {
     OptionRow rows[sunEventCount];
@@ -171,7 +164,7 @@ EventOptions makeEventOptions() {
         row.name = event.option;
         row.kind = OptionKind::Item;
         row.event = event.index;
-        row.itemKind = itemKindOf(event.kind);
+        row.itemKind = reportValueKind(event.kind).item;
         row.help = event.help;
     }
     return options;

@@ -11,7 +11,9 @@
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
+#include "report/csv_fields.h"
 #include "report/single_item.h"
+#include "report/value_kinds.h"
 
 #include <cstring>
 
@@ -23,58 +25,11 @@ const char* valueKey(const RunRequest& request) {
     return "timezone";
 }
 
-// A field as RFC 4180 writes it: quoted, with its quotes doubled, when it
-// holds a quote, a comma or a line break.
-void putField(TextBlock& out, const char* text) {
-    if (std::strpbrk(text, "\",\r\n") == nullptr) {
-        blockPutText(out, text);
-        return;
-    }
-    blockPutText(out, "\"");
-    for (const char* at = text; *at != '\0'; ++at) {
-        blockPut(out, at, 1);
-        if (*at == '"') blockPut(out, at, 1);
-    }
-    blockPutText(out, "\"");
-}
-
-// A clock time `hours` from the start of the row's date on the clock of
-// `minutes`: its local date and time, to the minute with "/hm", and that
-// clock's offset; with "/dd" the hours themselves, counted from the start
-// of the date on that clock. Empty when no calendar can hold it.
-void putClockTime(TextBlock& out, const RunRequest& request, const CivilDate& date, double hours, double minutes) {
-    long long seconds = 0;
-    if (!reportEventSeconds(hours, seconds)) return;
-    char text[reportLineWidth + 1];
-    if (request.decimal != 0) {
-        blockPut(out, text, reportFormat(text, reportLineWidth, "%g", hours));
-        return;
-    }
-    const int length = reportLocalTime(text, date, seconds, ' ', request.showSeconds != 0);
-    if (length == 0) return;
-    blockPut(out, text, length);
-    if (reportOffsetOfMinutes(minutes, text)) blockPutText(out, text);
-}
-
-// One event's field: empty when it does not happen; a time as a local date
-// and time, the day's length as the format options give it, an angle in
-// signed decimal degrees, a fraction as a decimal, a phase by its name.
+// One event's field: empty when it does not happen, else in the form of
+// its kind of value.
 void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, int index) {
-    const SunDay& day = run.sun;
-    if (day.state[index] != Happens) return;
-    switch (sunEventRow(index).kind) {
-    case SunWord: blockPutText(out, sunWordOf(day, index)); return;
-    case SunDegrees:
-    case SunFraction: blockPutFixed(out, day.value[index], reportDecimals); return;
-    case SunTruth: blockPutText(out, day.value[index] != 0.0 ? "true" : "false"); return;
-    case SunHours:
-        putClockTime(out, request, run.date, sunHoursFromDate(day, index), runClockMinutes(run, index));
-        return;
-    case SunLength: break;
-    }
-    char text[reportLineWidth + 1];
-    reportItemText(request, ItemKind::Time, day.value[index], text);
-    putField(out, text);
+    if (run.sun.state[index] != Happens) return;
+    reportValueKind(sunEventRow(index).kind).field(out, request, run, index);
 }
 
 // The selected item's field: an event as in the whole table, moved by
@@ -86,7 +41,7 @@ void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
         const int index = request.itemEvent;
         const bool moved = request.offsetGiven && sunIsClockTime(index);
         if (moved) {
-            putClockTime(out, request, run.date, sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour,
+            reportPutClockField(out, request, run.date, sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour,
                          runClockMinutes(run, index));
         } else {
             putEvent(out, request, run, index);
@@ -99,7 +54,7 @@ void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
     }
     char text[reportLineWidth + 1];
     reportSelectedText(request, run, text);
-    putField(out, text);
+    reportPutCsvField(out, text);
 }
 
 }  // namespace

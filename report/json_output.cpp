@@ -6,7 +6,9 @@
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
+#include "report/json_values.h"
 #include "report/sexagesimal.h"
+#include "report/value_kinds.h"
 
 #include <cmath>
 #include <cstring>
@@ -60,39 +62,6 @@ void putWideString(TextBlock& out, const WCHAR* text) {
         }
     }
     blockPutText(out, "\"");
-}
-
-// A time `seconds` from the start of the day's date, as a local date-time
-// with its offset, or null when ISO 8601's four-digit year cannot hold it.
-void putTime(TextBlock& out, const CivilDate& date, long long seconds, const char* offset) {
-    char text[reportLineWidth + 1];
-    const int length = reportLocalTime(text, date, seconds, 'T', true);
-    if (length == 0) {
-        blockPutText(out, "null");
-        return;
-    }
-    blockPutText(out, "\"");
-    blockPut(out, text, length);
-    blockPutText(out, offset);
-    blockPutText(out, "\"");
-}
-
-// An event at `hours` from the start of the date, its seconds floored as
-// the report's clock fields show them.
-void putEventTime(TextBlock& out, const CivilDate& date, double hours, const char* offset) {
-    long long seconds = 0;
-    if (!reportEventSeconds(hours, seconds)) {
-        blockPutText(out, "null");
-        return;
-    }
-    putTime(out, date, seconds, offset);
-}
-
-// The offset a time is written with: the date's, or the other clock's it
-// falls on, written into `room`.
-const char* offsetOf(const RunDay& run, double minutes, const char* dateOffset, char (&room)[reportLineWidth + 1]) {
-    if (minutes == run.zone.minutes) return dateOffset;
-    return reportOffsetOfMinutes(minutes, room) ? room : dateOffset;
 }
 
 const char* stateName(EventState state) {
@@ -154,7 +123,7 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, cons
     blockPutText(out, "{");
     putKey(out, "time");
     if (happens) {
-        putEventTime(out, run.date, hours, offsetOf(run, runClockMinutes(run, row.index), offset, own));
+        reportPutJsonEventTime(out, run.date, hours, reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
     } else {
         blockPutText(out, "null");
     }
@@ -224,20 +193,6 @@ bool isCompanion(const SunEventRow& companion) {
     return false;
 }
 
-// One of the Moon's values that is not a time.
-void putMoonValue(TextBlock& out, const SunDay& day, const SunEventRow& row) {
-    const double value = day.value[row.index];
-    switch (row.kind) {
-    case SunWord:
-        blockPutText(out, "\"");
-        blockPutText(out, sunWordOf(day, row.index));
-        blockPutText(out, "\"");
-        break;
-    case SunTruth: blockPutText(out, value != 0.0 ? "true" : "false"); break;
-    default: blockPutFixed(out, value, reportDecimals); break;
-    }
-}
-
 // The Moon's object: its times as events and its phase at noon, then the
 // rows that sit within an object of their own (the principal phases to
 // come), as the instants they fall on.
@@ -260,7 +215,7 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
         if (row.kind == SunHours) {
             putEvent(out, request, run, row, offset);
         } else {
-            putMoonValue(out, day, row);
+            reportValueKind(row.kind).json(out, run, row.index);
         }
     }
     // Every time of an event that can come twice in the date, as a list
@@ -276,7 +231,7 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
             blockPutText(out, between);
             between = ",";
             char own[reportLineWidth + 1];
-            putEventTime(out, run.date, day.value[index], offsetOf(run, runClockMinutes(run, index), offset, own));
+            reportPutJsonEventTime(out, run.date, day.value[index], reportJsonOffset(run, runClockMinutes(run, index), offset, own));
         }
         blockPutText(out, "]");
     }
@@ -290,8 +245,8 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
             comma = ",";
             putKey(out, row.member);
             char own[reportLineWidth + 1];
-            putEventTime(out, run.date, day.value[row.index],
-                         offsetOf(run, runClockMinutes(run, row.index), offset, own));
+            reportPutJsonEventTime(out, run.date, day.value[row.index],
+                         reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
         }
         blockPutText(out, "}");
     }
@@ -356,7 +311,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         putKey(out, "time");
         // The moment is the second asked for, not a floored one.
         char own[reportLineWidth + 1];
-        putTime(out, date, std::llround(run.momentHours * secondsPerHour), offsetOf(run, run.momentMinutes, offset, own));
+        reportPutJsonLocalTime(out, date, std::llround(run.momentHours * secondsPerHour), reportJsonOffset(run, run.momentMinutes, offset, own));
         blockPutText(out, ",");
         // The Sun's place and phase, then the Moon's place when it is asked.
         for (const SunEventRow& row : sunEventRows) {
@@ -372,7 +327,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
             if (row.body == BodyMoon && row.rule == PreciseMoment && sunRowAsked(row, asked)) {
                 blockPutText(out, ",");
                 putKey(out, row.member);
-                putMoonValue(out, day, row);
+                reportValueKind(row.kind).json(out, run, row.index);
             }
         }
         blockPutText(out, "}");

@@ -305,6 +305,7 @@ void sunDayTakeMoon(const MoonDay& moon, SunDay& day) {
 }
 
 const char* sunWordOf(const SunDay& day, int index) {
+    if (sunEventRow(index).kind == SunTruth) return day.value[index] != 0.0 ? "true" : "false";
     if (sunEventRow(index).body != BodyMoon) return sunPhaseName(day.phase);
     const double name = day.value[index];
     const bool known = name >= static_cast<double>(MoonNew) && name <= static_cast<double>(MoonWaningCrescent);

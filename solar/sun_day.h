@@ -120,6 +120,7 @@ enum SunValueKind : int {
     SunWord = 3,     // a phase, printed as its name
     SunFraction = 4, // a part of a whole, 0 to 1; printed alone as a percent
     SunTruth = 5,    // yes (1) or no (0)
+    sunValueKindCount,
 };
 
 // Whose value a row is.
@@ -293,7 +294,7 @@ void sunDayTakeAlmanac(const SunEvents& events, SunDay& day);
 const char* sunPhaseName(SunPhase phase);
 
 // The name a row of words gives: the Sun's phase at the moment, or the
-// Moon's phase of the day.
+// Moon's phase of the day; a truth's "true" or "false".
 const char* sunWordOf(const SunDay& day, int index);
 
 // Fills the Moon's rows from its day.
