@@ -315,18 +315,18 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
         angleBefore = angleAfter;
     }
     (before >= 0.0 ? everAbove : everBelow) = true;
-    const MoonState allDay = everAbove && !everBelow   ? MoonStaysAbove
-                             : everBelow && !everAbove ? MoonStaysBelow
-                                                       : MoonNoneThatDay;
+    const EventState allDay = everAbove && !everBelow   ? StaysAbove
+                             : everBelow && !everAbove ? StaysBelow
+                                                       : NoneThatDay;
     day.rise = rises.count > 0 ? rises.at[0] : 0.0;
     day.set = sets.count > 0 ? sets.at[0] : 0.0;
     day.riseAgain = rises.count > 1 ? rises.at[1] : 0.0;
     day.setAgain = sets.count > 1 ? sets.at[1] : 0.0;
-    day.riseState = rises.count > 0 ? MoonHappens : allDay;
-    day.setState = sets.count > 0 ? MoonHappens : allDay;
-    day.riseAgainState = rises.count > 1 ? MoonHappens : MoonNoneThatDay;
-    day.setAgainState = sets.count > 1 ? MoonHappens : MoonNoneThatDay;
-    day.transitState = transited ? MoonHappens : MoonNoneThatDay;
+    day.riseState = rises.count > 0 ? Happens : allDay;
+    day.setState = sets.count > 0 ? Happens : allDay;
+    day.riseAgainState = rises.count > 1 ? Happens : NoneThatDay;
+    day.setAgainState = sets.count > 1 ? Happens : NoneThatDay;
+    day.transitState = transited ? Happens : NoneThatDay;
 }
 
 MoonPhase moonPhaseAt(double julianDay) {

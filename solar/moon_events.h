@@ -3,14 +3,7 @@
 #pragma once
 
 #include "calendar/civil_days.h"
-
-// Whether a time of the Moon happens on the date, or why not.
-enum MoonState : int {
-    MoonHappens = 0,
-    MoonNoneThatDay = 1,  // it rises (or sets) on other days, not this one
-    MoonStaysAbove = 2,   // above the horizon all day
-    MoonStaysBelow = 3,   // below it all day
-};
+#include "solar/event_state.h"
 
 // The most rises (or sets) a date can hold: near the poles the Moon can
 // rise, set and rise again within one day.
@@ -19,18 +12,18 @@ constexpr int moonMostCrossings = 2;
 struct MoonDay {
     // Hours from 0:00 of the date on its clock, within the span searched:
     // the first rise and set of the date, and the second when there is one
-    // (riseAgainState, setAgainState MoonNoneThatDay without it).
+    // (riseAgainState, setAgainState NoneThatDay without it).
     double rise;
     double set;
     double riseAgain;
     double setAgain;
-    MoonState riseAgainState;
-    MoonState setAgainState;
+    EventState riseAgainState;
+    EventState setAgainState;
     double transit;
     double transitAltitude;  // degrees, topocentric, unrefracted
-    MoonState riseState;
-    MoonState setState;
-    MoonState transitState;
+    EventState riseState;
+    EventState setState;
+    EventState transitState;
     // At 12:00 of the date's clock: the illuminated fraction of the disc,
     // the phase angle (degrees), 1 waxing or 0 waning, and the phase's name
     // (a MoonPhaseName).

@@ -296,11 +296,7 @@ void sunDayTakeMoon(const MoonDay& moon, SunDay& day) {
         if (row.moon == nullptr) continue;
         day.value[row.index] = moon.*row.moon;
         day.dayShift[row.index] = 0;
-        const MoonState state = row.moonState != nullptr ? moon.*row.moonState : MoonHappens;
-        day.state[row.index] = state == MoonStaysAbove   ? StaysAbove
-                               : state == MoonStaysBelow ? StaysBelow
-                               : state == MoonNoneThatDay ? NoneThatDay
-                                                          : Happens;
+        day.state[row.index] = row.moonState != nullptr ? moon.*row.moonState : Happens;
     }
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "calendar/time_units.h"
+#include "solar/event_state.h"
 #include "solar/moon_events.h"
 #include "solar/sun_events.h"
 
@@ -75,17 +76,6 @@ enum SunEventIndex : int {
     EventMoonRiseAgain,
     EventMoonSetAgain,
     sunEventCount,
-};
-
-// Whether an event happens on the day, or on which side of its altitude
-// the Sun stays.
-enum EventState : int {
-    Happens = 0,
-    StaysAbove = 1,
-    StaysBelow = 2,
-    // The Moon rises (or sets, or transits) on the days around, not on this
-    // one: it comes some fifty minutes later each day.
-    NoneThatDay = 3,
 };
 
 // The part of the day the Sun's altitude makes, from the brightest down.
@@ -207,7 +197,7 @@ struct SunEventRow {
     // it (null: it always happens), the key inside the answer's "moon"
     // object, and the object within that it sits in, or null.
     double MoonDay::*moon = nullptr;
-    MoonState MoonDay::*moonState = nullptr;
+    EventState MoonDay::*moonState = nullptr;
     const char* member = nullptr;
     const char* within = nullptr;
     // A time that can come twice in a date (the Moon rises again near the

@@ -70,13 +70,13 @@ namespace {
 double minutesApart(double hours, double otherHours) { return std::fabs(hours - otherHours) * 60.0; }
 
 // A time of the table, or the state it names.
-void expectTime(MoonState state, double hours, const std::string& want, std::vector<double>& errors) {
+void expectTime(EventState state, double hours, const std::string& want, std::vector<double>& errors) {
     if (want == "none" || want == "above" || want == "below") {
-        const MoonState named = want == "none" ? MoonNoneThatDay : want == "above" ? MoonStaysAbove : MoonStaysBelow;
+        const EventState named = want == "none" ? NoneThatDay : want == "above" ? StaysAbove : StaysBelow;
         EXPECT_EQ(state, named) << want;
         return;
     }
-    ASSERT_EQ(state, MoonHappens) << want;
+    ASSERT_EQ(state, Happens) << want;
     const double apartMinutes = minutesApart(hours, std::stod(want));
     EXPECT_LE(apartMinutes, 1.0) << want;
     errors.push_back(apartMinutes);
@@ -210,10 +210,10 @@ TEST(MoonDays, KeepEveryEventNearThePoles) {
             computeMoonDay(latitude, longitude, 0.0, date, 0.0, day);
             std::vector<double> rises;
             std::vector<double> sets;
-            if (day.riseState == MoonHappens) rises.push_back(day.rise);
-            if (day.riseAgainState == MoonHappens) rises.push_back(day.riseAgain);
-            if (day.setState == MoonHappens) sets.push_back(day.set);
-            if (day.setAgainState == MoonHappens) sets.push_back(day.setAgain);
+            if (day.riseState == Happens) rises.push_back(day.rise);
+            if (day.riseAgainState == Happens) rises.push_back(day.riseAgain);
+            if (day.setState == Happens) sets.push_back(day.set);
+            if (day.setAgainState == Happens) sets.push_back(day.setAgain);
             const Wanted& want = wanted[key];
             ASSERT_EQ(rises.size(), want.rises.size());
             ASSERT_EQ(sets.size(), want.sets.size());
