@@ -308,6 +308,24 @@ const char* sunWordOf(const SunDay& day, int index) {
     return moonPhaseWord(known ? static_cast<MoonPhaseName>(static_cast<int>(name)) : MoonNew);
 }
 
+SunPhase sunPhaseAtHours(const SunDay& day, double hours) {
+    // The bands of light, brightest first, by the phase each makes.
+    constexpr PictureBand brightest[] = {BandDay, BandCivil, BandNautical, BandAstronomical};
+    constexpr SunPhase phases[] = {PhaseDay, PhaseCivil, PhaseNautical, PhaseAstronomical};
+    constexpr double never = 1e9;  // hours beyond any day
+    for (int i = 0; i < 4; ++i) {
+        const SunBandEdges& bound = sunBandEdges(brightest[i]);
+        const EventState morning = day.state[bound.morning];
+        const EventState evening = day.state[bound.evening];
+        if (morning == StaysAbove && evening == StaysAbove) return phases[i];
+        if (morning == StaysBelow || evening == StaysBelow) continue;
+        const double from = morning == Happens ? day.value[bound.morning] : -never;
+        const double to = evening == Happens ? day.value[bound.evening] : never;
+        if (hours >= from && hours < to) return phases[i];
+    }
+    return PhaseNight;
+}
+
 const char* sunPhaseName(SunPhase phase) {
     switch (phase) {
     case PhaseDay: return "day";

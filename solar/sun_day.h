@@ -280,6 +280,11 @@ inline double sunDeclination(const SunDay& day) { return day.value[EventDeclinat
 // Fills the values the default model has from its record; the others are 0.
 void sunDayTakeAlmanac(const SunEvents& events, SunDay& day);
 
+// The phase of light at `hours` from 0:00 of the date, by the day's
+// events that bound each band: the brightest band whose morning edge is
+// past and whose evening edge is not.
+SunPhase sunPhaseAtHours(const SunDay& day, double hours);
+
 // The phase's name: "day", "civil", "nautical", "astronomical", "night".
 const char* sunPhaseName(SunPhase phase);
 

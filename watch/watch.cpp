@@ -107,23 +107,6 @@ void spanText(long long seconds, char* text) {
     }
 }
 
-// The phase at `hours` of the day.
-int phaseAt(const SunDay& day, double hours) {
-    // The bands of light, brightest first, by the phase each makes.
-    const PictureBand brightest[4] = {BandDay, BandCivil, BandNautical, BandAstronomical};
-    for (int phase = 0; phase < 4; ++phase) {
-        const SunBandEdges& bound = sunBandEdges(brightest[phase]);
-        const EventState morning = day.state[bound.morning];
-        const EventState evening = day.state[bound.evening];
-        if (morning == StaysAbove && evening == StaysAbove) return phase;
-        if (morning == StaysBelow || evening == StaysBelow) continue;
-        const double from = morning == Happens ? day.value[bound.morning] : -1e9;
-        const double to = evening == Happens ? day.value[bound.evening] : 1e9;
-        if (hours >= from && hours < to) return phase;
-    }
-    return PhaseNight;
-}
-
 // Now on the clock of today: the seconds since 1970 of that clock, and
 // today's days since 1970. The zone is the one in force on today's date,
 // which the zone of a nearby date finds (the requested date's first, then
@@ -224,7 +207,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     const SHORT width = view.columns;
     for (SHORT x = 0; x < width; ++x) {
         const double hours = (x + 0.5) * hoursPerDay / width;
-        const BandCell& cell = bandCells[phaseAt(day.sun, hours)];
+        const BandCell& cell = bandCells[sunPhaseAtHours(day.sun, hours)];
         FillConsoleOutputCharacterA(view.buffer, cell.glyph, 1, COORD{x, 3}, &written);
         FillConsoleOutputAttribute(view.buffer, cell.attribute, 1, COORD{x, 3}, &written);
     }

@@ -238,3 +238,36 @@ TEST(SunEventRows, NameEveryEventOnce) {
     for (int count : seen) EXPECT_EQ(count, 1);
     EXPECT_EQ(sunTableColumns.count, static_cast<int>(columns.size()));
 }
+
+// The phase of light at an hour, by the events that bound each band: a
+// plain day, a polar day, a day whose Sun never reaches civil twilight's
+// depth (white night), and a polar night.
+TEST(SunPhaseAtHours, FollowsTheBandsEdges) {
+    SunDay day{};
+    const int edges[][2] = {{EventAstronomicalAm, EventAstronomicalPm}, {EventNauticalAm, EventNauticalPm},
+                            {EventCivilAm, EventCivilPm}, {EventSunrise, EventSunset}};
+    const double at[][2] = {{4.0, 20.0}, {4.5, 19.5}, {5.0, 19.0}, {5.5, 18.5}};
+    for (int i = 0; i < 4; ++i) {
+        day.value[edges[i][0]] = at[i][0];
+        day.value[edges[i][1]] = at[i][1];
+    }
+    const struct {
+        double hours;
+        SunPhase phase;
+    } plain[] = {{3.9, PhaseNight}, {4.0, PhaseAstronomical}, {4.6, PhaseNautical}, {5.2, PhaseCivil},
+                 {12.0, PhaseDay}, {18.5, PhaseCivil}, {19.2, PhaseNautical}, {19.7, PhaseAstronomical},
+                 {20.0, PhaseNight}};
+    for (const auto& c : plain) EXPECT_EQ(sunPhaseAtHours(day, c.hours), c.phase) << c.hours;
+    SunDay polar = day;
+    polar.state[EventSunrise] = polar.state[EventSunset] = StaysAbove;
+    EXPECT_EQ(sunPhaseAtHours(polar, 0.5), PhaseDay);
+    SunDay white = day;
+    for (const int event : {EventAstronomicalAm, EventAstronomicalPm, EventNauticalAm, EventNauticalPm}) {
+        white.state[event] = StaysAbove;
+    }
+    white.state[EventCivilAm] = white.state[EventCivilPm] = Happens;
+    EXPECT_EQ(sunPhaseAtHours(white, 0.5), PhaseNautical);
+    SunDay night{};
+    for (const auto& pair : edges) night.state[pair[0]] = night.state[pair[1]] = StaysBelow;
+    EXPECT_EQ(sunPhaseAtHours(night, 12.0), PhaseNight);
+}
