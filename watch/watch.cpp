@@ -34,9 +34,9 @@ constexpr WORD statusText = 0x70;  // black on grey
 constexpr WORD markerText = 0x0F;
 
 // Keys.
-constexpr WORD keyLeft = 0x25;
-constexpr WORD keyRight = 0x27;
-constexpr WORD keyEscape = 0x1B;
+constexpr WORD keyLeft = VK_LEFT;
+constexpr WORD keyRight = VK_RIGHT;
+constexpr WORD keyEscape = VK_ESCAPE;
 constexpr WORD keyToday = 'T';
 constexpr WORD keyQuit = 'Q';
 constexpr WORD keyResized = 251;

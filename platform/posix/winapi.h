@@ -258,6 +258,13 @@ constexpr DWORD ENABLE_LINE_INPUT = 0x2;
 constexpr DWORD ENABLE_ECHO_INPUT = 0x4;
 constexpr DWORD ENABLE_WINDOW_INPUT = 0x8;
 constexpr WORD KEY_EVENT = 0x1;
+// The virtual keys the program and the stand-in's terminal reader name.
+constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_ESCAPE = 0x1B;
+constexpr WORD VK_LEFT = 0x25;
+constexpr WORD VK_UP = 0x26;
+constexpr WORD VK_RIGHT = 0x27;
+constexpr WORD VK_DOWN = 0x28;
 constexpr WORD MOUSE_EVENT = 0x2;
 constexpr WORD WINDOW_BUFFER_SIZE_EVENT = 0x4;
 constexpr WORD MENU_EVENT = 0x8;

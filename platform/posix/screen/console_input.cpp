@@ -43,12 +43,6 @@ struct RawMode {
 };
 RawMode raw = {false, false, false, {}};
 
-constexpr WORD keyEscape = 0x1B;
-constexpr WORD keyReturn = 0x0D;
-constexpr WORD keyLeft = 0x25;
-constexpr WORD keyUp = 0x26;
-constexpr WORD keyRight = 0x27;
-constexpr WORD keyDown = 0x28;
 constexpr unsigned char escape = 0x1B;
 
 bool checkInput(HANDLE handle) {
@@ -96,9 +90,9 @@ void pushByte(unsigned char byte) {
     } else if ((byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) {
         pushKey(byte, static_cast<char>(byte));
     } else if (byte == '\r' || byte == '\n') {
-        pushKey(keyReturn, '\r');
+        pushKey(VK_RETURN, '\r');
     } else if (byte == escape) {
-        pushKey(keyEscape, static_cast<char>(escape));
+        pushKey(VK_ESCAPE, static_cast<char>(escape));
     } else if (byte >= 0x20 && byte < 0x7F) {
         pushKey(0, static_cast<char>(byte));
     }
@@ -114,10 +108,10 @@ void parseKeys(const unsigned char* bytes, ssize_t count) {
             while (end < count && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
             if (end >= count) return;
             switch (bytes[end]) {
-            case 'A': pushKey(keyUp, 0); break;
-            case 'B': pushKey(keyDown, 0); break;
-            case 'C': pushKey(keyRight, 0); break;
-            case 'D': pushKey(keyLeft, 0); break;
+            case 'A': pushKey(VK_UP, 0); break;
+            case 'B': pushKey(VK_DOWN, 0); break;
+            case 'C': pushKey(VK_RIGHT, 0); break;
+            case 'D': pushKey(VK_LEFT, 0); break;
             default: break;  // another key's sequence: passed over
             }
             i = end;
