@@ -2,6 +2,7 @@
 #include "command/option_table.h"
 
 #include "report/value_kinds.h"
+#include "present/event_shown.h"
 
 #include "characters/characters.h"
 #include "command/value_readers.h"
@@ -158,13 +159,13 @@ struct EventOptions {
 
 EventOptions makeEventOptions() {
     EventOptions options{};
-    for (const SunEventRow& event : sunEventRows) {
+    for (const EventShown& event : eventShownRows) {
         if (event.option == nullptr) continue;
         OptionRow& row = options.rows[options.count++];
         row.name = event.option;
         row.kind = OptionKind::Item;
         row.event = event.index;
-        row.itemKind = reportValueKind(event.kind).item;
+        row.itemKind = reportValueKind(sunEventRow(event.index).kind).item;
         row.help = event.help;
     }
     return options;

@@ -110,7 +110,7 @@ void placeOnClocks(const RunRequest& request, RunDay& day, bool steady) {
     const SunAsked asked = runAsked(request);
     const double dateMinutes = day.zone.minutes;
     for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || !sunRowAsked(row, asked) || (row.within == nullptr && steady)) continue;
+        if (row.kind != SunHours || !sunRowAsked(row, asked) || (!row.ahead && steady)) continue;
         const double hours = sun.value[row.index];
         if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
         const double minutes = minutesAt(request, runUtcSeconds(day, hours, dateMinutes), dateMinutes);

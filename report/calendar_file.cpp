@@ -4,6 +4,7 @@
 #include "report/calendar_file.h"
 
 #include "calendar/time_units.h"
+#include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "report/usage_text.h"
@@ -64,7 +65,8 @@ bool eventStamp(const RunDay& day, int index, char (&utc)[reportLineWidth + 1],
 // One event of the calendar: an instant, or a period from its start to its
 // end when both happen.
 void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock& out) {
-    const SunEventRow& row = sunEventRow(index);
+    const SunEventRow& sky = sunEventRow(index);
+    const EventShown& row = eventShown(index);
     char start[reportLineWidth + 1];
     char local[reportLineWidth + 1];
     char end[reportLineWidth + 1];
@@ -91,8 +93,8 @@ void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock
     }
     const char* clock = std::strchr(local, ' ') + 1;
     const char* word = row.word != nullptr ? row.word : row.key;
-    if (row.rule == PreciseChosen) {
-        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", word, request.altitudes[row.slot], clock);
+    if (sky.rule == PreciseChosen) {
+        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", word, request.altitudes[sky.slot], clock);
     } else if (row.ends >= 0) {
         reportFormat(line, lineRoom, "SUMMARY:%s %s-%s", word, clock, std::strchr(endLocal, ' ') + 1);
     } else {
@@ -133,12 +135,13 @@ void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& o
     // on the day it falls on. The Moon's phase alone is its principal
     // phases.
     const SunAsked asked = runAsked(request);
-    for (const SunEventRow& row : sunEventRows) {
-        if (!sunRowAsked(row, asked) || (phases && row.within == nullptr)) continue;
+    for (const EventShown& row : eventShownRows) {
+        const SunEventRow& sky = sunEventRow(row.index);
+        if (!sunRowAsked(sky, asked) || (phases && row.within == nullptr)) continue;
         if (row.within != nullptr) {
             const double hours = day.sun.value[row.index];
             if (hours >= 0.0 && hours < hoursPerDay) putEvent(request, day, row.index, out);
-        } else if (row.calendar || (row.rule == PreciseChosen && row.slot < request.chosen && request.chosen > 1)) {
+        } else if (row.calendar || (sky.rule == PreciseChosen && sky.slot < request.chosen && request.chosen > 1)) {
             putEvent(request, day, row.index, out);
         }
     }

@@ -9,6 +9,7 @@
 #include "report/day_table.h"
 
 #include "calendar/time_units.h"
+#include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "report/csv_fields.h"
@@ -64,15 +65,16 @@ void printTableHeader(const RunRequest& request, TextBlock& out) {
     if (request.itemKind != ItemKind::None) {
         blockPutText(out, ",");
         blockPutText(out, runSelectsEvent(request)
-                              ? sunEventRow(request.itemEvent).key
+                              ? eventShown(request.itemEvent).key
                               : valueKey(request));
     } else {
         const SunAsked asked = runAsked(request);
-        for (int i = 0; i < sunTableColumns.count; ++i) {
-            const SunEventRow& row = sunEventRow(sunTableColumns.of[i]);
+        for (int i = 0; i < shownTableColumns.count; ++i) {
+            const int index = shownTableColumns.of[i];
+            const SunEventRow& row = sunEventRow(index);
             if (!sunRowAsked(row, asked)) continue;
             blockPutText(out, ",");
-            blockPutText(out, row.key);
+            blockPutText(out, eventShown(index).key);
         }
     }
     blockPutText(out, "\r\n");
@@ -88,8 +90,8 @@ void printTableRow(const RunRequest& request, const RunDay& day, TextBlock& out)
         putItem(out, request, day);
     } else {
         const SunAsked asked = runAsked(request);
-        for (int i = 0; i < sunTableColumns.count; ++i) {
-            const int index = sunTableColumns.of[i];
+        for (int i = 0; i < shownTableColumns.count; ++i) {
+            const int index = shownTableColumns.of[i];
             if (!sunRowAsked(sunEventRow(index), asked)) continue;
             blockPutText(out, ",");
             putEvent(out, request, day, index);

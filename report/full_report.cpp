@@ -4,6 +4,7 @@
 #include "report/full_report.h"
 
 #include "console/console.h"
+#include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/sexagesimal.h"
 #include "solar/solar_constants.h"
@@ -153,15 +154,16 @@ void printFullReport(const RunRequest& request, const RunDay& day, char* buffer)
     // labelled times, the transit's continued by its altitude, and the
     // crossings of a chosen altitude.
     const SunAsked asked = runAsked(request);
-    for (const SunEventRow& row : sunEventRows) {
-        switch (row.report) {
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        switch (shown.report) {
         case ReportNone: break;
         case ReportAngle:
             printAngleRow(buffer, declinationRow, day.sun.value[row.index], 'N', 'S');
             break;
-        case ReportTime: printTimeRow(buffer, row, row.label, day.sun, timeRow); break;
+        case ReportTime: printTimeRow(buffer, row, shown.label, day.sun, timeRow); break;
         case ReportTimeAngle:
-            printTimeRow(buffer, row, row.label, day.sun, zenithRow);
+            printTimeRow(buffer, row, shown.label, day.sun, zenithRow);
             printZenithAngle(request, day.sun, day.sun.value[row.angle], buffer);
             break;
         case ReportChosen:

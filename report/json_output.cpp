@@ -6,6 +6,7 @@
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
+#include "present/event_shown.h"
 #include "report/json_values.h"
 #include "report/sexagesimal.h"
 #include "report/value_kinds.h"
@@ -160,7 +161,7 @@ void putPeriod(TextBlock& out, const RunRequest& request, const RunDay& run, con
     putEvent(out, request, run, row, offset);
     blockPutText(out, ",");
     putKey(out, "end");
-    putEvent(out, request, run, sunEventRow(row.ends), offset);
+    putEvent(out, request, run, sunEventRow(eventShown(row.index).ends), offset);
     blockPutText(out, "}");
 }
 
@@ -203,15 +204,16 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
     blockPutText(out, "{");
     const char* inner = nullptr;
     const char* comma = "";
-    for (const SunEventRow& row : sunEventRows) {
-        if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row) || row.member == nullptr) continue;
-        if (row.within != nullptr) {
-            inner = row.within;
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row) || shown.member == nullptr) continue;
+        if (shown.within != nullptr) {
+            inner = shown.within;
             continue;
         }
         blockPutText(out, comma);
         comma = ",";
-        putKey(out, row.member);
+        putKey(out, shown.member);
         if (row.kind == SunHours) {
             putEvent(out, request, run, row, offset);
         } else {
@@ -220,10 +222,11 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
     }
     // Every time of an event that can come twice in the date, as a list
     // of its times: none, one, or the first and the second.
-    for (const SunEventRow& row : sunEventRows) {
-        if (row.body != BodyMoon || row.list == nullptr) continue;
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.body != BodyMoon || shown.list == nullptr) continue;
         blockPutText(out, ",");
-        putKey(out, row.list);
+        putKey(out, shown.list);
         blockPutText(out, "[");
         const char* between = "";
         for (const int index : {static_cast<int>(row.index), row.again}) {
@@ -239,11 +242,12 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
         blockPutText(out, ",");
         putKey(out, inner);
         comma = "{";
-        for (const SunEventRow& row : sunEventRows) {
-            if (row.body != BodyMoon || row.within != inner) continue;
+        for (const EventShown& shown : eventShownRows) {
+            const SunEventRow& row = sunEventRow(shown.index);
+            if (row.body != BodyMoon || shown.within != inner) continue;
             blockPutText(out, comma);
             comma = ",";
-            putKey(out, row.member);
+            putKey(out, shown.member);
             char own[reportLineWidth + 1];
             reportPutJsonEventTime(out, run.date, day.value[row.index],
                          reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
@@ -277,10 +281,11 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     // The day's length in hours and seconds, then every time of the day in
     // the table's order: a period as its start and end, several chosen
     // altitudes as their list.
-    for (const SunEventRow& row : sunEventRows) {
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
         if (row.kind != SunLength) continue;
         const double length = day.value[row.index];
-        putKey(out, row.key);
+        putKey(out, shown.key);
         blockPutText(out, "{");
         putKey(out, "hours");
         blockPutFixed(out, length, reportDecimals);
@@ -290,15 +295,16 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         blockPutText(out, "}");
     }
     const SunAsked asked = runAsked(request);
-    for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || row.closes || row.body != BodySun || !sunRowAsked(row, asked)) continue;
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.kind != SunHours || shown.closes || row.body != BodySun || !sunRowAsked(row, asked)) continue;
         if (row.rule == PreciseChosen && request.chosen > 1) continue;
         blockPutText(out, ",");
-        if (row.period != nullptr) {
-            putKey(out, row.period);
+        if (shown.period != nullptr) {
+            putKey(out, shown.period);
             putPeriod(out, request, run, row, offset);
         } else {
-            putKey(out, row.key);
+            putKey(out, shown.key);
             putEvent(out, request, run, row, offset);
         }
     }
@@ -314,19 +320,21 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         reportPutJsonLocalTime(out, date, std::llround(run.momentHours * secondsPerHour), reportJsonOffset(run, run.momentMinutes, offset, own));
         blockPutText(out, ",");
         // The Sun's place and phase, then the Moon's place when it is asked.
-        for (const SunEventRow& row : sunEventRows) {
+        for (const EventShown& shown : eventShownRows) {
+            const SunEventRow& row = sunEventRow(shown.index);
             if (row.body == BodySun && row.rule == PreciseMoment && row.kind == SunDegrees) {
-                putNumber(out, row.member, day.value[row.index]);
+                putNumber(out, shown.member, day.value[row.index]);
             }
         }
         putKey(out, "phase");
         blockPutText(out, "\"");
         blockPutText(out, sunPhaseName(day.phase));
         blockPutText(out, "\"");
-        for (const SunEventRow& row : sunEventRows) {
+        for (const EventShown& shown : eventShownRows) {
+            const SunEventRow& row = sunEventRow(shown.index);
             if (row.body == BodyMoon && row.rule == PreciseMoment && sunRowAsked(row, asked)) {
                 blockPutText(out, ",");
-                putKey(out, row.member);
+                putKey(out, shown.member);
                 reportValueKind(row.kind).json(out, run, row.index);
             }
         }

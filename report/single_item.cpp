@@ -7,6 +7,7 @@
 #include "report/line_format.h"
 #include "report/sexagesimal.h"
 #include "calendar/time_units.h"
+#include "present/event_shown.h"
 #include "solar/solar_constants.h"
 
 #include <cmath>
@@ -59,7 +60,7 @@ int formatItem(const RunRequest& request, ItemKind kind, double value, char* tex
     SexagesimalParts parts;
     splitSexagesimal(value, parts);
     const bool minus = parts.negative && kind == ItemKind::Angle && runSelectsEvent(request) &&
-                       sunEventRow(request.itemEvent).signedAngle != 0;
+                       eventShown(request.itemEvent).signedAngle != 0;
     int room = reportLineWidth;
     int length = reportFormat(text, room, "%s%0*.f%s%0*.f%s", minus ? "-" : "", pieces.width, std::floor(parts.whole),
                               pieces.afterWhole, fieldDigits, std::floor(parts.minutes), pieces.afterMinutes);

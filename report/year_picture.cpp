@@ -8,6 +8,7 @@
 #include "report/year_picture.h"
 
 #include "calendar/time_units.h"
+#include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
 
@@ -65,7 +66,7 @@ struct Roles {
 
 Roles rolesOfRows() {
     Roles roles{};
-    for (const SunEventRow& row : sunEventRows) {
+    for (const EventShown& row : eventShownRows) {
         if (row.line != LineNone) roles.line[row.line - 1] = row.index;
     }
     return roles;

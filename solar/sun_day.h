@@ -1,10 +1,9 @@
-// The day's events named once. A row says everything the program knows of
-// an event: where the default model has it, how the precise solver finds
-// it, its key in the answers for programs, its label in the report, its
-// word in a calendar or a message, its print option and help line, its
-// column in a table of days and its part in the picture. The solvers fill
-// a day by these rows and every writer loops over them, so an event is
-// added by adding its row.
+// The day's events as the sky has them. A row says what the solvers know
+// of an event: its kind of value, where the default model has it, how the
+// precise solver finds it (the rule, its altitude and side), the extreme's
+// altitude beside it, the band of light it bounds and whose body it is.
+// How each event is named and shown in the answers is the presentation's
+// table (present/event_shown.h), one row of it for each row here.
 #pragma once
 
 #include "calendar/time_units.h"
@@ -129,17 +128,8 @@ enum PreciseRule : int {
     PreciseNadir = 5,    // the lower culmination before the transit, its altitude in its `angle` row
 };
 
-// How the full report prints a row.
-enum ReportForm : int {
-    ReportNone = 0,       // not in the report
-    ReportAngle = 1,      // degrees, minutes, seconds, its letter and the decimal
-    ReportTime = 2,       // a clock time and its decimal hours
-    ReportTimeAngle = 3,  // a clock time continued by the angle of its `angle` row
-    ReportChosen = 4,     // a clock time, labelled by the chosen altitude
-};
-
-// The picture's bands, darkest first, each from its morning row to its
-// evening row, and its lines.
+// The bands of light, darkest first, each from its morning row to its
+// evening row.
 enum PictureBand : int {
     BandNone = 0,
     BandAstronomical,
@@ -148,27 +138,10 @@ enum PictureBand : int {
     BandDay,
     pictureBandCount,
 };
-enum PictureLine : int {
-    LineNone = 0,
-    LineSunrise,
-    LineSunset,
-    LineTransit,
-    LineAltitudeMorning,  // the first chosen altitude's
-    LineAltitudeEvening,
-    pictureLineKinds,
-};
 
 struct SunEventRow {
     SunEventIndex index;
     SunValueKind kind = SunHours;
-    const char* key = nullptr;     // its name in JSON and in the tables of days
-    // The print option that selects it alone ("Sunrise" for /Sunrise), and
-    // that option's help line; the options of the usage text have none.
-    const char* option = nullptr;
-    const char* help = nullptr;
-    ReportForm report = ReportNone;
-    const char* label = nullptr;   // the report's 24-character label
-    const char* word = nullptr;    // its name in a calendar's summary
     PreciseRule rule = PreciseOwn;
     double altitude = 0.0;         // degrees, the centre's, for PreciseCentre
     int side = 0;                  // -1 before the transit, +1 after it, 0 neither
@@ -176,39 +149,23 @@ struct SunEventRow {
     // Where the default model has it, or null: the precise solver alone
     // finds it, and a run that asks for it takes that solver.
     double SunEvents::*almanac = nullptr;
-    // An extreme's altitude, in JSON beside its time and continuing its
-    // report line: the index of that row, or -1 for none.
+    // An extreme's altitude, found with it: the index of that row, or -1.
     int angle = -1;
-    // A period (golden hour) is the time from its start row to its end
-    // row: the start names the period and its end; the end says it closes
-    // one, and is written with its start.
-    const char* period = nullptr;
-    int ends = -1;
-    int closes = 0;
-    int column = 0;                // its place among the table's columns; 0 none
-    int calendar = 0;              // 1: in a calendar of days that selects no time
     PictureBand band = BandNone;   // the band it opens (side -1) or closes (+1)
-    PictureLine line = LineNone;
     SunBody body = BodySun;
-    // An altitude that may lie below the horizon: printed alone with its
-    // minus sign (the almanac's own angles print their magnitude).
-    int signedAngle = 0;
     // The Moon's rows: their field of the Moon's day and the state beside
-    // it (null: it always happens), the key inside the answer's "moon"
-    // object, and the object within that it sits in, or null.
+    // it (null: it always happens).
     double MoonDay::*moon = nullptr;
     EventState MoonDay::*moonState = nullptr;
-    const char* member = nullptr;
-    const char* within = nullptr;
     // A time that can come twice in a date (the Moon rises again near the
-    // poles): the row of the second, and the JSON list that holds both.
+    // poles): the row of the second.
     int again = -1;
-    const char* list = nullptr;
+    // 1: it lies days or weeks after the date (the principal phases to come).
+    int ahead = 0;
 };
 
-// Every row, in the order of the report from the declination to last
-// light, then the others in the order of the answers for programs, the
-// Moon's before the Sun's at the moment (the order of the help lines).
+// Every row, in the order of SunEventIndex's places in the answers (the
+// presentation's table keeps the order the answers write them in).
 extern const SunEventRow sunEventRows[sunEventCount];
 
 // The row of an event, by its index.
@@ -221,13 +178,6 @@ struct SunBandEdges {
     int evening;
 };
 const SunBandEdges& sunBandEdges(PictureBand band);
-
-// The rows that are columns of a table of days, in the columns' order.
-struct SunColumns {
-    int of[sunEventCount];  // indices
-    int count;
-};
-extern const SunColumns sunTableColumns;
 
 // How many altitudes a run may choose: one for each pair of chosen rows,
 // within the room a request keeps for them.

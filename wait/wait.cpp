@@ -9,6 +9,7 @@
 
 #include "command/refusal.h"
 #include "calendar/time_units.h"
+#include "present/event_shown.h"
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
@@ -61,7 +62,7 @@ double printedHours(const RunRequest& request, const WaitTime& time) {
 
 // What the messages call the event: its key, in words ("civil pm").
 void eventName(const RunRequest& request, char (&text)[runTextBufferSize]) {
-    reportFormat(text, reportLineWidth, "%s", sunEventRow(request.itemEvent).key);
+    reportFormat(text, reportLineWidth, "%s", eventShown(request.itemEvent).key);
     for (char* at = text; *at != '\0'; ++at) {
         if (*at == '_') *at = ' ';
     }

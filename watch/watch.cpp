@@ -9,6 +9,7 @@
 #include "console/console.h"
 #include "console/screen/console_screen.h"
 #include "day/compute_day.h"
+#include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "solar/sun_day.h"
@@ -252,7 +253,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
             continue;
         }
         const int index = order[i];
-        const SunEventRow& event = sunEventRow(index);
+        const EventShown& event = eventShown(index);
         char when[reportLineWidth + 1];
         long long seconds = 0;
         reportEventSeconds(day.sun.value[index], seconds);

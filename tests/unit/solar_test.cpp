@@ -2,6 +2,7 @@
 // figures of worked examples (within the rounding of the printed figures).
 #include "solar/day_number.h"
 #include "solar/solar_position.h"
+#include "present/event_shown.h"
 #include "solar/sun_day.h"
 #include "solar/sun_events.h"
 
@@ -181,7 +182,7 @@ TEST(ComputeSunEvents, EveryLatitudeAndDayGivesFiniteTimes) {
                 for (const SunEventRow& row : sunEventRows) {
                     if (row.almanac == nullptr) continue;
                     ASSERT_TRUE(std::isfinite(e.*row.almanac))
-                        << latitude << " " << month << "-" << day << " " << row.key;
+                        << latitude << " " << month << "-" << day << " " << eventShown(row.index).key;
                 }
                 ASSERT_GE(e.dayLength, 0.0);
                 ASSERT_LE(e.dayLength, 24.0);
@@ -201,7 +202,7 @@ TEST(ComputeSunEvents, AbsurdInputsGiveFiniteValues) {
         computeSunEvents(value, value, value, {65535, 0, 99}, e);
         for (const SunEventRow& row : sunEventRows) {
             if (row.almanac == nullptr) continue;
-            EXPECT_TRUE(std::isfinite(e.*row.almanac)) << row.key;
+            EXPECT_TRUE(std::isfinite(e.*row.almanac)) << eventShown(row.index).key;
         }
     }
 }
@@ -212,21 +213,29 @@ TEST(ComputeSunEvents, AbsurdInputsGiveFiniteValues) {
 // row, and every row with a column has its own.
 TEST(SunEventRows, NameEveryEventOnce) {
     int seen[sunEventCount] = {};
+    int seenInSky[sunEventCount] = {};
     bool pastTransit = false;
     std::set<std::string> options;
     std::set<int> columns;
-    for (const SunEventRow& row : sunEventRows) {
+    for (const SunEventRow& sky : sunEventRows) {
+        ASSERT_GE(sky.index, 0);
+        ASSERT_LT(sky.index, sunEventCount);
+        ++seenInSky[sky.index];
+        EXPECT_EQ(&sunEventRow(sky.index), &sky);
+    }
+    for (const EventShown& row : eventShownRows) {
         SCOPED_TRACE(row.key);
         ASSERT_GE(row.index, 0);
         ASSERT_LT(row.index, sunEventCount);
         ++seen[row.index];
-        EXPECT_EQ(&sunEventRow(row.index), &row);
+        EXPECT_EQ(&eventShown(row.index), &row);
         if (row.label != nullptr) {
             EXPECT_EQ(std::string(row.label).size(), 24u);
         }
         if (row.index == EventZenithHour) pastTransit = true;
-        if (row.side != 0 && row.report == ReportTime) {
-            EXPECT_EQ(row.side > 0, pastTransit);
+        const int side = sunEventRow(row.index).side;
+        if (side != 0 && row.report == ReportTime) {
+            EXPECT_EQ(side > 0, pastTransit);
         }
         if (row.option != nullptr) {
             EXPECT_TRUE(options.insert(row.option).second);
@@ -236,7 +245,8 @@ TEST(SunEventRows, NameEveryEventOnce) {
         }
     }
     for (int count : seen) EXPECT_EQ(count, 1);
-    EXPECT_EQ(sunTableColumns.count, static_cast<int>(columns.size()));
+    for (int count : seenInSky) EXPECT_EQ(count, 1);
+    EXPECT_EQ(shownTableColumns.count, static_cast<int>(columns.size()));
 }
 
 // The phase of light at an hour, by the events that bound each band: a
