@@ -139,26 +139,8 @@ constexpr EventShown eventShownRows[sunEventCount] = {
 
 namespace {
 
-// Where each index's row stands in the table.
-struct RowPlaces {
-    int of[sunEventCount];
-};
-
-constexpr RowPlaces placesOfRows() {
-    RowPlaces places{};
-    for (int i = 0; i < sunEventCount; ++i) places.of[eventShownRows[i].index] = i;
-    return places;
-}
-
-constexpr RowPlaces rowPlaces = placesOfRows();
-
-constexpr bool everyIndexHasItsRow() {
-    for (int i = 0; i < sunEventCount; ++i) {
-        if (eventShownRows[rowPlaces.of[i]].index != i) return false;
-    }
-    return true;
-}
-static_assert(everyIndexHasItsRow(), "each index of SunEventIndex has one row of how it is shown");
+constexpr SunRowPlaces rowPlaces = sunPlacesOf(eventShownRows);
+static_assert(sunEveryIndexOnce(eventShownRows, rowPlaces), "each index of SunEventIndex has one row of how it is shown");
 
 // A period's start and end name each other.
 constexpr bool periodsHold() {

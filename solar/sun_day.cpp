@@ -103,26 +103,8 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
 
 namespace {
 
-// Where each index's row stands in the table.
-struct RowPlaces {
-    int of[sunEventCount];
-};
-
-constexpr RowPlaces placesOfRows() {
-    RowPlaces places{};
-    for (int i = 0; i < sunEventCount; ++i) places.of[sunEventRows[i].index] = i;
-    return places;
-}
-
-constexpr RowPlaces rowPlaces = placesOfRows();
-
-constexpr bool everyIndexHasItsRow() {
-    for (int i = 0; i < sunEventCount; ++i) {
-        if (sunEventRows[rowPlaces.of[i]].index != i) return false;
-    }
-    return true;
-}
-static_assert(everyIndexHasItsRow(), "each index of SunEventIndex has one row");
+constexpr SunRowPlaces rowPlaces = sunPlacesOf(sunEventRows);
+static_assert(sunEveryIndexOnce(sunEventRows, rowPlaces), "each index of SunEventIndex has one row");
 
 // A companion angle is an angle, and a second time of an event is a time.
 constexpr bool companionsHold() {

@@ -171,6 +171,26 @@ extern const SunEventRow sunEventRows[sunEventCount];
 // The row of an event, by its index.
 const SunEventRow& sunEventRow(int index);
 
+// Where each index's row stands in a table of rows by SunEventIndex (the
+// sky's, or how the events are shown), and whether each index has exactly
+// one row there: for the tables to check themselves as they compile.
+struct SunRowPlaces {
+    int of[sunEventCount];
+};
+template <typename Row>
+constexpr SunRowPlaces sunPlacesOf(const Row (&rows)[sunEventCount]) {
+    SunRowPlaces places{};
+    for (int i = 0; i < sunEventCount; ++i) places.of[rows[i].index] = i;
+    return places;
+}
+template <typename Row>
+constexpr bool sunEveryIndexOnce(const Row (&rows)[sunEventCount], const SunRowPlaces& places) {
+    for (int i = 0; i < sunEventCount; ++i) {
+        if (rows[places.of[i]].index != i) return false;
+    }
+    return true;
+}
+
 // The rows that open a band of light in the morning and close it in the
 // evening (sunrise and sunset for the day, civil twilight's pair for it).
 struct SunBandEdges {
