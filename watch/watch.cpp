@@ -189,19 +189,13 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
         putRow(view, 1, text, plainText);
     }
 
-    // The Sun now (the table's angles at the moment: its altitude, then its
-    // azimuth), and a minute later for whether it rises or sets.
-    int angles[2] = {0, 0};
-    int found = 0;
-    for (const SunEventRow& row : sunEventRows) {
-        if (row.body == BodySun && row.rule == PreciseMoment && row.kind == SunDegrees && found < 2) angles[found++] = row.index;
-    }
-    const double altitude = day.sun.value[angles[0]];
+    // The Sun now, and a minute later for whether it rises or sets.
+    const double altitude = day.sun.value[EventSunAltitude];
     RunRequest inAMinute = asked;
     inAMinute.momentHours = asked.momentHours + 1.0 / minutesPerHour;
-    const double later = runComputeDay(inAMinute, shown).sun.value[angles[0]];
+    const double later = runComputeDay(inAMinute, shown).sun.value[EventSunAltitude];
     reportFormat(text, 2 * mostColumns, " Sun  altitude %.1f\xF8  azimuth %.1f\xF8  %s, %s", altitude,
-                 day.sun.value[angles[1]], sunPhaseName(day.sun.phase), later >= altitude ? "rising" : "setting");
+                 day.sun.value[EventSunAzimuth], sunPhaseName(day.sun.phase), later >= altitude ? "rising" : "setting");
     putRow(view, 2, text, plainText);
 
     // The band of the day: a cell for each slice of 24 hours.
