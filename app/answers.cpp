@@ -12,6 +12,7 @@
 #include "report/calendar_file.h"
 #include "report/day_table.h"
 #include "report/full_report.h"
+#include "report/line_format.h"
 #include "report/json_output.h"
 #include "report/single_item.h"
 #include "report/text_block.h"
@@ -42,18 +43,20 @@ struct Answer {
 };
 
 // A pair of options an answer cannot go with: refused when the request
-// asks any of `any` (0: no need) and none of `none`.
+// asks any of `any` (0: no need) and none of `none`. With `notWith`, the
+// problem goes on with ", so not with" and the answers of `any` by their
+// rows' names.
 struct Conflict {
     unsigned any;
     unsigned none;
     const char* problem;
+    bool notWith;
 };
 constexpr int mostConflicts = 2;
 
 struct AnswerRow {
-    const char* name;   // as a refusal names it
-    unsigned chosen;    // the request asks all of these,
-    unsigned unless;    // and none of these
+    const char* name;   // as a refusal names it, and the conflicts name the answer
+    unsigned chosen;    // the request asks all of these
     int precise;        // 1: it needs the precise solver
     int (*days)(const RunRequest& request);
     int (*step)(int days);  // null: every day
@@ -132,28 +135,26 @@ void phaseDay(Answer& answer, const RunDay& day, int) {
 // those whose requests it also serves; the conflicts are checked in the
 // same order, for every row the request asks.
 const AnswerRow answerRows[] = {
-    {"/watch", AskWatch, 0, 1, oneDay, nullptr, noStart, watchDay, noEnd,
-     {{AskShape | AskWait | AskIs | AskItem, 0,
-       "draws the day on a console, so not with /json, /days, /ics, /svg, /wait, /is: or a print option"}}},
-    {"/wait", AskWait, 0, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
-     {{AskShape, 0, "waits for one time of one day, so not with /json, /days, /ics or /svg"},
-      {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm"}}},
-    {"/svg", AskSvg, 0, 1, requestedDays, pictureStep, pictureStart, pictureDay, pictureEnd,
-     {{AskJson | AskIcs, 0, "is a picture, so not with /json or /ics"},
-      {AskItem, 0, "draws every event of the days, so takes no print option"}}},
-    {"/ics", AskIcs, 0, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
-     {{AskJson, 0, "is a calendar, so not with /json"},
-      {AskItem, AskCalendarItem, "puts times of the day in a calendar, such as /sunrise or /civilpm"}}},
-    {"/is:", AskIs, 0, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
-     {{AskShape | AskWait | AskItem, 0,
-       "answers with its status alone, so not with /json, /days, /ics, /svg, /wait or a print option"}}},
+    {"/watch", AskWatch, 1, oneDay, nullptr, noStart, watchDay, noEnd,
+     {{AskShape | AskWait | AskIs | AskItem, 0, "draws the day on a console", true}}},
+    {"/wait", AskWait, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
+     {{AskShape, 0, "waits for one time of one day", true},
+      {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm", false}}},
+    {"/svg", AskSvg, 1, requestedDays, pictureStep, pictureStart, pictureDay, pictureEnd,
+     {{AskJson | AskIcs, 0, "is a picture", true},
+      {AskItem, 0, "draws every event of the days, so takes no print option", false}}},
+    {"/ics", AskIcs, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
+     {{AskJson, 0, "is a calendar", true},
+      {AskItem, AskCalendarItem, "puts times of the day in a calendar, such as /sunrise or /civilpm", false}}},
+    {"/is:", AskIs, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
+     {{AskShape | AskWait | AskItem, 0, "answers with its status alone", true}}},
     // JSON, and with "/days" JSON Lines.
-    {"/json", AskJson, 0, 1, requestedDays, nullptr, noStart, jsonDay, flush, {}},
+    {"/json", AskJson, 1, requestedDays, nullptr, noStart, jsonDay, flush, {}},
     // A table of the item's column, or of every event.
-    {"/days", AskDays | AskItem, 0, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
-    {"/days", AskDays, 0, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
-    {"the item", AskItem, 0, 0, oneDay, nullptr, sayOnConsole, itemDay, noEnd, {}},
-    {"the report", 0, 0, 0, oneDay, nullptr, sayOnConsole, reportDay, noEnd, {}},
+    {"/days", AskDays | AskItem, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
+    {"/days", AskDays, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
+    {"a print option", AskItem, 0, oneDay, nullptr, sayOnConsole, itemDay, noEnd, {}},
+    {"the report", 0, 0, oneDay, nullptr, sayOnConsole, reportDay, noEnd, {}},
 };
 constexpr int rowCount = sizeof answerRows / sizeof answerRows[0];
 
@@ -164,12 +165,12 @@ struct GeneralConflict {
     const char* what;
 };
 const GeneralConflict generalConflicts[] = {
-    {AskChosenItem, {0, AskAltitude | AskAltitudes, "need /altitude:DEG"}, "/altitudeam and /altitudepm"},
-    {AskChosenItem | AskAltitudes, {0, 0, "take one /altitude:DEG, not a list"}, "/altitudeam and /altitudepm"},
-    {AskWaitShape, {0, AskWait, "need /wait"}, "/notbefore, /notafter, /late and /next"},
-    {AskMoon, {AskItem, 0, "adds the Moon to a whole answer, so not with a print option"}, "/moon"},
-    {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics, so not with /svg, /wait, /watch or /is:"}, "/moon"},
-    {AskMoon, {0, AskJson | AskDays | AskIcs, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it"}, "/moon"},
+    {AskChosenItem, {0, AskAltitude | AskAltitudes, "need /altitude:DEG", false}, "/altitudeam and /altitudepm"},
+    {AskChosenItem | AskAltitudes, {0, 0, "take one /altitude:DEG, not a list", false}, "/altitudeam and /altitudepm"},
+    {AskWaitShape, {0, AskWait, "need /wait", false}, "/notbefore, /notafter, /late and /next"},
+    {AskMoon, {AskItem, 0, "adds the Moon to a whole answer", true}, "/moon"},
+    {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics", true}, "/moon"},
+    {AskMoon, {0, AskJson | AskDays | AskIcs, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it", false}, "/moon"},
 };
 
 bool holds(const Conflict& conflict, unsigned asks) {
@@ -177,8 +178,41 @@ bool holds(const Conflict& conflict, unsigned asks) {
     return (conflict.any == 0 || (asks & conflict.any) != 0) && (asks & conflict.none) == 0;
 }
 
-bool serves(const AnswerRow& row, unsigned asks) {
-    return (asks & row.chosen) == row.chosen && (asks & row.unless) == 0;
+bool serves(const AnswerRow& row, unsigned asks) { return (asks & row.chosen) == row.chosen; }
+
+// The answers a conflict names, in the order people meet them, by their
+// rows' names ("/json, /days or a print option").
+void putAnswerNames(unsigned any, char* text, int room) {
+    constexpr unsigned listed[] = {AskJson, AskDays, AskIcs, AskSvg, AskWait, AskWatch, AskIs, AskItem};
+    const char* names[sizeof listed / sizeof listed[0]];
+    int count = 0;
+    for (const unsigned bit : listed) {
+        if ((any & bit) == 0) continue;
+        for (const AnswerRow& row : answerRows) {
+            if (row.chosen == bit) {
+                names[count++] = row.name;
+                break;
+            }
+        }
+    }
+    int length = 0;
+    for (int i = 0; i < count; ++i) {
+        const char* between = i == 0 ? "" : i + 1 == count ? " or " : ", ";
+        length += reportFormat(text + length, room - length, "%s%s", between, names[i]);
+    }
+}
+
+// A conflict's refusal, its answers named when it lists them.
+void refuseConflict(const char* what, const Conflict& conflict) {
+    if (!conflict.notWith) {
+        appRefuse(what, conflict.problem);
+        return;
+    }
+    char names[2 * reportLineWidth + 1];
+    putAnswerNames(conflict.any, names, 2 * reportLineWidth);
+    char problem[3 * reportLineWidth + 1];
+    reportFormat(problem, 3 * reportLineWidth, "%s, so not with %s", conflict.problem, names);
+    appRefuse(what, problem);
 }
 
 const AnswerRow& rowFor(unsigned asks) {
@@ -239,7 +273,7 @@ bool answerRefused(const RunRequest& request) {
     const unsigned asks = answerAsks(request);
     for (const GeneralConflict& general : generalConflicts) {
         if ((asks & general.all) == general.all && holds(general.conflict, asks)) {
-            appRefuse(general.what, general.conflict.problem);
+            refuseConflict(general.what, general.conflict);
             return true;
         }
     }
@@ -247,7 +281,7 @@ bool answerRefused(const RunRequest& request) {
         if (row.chosen == 0 || (asks & row.chosen) != row.chosen) continue;
         for (const Conflict& conflict : row.conflicts) {
             if (holds(conflict, asks)) {
-                appRefuse(row.name, conflict.problem);
+                refuseConflict(row.name, conflict);
                 return true;
             }
         }
@@ -292,5 +326,5 @@ int answerCount() { return rowCount; }
 
 AnswerName answerName(int index) {
     const AnswerRow& row = answerRows[index >= 0 && index < rowCount ? index : rowCount - 1];
-    return AnswerName{row.name, row.chosen, row.unless};
+    return AnswerName{row.name, row.chosen};
 }

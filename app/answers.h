@@ -48,11 +48,10 @@ bool answerTakesPrecise(const RunRequest& request);
 int answerWrite(const RunRequest& request, char* buffer);
 
 // Each answer by its row, for the fuzzer and the tests: its name and the
-// bits that choose it (all of `chosen`, none of `unless`).
+// bits that choose it.
 struct AnswerName {
     const char* name;
     unsigned chosen;
-    unsigned unless;
 };
 int answerCount();
 AnswerName answerName(int index);
