@@ -57,6 +57,7 @@ constexpr int mostConflicts = 2;
 struct AnswerRow {
     const char* name;   // as a refusal names it, and the conflicts name the answer
     unsigned chosen;    // the request asks all of these
+    int forPrograms;    // 1: an answer for programs, its arguments read strictly
     int precise;        // 1: it needs the precise solver
     int (*days)(const RunRequest& request);
     int (*step)(int days);  // null: every day
@@ -134,29 +135,40 @@ void phaseDay(Answer& answer, const RunDay& day, int) {
 // The first row that serves a request is its answer, so a row comes before
 // those whose requests it also serves; the conflicts are checked in the
 // same order, for every row the request asks.
-const AnswerRow answerRows[] = {
-    {"/watch", AskWatch, 1, oneDay, nullptr, noStart, watchDay, noEnd,
+constexpr AnswerRow answerRows[] = {
+    {"/watch", AskWatch, 0, 1, oneDay, nullptr, noStart, watchDay, noEnd,
      {{AskShape | AskWait | AskIs | AskItem, 0, "draws the day on a console", true}}},
-    {"/wait", AskWait, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
+    {"/wait", AskWait, 1, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
      {{AskShape, 0, "waits for one time of one day", true},
       {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm", false}}},
-    {"/svg", AskSvg, 1, requestedDays, pictureStep, pictureStart, pictureDay, pictureEnd,
+    {"/svg", AskSvg, 1, 1, requestedDays, pictureStep, pictureStart, pictureDay, pictureEnd,
      {{AskJson | AskIcs, 0, "is a picture", true},
       {AskItem, 0, "draws every event of the days, so takes no print option", false}}},
-    {"/ics", AskIcs, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
+    {"/ics", AskIcs, 1, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
      {{AskJson, 0, "is a calendar", true},
       {AskItem, AskCalendarItem, "puts times of the day in a calendar, such as /sunrise or /civilpm", false}}},
-    {"/is:", AskIs, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
+    {"/is:", AskIs, 1, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
      {{AskShape | AskWait | AskItem, 0, "answers with its status alone", true}}},
     // JSON, and with "/days" JSON Lines.
-    {"/json", AskJson, 1, requestedDays, nullptr, noStart, jsonDay, flush, {}},
+    {"/json", AskJson, 1, 1, requestedDays, nullptr, noStart, jsonDay, flush, {}},
     // A table of the item's column, or of every event.
-    {"/days", AskDays | AskItem, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
-    {"/days", AskDays, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
-    {"a print option", AskItem, 0, oneDay, nullptr, sayOnConsole, itemDay, noEnd, {}},
-    {"the report", 0, 0, oneDay, nullptr, sayOnConsole, reportDay, noEnd, {}},
+    {"/days", AskDays | AskItem, 1, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
+    {"/days", AskDays, 1, 1, requestedDays, nullptr, tableStart, tableDay, flush, {}},
+    {"a print option", AskItem, 0, 0, oneDay, nullptr, sayOnConsole, itemDay, noEnd, {}},
+    {"the report", 0, 0, 0, oneDay, nullptr, sayOnConsole, reportDay, noEnd, {}},
 };
 constexpr int rowCount = sizeof answerRows / sizeof answerRows[0];
+
+// The rows marked as answers for programs are those the command line reads
+// strictly for.
+constexpr unsigned askedForPrograms() {
+    unsigned asks = 0;
+    for (const AnswerRow& row : answerRows) {
+        if (row.forPrograms) asks |= row.chosen & ~static_cast<unsigned>(AskItem);
+    }
+    return asks;
+}
+static_assert(askedForPrograms() == runAsksForPrograms, "the answers for programs are one set");
 
 // What cannot go together whatever the answer.
 struct GeneralConflict {

@@ -82,17 +82,13 @@ void refuseArgument(const char* argument, const char* problem) {
 }
 
 // Whether a spelling asks for an answer for programs, whose arguments are
-// read strictly: /json, /days:N, /ics, /svg, /wait or /is:.
+// read strictly: an option of one of their rows, spelt as it is taken
+// (with its value, or a flag without one).
 bool asksAnswerForPrograms(const Spelling& spelling) {
-    if (spelling.row == nullptr) return false;
+    if (spelling.row == nullptr || (spelling.row->asks & runAsksForPrograms) == 0) return false;
     const OptionRow& row = *spelling.row;
-    if (row.kind == OptionKind::Value) {
-        return (row.read == readDays || row.read == readPhases) && spelling.value != nullptr;
-    }
-    const OptionFlag flag = row.flag;
-    return row.kind == OptionKind::Flag && spelling.value == nullptr &&
-           (flag == OptionFlag::Json || flag == OptionFlag::Ics || flag == OptionFlag::Svg ||
-            flag == OptionFlag::Wait);
+    if (row.kind == OptionKind::Value) return spelling.value != nullptr;
+    return row.kind == OptionKind::Flag && spelling.value == nullptr;
 }
 
 // A spelling after two dashes that names no option, or gives a value to

@@ -74,6 +74,12 @@ constexpr OptionRow explained(OptionRow row, OptionExplain explain) {
     return row;
 }
 
+// An option that asks for an answer of the table of answers.
+constexpr OptionRow asking(OptionRow row, unsigned asks) {
+    row.asks = asks;
+    return row;
+}
+
 constexpr OptionRow withHelpName(OptionRow row, const char* helpName, const char* help) {
     row.helpName = helpName;
     row.help = help;
@@ -103,12 +109,13 @@ const OptionRow optionRows[] = {
                  "Short forms of /Latitude and /Longitude."),
     place("Lon", RunValue::Longitude, ItemKind::Angle),
     place("Long", RunValue::Longitude, ItemKind::Angle),
-    flag("Json", OptionFlag::Json, "Prints the day's answer, solved precisely, as one JSON object."),
-    flag("Ics", OptionFlag::Ics, "Prints the days' sunrise and sunset, or a time, as iCalendar."),
-    flag("Svg", OptionFlag::Svg, "Draws the days' night, twilights and day as one SVG picture."),
-    valued("Days", readDays, 1, mostDays, "N", "takes a whole number of days from %g to %g",
-           "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
-    flag("Moon", OptionFlag::Moon, "Adds the Moon's times and phase to /Json, /Days and /Ics."),
+    asking(flag("Json", OptionFlag::Json, "Prints the day's answer, solved precisely, as one JSON object."), AskJson),
+    asking(flag("Ics", OptionFlag::Ics, "Prints the days' sunrise and sunset, or a time, as iCalendar."), AskIcs),
+    asking(flag("Svg", OptionFlag::Svg, "Draws the days' night, twilights and day as one SVG picture."), AskSvg),
+    asking(valued("Days", readDays, 1, mostDays, "N", "takes a whole number of days from %g to %g",
+                  "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
+           AskDays),
+    asking(flag("Moon", OptionFlag::Moon, "Adds the Moon's times and phase to /Json, /Days and /Ics."), AskMoon),
     explained(valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG", nullptr,
                      "Adds the times the Sun's centre crosses DEG degrees."),
               explainAltitude),
@@ -128,11 +135,13 @@ const OptionRow optionRows[] = {
                      "A zone by name, each date on its clock: /Zone:Europe/Paris."),
               explainZone),
     flag("Zones", OptionFlag::Zones, "Lists the names /Zone takes, one a line.", OptionKind::Request),
-    valued("Is", readPhases, 0, 0, "PHASE",
-           "takes day, civil, nautical, astronomical or night, joined by commas",
-           "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),
-    flag("Watch", OptionFlag::Watch, "Shows the day and the Sun live on the console; Q ends it."),
-    ranged(flag("Wait", OptionFlag::Wait, "Waits for the time printed, then ends; statuses below."), mostWaitDays),
+    asking(valued("Is", readPhases, 0, 0, "PHASE",
+                  "takes day, civil, nautical, astronomical or night, joined by commas",
+                  "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),
+           AskIs),
+    asking(flag("Watch", OptionFlag::Watch, "Shows the day and the Sun live on the console; Q ends it."), AskWatch),
+    asking(ranged(flag("Wait", OptionFlag::Wait, "Waits for the time printed, then ends; statuses below."), mostWaitDays),
+           AskWait),
     valued("NotBefore", readNotBefore, 0, hoursPerDay, "HH:MM",
            clockTakes,
            "With /Wait: no earlier than HH:MM of the day."),

@@ -4,6 +4,7 @@
 // read this one table, so an option is added by adding its row.
 #pragma once
 
+#include "request/answer_asks.h"
 #include "request/run_request.h"
 
 enum class OptionKind : int {
@@ -67,6 +68,8 @@ struct OptionRow {
     // options of the usage text have none.
     const char* help = nullptr;
     const char* helpName = nullptr;
+    // The answer it asks for (AskJson for /json), or 0.
+    unsigned asks = 0;
 };
 
 extern const OptionRow optionRows[];
