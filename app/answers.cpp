@@ -323,12 +323,14 @@ int answerWrite(const RunRequest& request, char* buffer) {
     const int step = row.step != nullptr ? row.step(answer.days) : 1;
     answer.count = (answer.days + step - 1) / step;
     row.start(answer);
+    // What the days keep for the next, the span's own.
+    DayMemory memory{};
     for (int i = 0; i < answer.count && !answer.done && !answers.failed; ++i) {
         // The first day is the date as given, even one the calendar does
         // not have ("2001-0-15"); the others are days of the calendar.
         const CivilDate date =
             i == 0 ? request.date : calendarDateAfter(request.date, static_cast<long long>(i) * step);
-        row.day(answer, runComputeDay(request, date), i);
+        row.day(answer, runComputeDay(request, date, memory), i);
     }
     row.end(answer);
     return answer.status;

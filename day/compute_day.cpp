@@ -22,12 +22,12 @@ bool followsRules(const RunRequest& request) {
 
 const NamedZone* rulesOf(const RunRequest& request) { return request.zoneNamed ? &request.named : nullptr; }
 
-double minutesAt(const RunRequest& request, double utcSeconds, double otherwise) {
+double minutesAt(const RunRequest& request, ZoneMemory& memory, double utcSeconds, double otherwise) {
     // Past any year the system's calls take (absurd longitudes and zones
     // put a time there), and before the cast could overflow.
     constexpr double farthestSeconds = 1e15;
     if (!(std::fabs(utcSeconds) < farthestSeconds)) return otherwise;
-    return zoneMinutesAt(static_cast<long long>(std::floor(utcSeconds)), rulesOf(request), otherwise);
+    return zoneMinutesAt(static_cast<long long>(std::floor(utcSeconds)), rulesOf(request), otherwise, memory);
 }
 
 // The offset of `hours` of the date's wall clock: one whose instant reads
@@ -35,16 +35,16 @@ double minutesAt(const RunRequest& request, double utcSeconds, double otherwise)
 // back) the first reading is taken; where they skip it (02:30 of the night
 // they go forward) the offset before the change, so that it names the
 // instant an hour on in the new clock, as Python's zoneinfo does.
-double wallOffset(const RunRequest& request, const RunDay& day, double hours) {
+double wallOffset(const RunRequest& request, ZoneMemory& memory, const RunDay& day, double hours) {
     constexpr double halfDaySeconds = secondsPerDay / 2;
     const double dateMinutes = day.zone.minutes;
     const double guess = runUtcSeconds(day, hours, dateMinutes);
-    const double before = minutesAt(request, guess - halfDaySeconds, dateMinutes);
-    const double candidates[3] = {before, dateMinutes, minutesAt(request, guess + halfDaySeconds, dateMinutes)};
+    const double before = minutesAt(request, memory, guess - halfDaySeconds, dateMinutes);
+    const double candidates[3] = {before, dateMinutes, minutesAt(request, memory, guess + halfDaySeconds, dateMinutes)};
     bool found = false;
     double minutes = before;
     for (const double candidate : candidates) {
-        if (minutesAt(request, runUtcSeconds(day, hours, candidate), candidate) != candidate) continue;
+        if (minutesAt(request, memory, runUtcSeconds(day, hours, candidate), candidate) != candidate) continue;
         // The smaller bias puts the same clock at the earlier instant.
         if (!found || candidate < minutes) minutes = candidate;
         found = true;
@@ -54,12 +54,12 @@ double wallOffset(const RunRequest& request, const RunDay& day, double hours) {
 
 // The moment, `hours` of the date's wall clock, on the clock in force at
 // its instant.
-void placeMoment(const RunRequest& request, RunDay& day, double hours) {
+void placeMoment(const RunRequest& request, ZoneMemory& memory, RunDay& day, double hours) {
     day.momentMinutes = day.zone.minutes;
     day.momentHours = hours;
     if (!request.momentGiven || !followsRules(request)) return;
-    const double minutes = wallOffset(request, day, hours);
-    day.momentMinutes = minutesAt(request, runUtcSeconds(day, hours, minutes), minutes);
+    const double minutes = wallOffset(request, memory, day, hours);
+    day.momentMinutes = minutesAt(request, memory, runUtcSeconds(day, hours, minutes), minutes);
     day.momentHours = hours + (minutes - day.momentMinutes) / minutesPerHour;
 }
 
@@ -68,7 +68,7 @@ void placeMoment(const RunRequest& request, RunDay& day, double hours) {
 // whole of the date. When the offset at the first and the last of them is
 // the date's, no change falls between (no zone changes its clock twice in
 // two days).
-bool clockSteady(const RunRequest& request, const RunDay& day, bool withDate) {
+bool clockSteady(const RunRequest& request, ZoneMemory& memory, const RunDay& day, bool withDate) {
     if (!followsRules(request)) return true;
     const SunDay& sun = day.sun;
     const SunAsked asked = runAsked(request);
@@ -84,26 +84,26 @@ bool clockSteady(const RunRequest& request, const RunDay& day, bool withDate) {
         any = true;
     }
     const double dateMinutes = day.zone.minutes;
-    return !any || (minutesAt(request, runUtcSeconds(day, first, dateMinutes), dateMinutes) == dateMinutes &&
-                    minutesAt(request, runUtcSeconds(day, last, dateMinutes), dateMinutes) == dateMinutes);
+    return !any || (minutesAt(request, memory, runUtcSeconds(day, first, dateMinutes), dateMinutes) == dateMinutes &&
+                    minutesAt(request, memory, runUtcSeconds(day, last, dateMinutes), dateMinutes) == dateMinutes);
 }
 
 // The wall clock's day in hours of the date's clock, for the Moon's search:
 // 0 to 24, but 1 to 24 the night the clocks go forward an hour and -1 to
 // 24 the night they go back, so that no rise is lost or taken twice.
-MoonSpan wallDay(const RunRequest& request, const RunDay& day, bool steady) {
+MoonSpan wallDay(const RunRequest& request, ZoneMemory& memory, const RunDay& day, bool steady) {
     MoonSpan span;
     if (steady) return span;
     const double dateMinutes = day.zone.minutes;
-    span.from = (wallOffset(request, day, 0.0) - dateMinutes) / minutesPerHour;
-    span.to = hoursPerDay + (wallOffset(request, day, hoursPerDay) - dateMinutes) / minutesPerHour;
+    span.from = (wallOffset(request, memory, day, 0.0) - dateMinutes) / minutesPerHour;
+    span.to = hoursPerDay + (wallOffset(request, memory, day, hoursPerDay) - dateMinutes) / minutesPerHour;
     return span;
 }
 
 // Puts each time of the day on the clock in force at its instant: where the
 // clock changes among the day's times, each is asked for; the Moon's
 // principal phases, weeks ahead, always are.
-void placeOnClocks(const RunRequest& request, RunDay& day, bool steady) {
+void placeOnClocks(const RunRequest& request, ZoneMemory& memory, RunDay& day, bool steady) {
     SunDay& sun = day.sun;
     for (int i = 0; i < sunEventCount; ++i) day.clock[i] = day.zone.minutes;
     if (!followsRules(request)) return;
@@ -113,7 +113,7 @@ void placeOnClocks(const RunRequest& request, RunDay& day, bool steady) {
         if (row.kind != SunHours || !sunRowAsked(row, asked) || (!row.ahead && steady)) continue;
         const double hours = sun.value[row.index];
         if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
-        const double minutes = minutesAt(request, runUtcSeconds(day, hours, dateMinutes), dateMinutes);
+        const double minutes = minutesAt(request, memory, runUtcSeconds(day, hours, dateMinutes), dateMinutes);
         if (minutes == dateMinutes) continue;
         day.clock[row.index] = minutes;
         sun.value[row.index] = hours + (dateMinutes - minutes) / minutesPerHour;
@@ -123,20 +123,20 @@ void placeOnClocks(const RunRequest& request, RunDay& day, bool steady) {
 
 }  // namespace
 
-double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds) {
-    return followsRules(request) ? minutesAt(request, utcSeconds, day.zone.minutes) : day.zone.minutes;
+double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds, DayMemory& memory) {
+    return followsRules(request) ? minutesAt(request, memory.zone, utcSeconds, day.zone.minutes) : day.zone.minutes;
 }
 
-RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
+RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory& memory) {
     RunDay day{};  // every event happens until the solver says otherwise
     day.date = date;
     if (request.zoneNamed) {
-        day.zone = zoneOfDate(date, &request.named);
+        day.zone = zoneOfDate(date, &request.named, memory.zone);
     } else {
-        day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date) : request.zone;
+        day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date, nullptr, memory.zone) : request.zone;
     }
     const double zoneHours = -day.zone.minutes / minutesPerHour;
-    placeMoment(request, day, request.momentHours);
+    placeMoment(request, memory.zone, day, request.momentHours);
     // The moment as hours of the date's one clock, which the solvers take.
     const double momentHours = day.momentHours + (day.momentMinutes - day.zone.minutes) / minutesPerHour;
     if (request.precise) {
@@ -151,13 +151,14 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date) {
         computeAlmanacSunDay(request.latitude, request.longitude, zoneHours, date, day.sun);
     }
     const bool moon = runAsked(request).moon;
-    const bool steady = clockSteady(request, day, moon);
+    const bool steady = clockSteady(request, memory.zone, day, moon);
     if (moon) {
         MoonDay moonDay;
         computeMoonAnswer(request.latitude, request.longitude, zoneHours, date, preciseHorizonDip(request.elevation),
-                          request.momentGiven, momentHours, moonDay, wallDay(request, day, steady));
+                          request.momentGiven, momentHours, memory.moon, moonDay,
+                          wallDay(request, memory.zone, day, steady));
         sunDayTakeMoon(moonDay, day.sun);
     }
-    placeOnClocks(request, day, steady);
+    placeOnClocks(request, memory.zone, day, steady);
     return day;
 }

@@ -4,13 +4,23 @@
 
 #include "calendar/civil_days.h"
 #include "request/run_request.h"
+#include "solar/moon_events.h"
+#include "zone/zone_of_date.h"
+
+// What the days of one span keep for the next: the zone's rules of the
+// year and the Moon's places and phases. Owned by the span that asks (the
+// loop over an answer's days, the view), zero-filled at its start.
+struct DayMemory {
+    ZoneMemory zone;
+    MoonMemory moon;
+};
 
 // The answer for one date of a request: the zone in force (a named zone's
 // on every date; under "/precise", the system's of the date unless the
 // request gives one) and the day's events by the request's model.
-RunDay runComputeDay(const RunRequest& request, const CivilDate& date);
+RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory& memory);
 
 // The offset in force at an instant (seconds since 1970, UTC) for the
 // day's times: by the zone's rules where the day follows them, else the
 // date's.
-double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds);
+double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds, DayMemory& memory);

@@ -43,39 +43,30 @@ struct Track {
     double distance[trackPoints];
 };
 
-// The Moon's places already worked out, by instant. The track's points
-// stand on a fixed grid of universal time, so the days of a table share
-// four of each day's seven, and a place is the same whichever day asked
-// for it first.
-constexpr int rememberedRoom = 16;
-struct Remembered {
-    double julianDay[rememberedRoom];
-    ApparentMoon moon[rememberedRoom];
-    int used;
-    int next;
-};
-Remembered remembered{};
-
-ApparentMoon moonOnGrid(double julianDay) {
-    for (int i = 0; i < remembered.used; ++i) {
-        if (remembered.julianDay[i] == julianDay) return remembered.moon[i];
+// The Moon's place at a point of the grid, from the memory when a day
+// before worked it out. The track's points stand on a fixed grid of
+// universal time, so the days of a table share four of each day's seven,
+// and a place is the same whichever day asked for it first.
+ApparentMoon moonOnGrid(double julianDay, MoonMemory& memory) {
+    for (int i = 0; i < memory.used; ++i) {
+        if (memory.julianDay[i] == julianDay) return memory.moon[i];
     }
     const ApparentMoon moon = apparentMoon(julianDay);
-    const int at = remembered.next;
-    remembered.julianDay[at] = julianDay;
-    remembered.moon[at] = moon;
-    remembered.next = (at + 1) % rememberedRoom;
-    if (remembered.used < rememberedRoom) ++remembered.used;
+    const int at = memory.next;
+    memory.julianDay[at] = julianDay;
+    memory.moon[at] = moon;
+    memory.next = (at + 1) % moonRememberedRoom;
+    if (memory.used < moonRememberedRoom) ++memory.used;
     return moon;
 }
 
 // A track over the day from `start`: the grid point before it, less a
 // step, through six steps on (a day and a half).
-Track trackFrom(double start) {
+Track trackFrom(double start, MoonMemory& memory) {
     Track track;
     track.first = std::floor(start / trackStep) * trackStep - trackStep;
     for (int i = 0; i < trackPoints; ++i) {
-        const ApparentMoon moon = moonOnGrid(track.first + i * trackStep);
+        const ApparentMoon moon = moonOnGrid(track.first + i * trackStep, memory);
         track.ra[i] = moon.rightAscension;
         if (i > 0) track.ra[i] = track.ra[i - 1] + halfTurnAngle(track.ra[i] - track.ra[i - 1]);
         track.dec[i] = moon.declination;
@@ -244,7 +235,7 @@ void addCrossing(Crossings& crossings, double at) {
 }  // namespace
 
 void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                    double horizonDip, MoonDay& day, const MoonSpan& span) {
+                    double horizonDip, MoonMemory& memory, MoonDay& day, const MoonSpan& span) {
     day = MoonDay{};
     const double dateStart = startOfDate(date, zoneHours);
     double hoursLong = span.to - span.from;
@@ -254,7 +245,7 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     // Steps of an hour or a little less across the span.
     const int count = static_cast<int>(std::ceil(hoursLong - 1e-9));
     const double step = hoursLong / count / hoursPerDay;
-    const Track track = trackFrom(start);
+    const Track track = trackFrom(start, memory);
     const Observer observer = observerAt(latitude);
     auto height = [&](double jd) { return limbAbove(seenFrom(observer, longitude, jd, &track), horizonDip); };
     auto meridian = [&](double jd) { return seenFrom(observer, longitude, jd, &track).hourAngle; };
@@ -355,13 +346,6 @@ double pastQuarter(double julianDay, int quarter) {
     return halfTurnAngle(apparentMoon(julianDay).longitude - sunApparentLongitude(julianDay) - quarter * quarterTurn);
 }
 
-// The last answer for each quarter: the first instant after `from` is
-// `at`, and so it is for every instant between them.
-struct QuarterFound {
-    double from;
-    double at;
-};
-QuarterFound quartersFound[4] = {{1.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}, {1.0, 0.0}};
 
 // The quarter solved by the secant from where the mean synodic rate puts
 // it: five or six steps to a millisecond.
@@ -390,23 +374,29 @@ double solveQuarter(double julianDay, int quarter) {
 
 }  // namespace
 
-double moonNextQuarter(double julianDay, int quarter) {
+double moonNextQuarter(double julianDay, int quarter, MoonMemory& memory) {
     if (quarter < 0 || quarter > 3) quarter = 0;
-    QuarterFound& found = quartersFound[quarter];
-    if (julianDay >= found.from && julianDay < found.at) return found.at;
+    // The last answer holds for every instant between where it was asked
+    // and the quarter it found.
+    if (memory.quarterKnown[quarter] && julianDay >= memory.quarterFrom[quarter] &&
+        julianDay < memory.quarterAt[quarter]) {
+        return memory.quarterAt[quarter];
+    }
     const double at = solveQuarter(julianDay, quarter);
-    found = {julianDay, at};
+    memory.quarterKnown[quarter] = true;
+    memory.quarterFrom[quarter] = julianDay;
+    memory.quarterAt[quarter] = at;
     return at;
 }
 
 namespace {
 
 // The name at an instant where the Moon leads the Sun by `leads` degrees.
-MoonPhaseName phaseNameOf(double julianDay, double leads) {
+MoonPhaseName phaseNameOf(double julianDay, double leads, MoonMemory& memory) {
     const double fromNew = leads < 0.0 ? leads + fullTurn : leads;
     const int nearest = static_cast<int>(std::floor(fromNew / quarterTurn + 0.5)) % 4;
     constexpr double withinDays = 1.0;
-    if (moonNextQuarter(julianDay - withinDays, nearest) <= julianDay + withinDays) {
+    if (moonNextQuarter(julianDay - withinDays, nearest, memory) <= julianDay + withinDays) {
         return static_cast<MoonPhaseName>(2 * nearest);
     }
     return static_cast<MoonPhaseName>(2 * static_cast<int>(fromNew / quarterTurn) + 1);
@@ -414,8 +404,9 @@ MoonPhaseName phaseNameOf(double julianDay, double leads) {
 
 }  // namespace
 
-MoonPhaseName moonPhaseNameAt(double julianDay) {
-    return phaseNameOf(julianDay, halfTurnAngle(apparentMoon(julianDay).longitude - sunApparentLongitude(julianDay)));
+MoonPhaseName moonPhaseNameAt(double julianDay, MoonMemory& memory) {
+    return phaseNameOf(julianDay, halfTurnAngle(apparentMoon(julianDay).longitude - sunApparentLongitude(julianDay)),
+                       memory);
 }
 
 const char* moonPhaseWord(MoonPhaseName name) {
@@ -432,9 +423,9 @@ const char* moonPhaseWord(MoonPhaseName name) {
 }
 
 void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                       double horizonDip, int momentGiven, double momentHours, MoonDay& day,
+                       double horizonDip, int momentGiven, double momentHours, MoonMemory& memory, MoonDay& day,
                        const MoonSpan& span) {
-    computeMoonDay(latitude, longitude, zoneHours, date, horizonDip, day, span);
+    computeMoonDay(latitude, longitude, zoneHours, date, horizonDip, memory, day, span);
     const double start = startOfDate(date, zoneHours);
     // The principal phases to come after the wall clock's midnight.
     const double spanStart = std::isfinite(span.from) ? start + span.from / hoursPerDay : start;
@@ -443,16 +434,16 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
     day.illumination = phase.illumination;
     day.phaseAngle = phase.phaseAngle;
     day.waxing = phase.waxing ? 1.0 : 0.0;
-    day.phaseName = phaseNameOf(noon, phase.leads);
+    day.phaseName = phaseNameOf(noon, phase.leads, memory);
     double* const next[4] = {&day.nextNew, &day.nextFirstQuarter, &day.nextFull, &day.nextLastQuarter};
     for (int quarter = 0; quarter < 4; ++quarter) {
-        *next[quarter] = (moonNextQuarter(spanStart, quarter) - start) * hoursPerDay;
+        *next[quarter] = (moonNextQuarter(spanStart, quarter, memory) - start) * hoursPerDay;
     }
     if (momentGiven) {
         const double moment = start + momentHours / hoursPerDay;
         moonAltitudeAzimuth(latitude, longitude, moment, day.altitude, day.azimuth);
         const MoonPhase then = moonPhaseAt(moment);
         day.illuminationMoment = then.illumination;
-        day.phaseNameMoment = phaseNameOf(moment, then.leads);
+        day.phaseNameMoment = phaseNameOf(moment, then.leads, memory);
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "calendar/civil_days.h"
+#include "solar/apparent_moon.h"
 #include "solar/event_state.h"
 
 // The most rises (or sets) a date can hold: near the poles the Moon can
@@ -45,6 +46,23 @@ struct MoonDay {
     double phaseNameMoment;
 };
 
+// What the Moon's solver keeps between the days of a span, owned by the
+// span that asks (a table of days, the view): the places of the Moon on a
+// fixed grid of universal time, which neighbouring days share, and the
+// last answer for each principal phase, which holds for every instant up
+// to it. Zero-filled, it holds nothing.
+constexpr int moonRememberedRoom = 16;
+struct MoonMemory {
+    double julianDay[moonRememberedRoom];
+    ApparentMoon moon[moonRememberedRoom];
+    int used;
+    int next;
+    // For each quarter: the first instant after `from` is `at`.
+    double quarterFrom[4];
+    double quarterAt[4];
+    bool quarterKnown[4];
+};
+
 // The hours of the date's clock a Moon's day is searched over: 0:00 to
 // 24:00, or on a day the clocks change the wall clock's day, 23 or 25
 // hours long (from 1 to 24 the night they go forward an hour).
@@ -59,14 +77,14 @@ struct MoonSpan {
 // degrees; the transit is the upper meridian crossing (near the poles the
 // Moon's highest can be many minutes from it). Finite for any finite input.
 void computeMoonDay(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                    double horizonDip, MoonDay& day, const MoonSpan& span = MoonSpan{});
+                    double horizonDip, MoonMemory& memory, MoonDay& day, const MoonSpan& span = MoonSpan{});
 
 // The whole Moon's day: rise, set and transit as computeMoonDay finds them,
 // the phase at noon, the principal phases to come after the span's start,
 // and with `momentGiven` the Moon's place at `momentHours` of the date's
 // clock.
 void computeMoonAnswer(double latitude, double longitude, double zoneHours, const CivilDate& date,
-                       double horizonDip, int momentGiven, double momentHours, MoonDay& day,
+                       double horizonDip, int momentGiven, double momentHours, MoonMemory& memory, MoonDay& day,
                        const MoonSpan& span = MoonSpan{});
 
 // The Moon at a Julian day of universal time, for a place: altitude
@@ -88,7 +106,7 @@ MoonPhase moonPhaseAt(double julianDay);
 // The first instant after `julianDay` (universal time) at which the Moon's
 // longitude leads the Sun's by `quarter` * 90 degrees: 0 new moon, 1 first
 // quarter, 2 full moon, 3 last quarter.
-double moonNextQuarter(double julianDay, int quarter);
+double moonNextQuarter(double julianDay, int quarter, MoonMemory& memory);
 
 // The phase's name at a Julian day of universal time: a principal phase's
 // within a day of it, else the crescent or gibbous between.
@@ -102,7 +120,7 @@ enum MoonPhaseName : int {
     MoonLastQuarter,
     MoonWaningCrescent,
 };
-MoonPhaseName moonPhaseNameAt(double julianDay);
+MoonPhaseName moonPhaseNameAt(double julianDay, MoonMemory& memory);
 
 // "new", "waxing_crescent", "first_quarter", "waxing_gibbous", "full",
 // "waning_gibbous", "last_quarter", "waning_crescent".

@@ -67,6 +67,7 @@ struct WatchView {
     SHORT rows;
     int daysFromToday;  // the date shown, from today on the date's clock
     bool statusShown;
+    DayMemory memory;   // what the days it shows keep for the next
 };
 
 // Seconds since 1970 of a time of the day, on the clock of its instant.
@@ -117,12 +118,12 @@ struct ClockNow {
     long long days;
 };
 
-ClockNow clockNow(const RunRequest& request, long long now) {
+ClockNow clockNow(const RunRequest& request, long long now, DayMemory& memory) {
     CivilDate date = request.date;
     ClockNow clock{now, 0};
     for (int pass = 0; pass < 2; ++pass) {
-        const RunDay day = runComputeDay(request, date);
-        const double minutes = runMinutesAt(request, day, static_cast<double>(now));
+        const RunDay day = runComputeDay(request, date, memory);
+        const double minutes = runMinutesAt(request, day, static_cast<double>(now), memory);
         clock.local = now - static_cast<long long>(std::llround(minutes * secondsPerMinute));
         clock.days = calendarFloorDivide(clock.local, secondsPerDay);
         long long year = 0;
@@ -138,7 +139,7 @@ ClockNow clockNow(const RunRequest& request, long long now) {
 void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     const long long now = nowMs / millisecondsPerSecond;
     // The date shown, a number of days from today on today's clock.
-    const ClockNow onClock = clockNow(request, now);
+    const ClockNow onClock = clockNow(request, now, view.memory);
     const long long localNow = onClock.local;
     const long long todayDays = onClock.days;
     long long year = 0;
@@ -149,7 +150,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     RunRequest asked = request;
     asked.momentGiven = 1;
     asked.momentHours = static_cast<double>(localNow - todayDays * secondsPerDay) / secondsPerHour;
-    const RunDay day = runComputeDay(asked, shown);
+    const RunDay day = runComputeDay(asked, shown, view.memory);
     const bool isToday = view.daysFromToday == 0;
 
     char text[2 * mostColumns + 1];
@@ -193,7 +194,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     const double altitude = day.sun.value[EventSunAltitude];
     RunRequest inAMinute = asked;
     inAMinute.momentHours = asked.momentHours + 1.0 / minutesPerHour;
-    const double later = runComputeDay(inAMinute, shown).sun.value[EventSunAltitude];
+    const double later = runComputeDay(inAMinute, shown, view.memory).sun.value[EventSunAltitude];
     reportFormat(text, 2 * mostColumns, " Sun  altitude %.1f\xF8  azimuth %.1f\xF8  %s, %s", altitude,
                  day.sun.value[EventSunAzimuth], sunPhaseName(day.sun.phase), later >= altitude ? "rising" : "setting");
     putRow(view, 2, text, plainText);
@@ -335,7 +336,7 @@ int watchRun(const RunRequest& request) {
     fitBuffer(view, consoleState.outputHandle);
     // A date given is the one shown first; T comes back to today.
     if (request.dateGiven != 0) {
-        const ClockNow clock = clockNow(request, zoneUtcMilliseconds() / millisecondsPerSecond);
+        const ClockNow clock = clockNow(request, zoneUtcMilliseconds() / millisecondsPerSecond, view.memory);
         const long long apart =
             calendarDaysFromCivil(request.date.year, request.date.month, request.date.day) - clock.days;
         view.daysFromToday = static_cast<int>(apart < -mostDaysAway ? -mostDaysAway

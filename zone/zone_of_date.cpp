@@ -52,16 +52,6 @@ SYSTEMTIME systemTimeOf(long long minute) {
     return t;
 }
 
-// The rules of the year last asked for: a table of days asks the system
-// once a year, not once a day (on Windows they come from the registry).
-struct YearRules {
-    bool known;
-    int year;
-    const NamedZone* named;  // null for the system's zone
-    TIME_ZONE_INFORMATION zone;
-};
-YearRules lastRules;
-
 // The rules of `year` for the named zone, or the system's zone when null.
 // The system's key record is copied: the call may write to it.
 bool askRules(int year, const NamedZone* named, TIME_ZONE_INFORMATION& zone) {
@@ -71,14 +61,14 @@ bool askRules(int year, const NamedZone* named, TIME_ZONE_INFORMATION& zone) {
                                          &zone) != FALSE;
 }
 
-const TIME_ZONE_INFORMATION& rulesOfYear(int year, const NamedZone* named) {
-    if (!lastRules.known || lastRules.year != year || lastRules.named != named) {
-        lastRules.known = true;
-        lastRules.year = year;
-        lastRules.named = named;
-        if (!askRules(year, named, lastRules.zone)) lastRules.zone = TIME_ZONE_INFORMATION{};
+const TIME_ZONE_INFORMATION& rulesOfYear(int year, const NamedZone* named, ZoneMemory& memory) {
+    if (!memory.known || memory.year != year || memory.named != named) {
+        memory.known = true;
+        memory.year = year;
+        memory.named = named;
+        if (!askRules(year, named, memory.zone)) memory.zone = TIME_ZONE_INFORMATION{};
     }
-    return lastRules.zone;
+    return memory.zone;
 }
 
 // The key as the system's record holds it; false when it does not fit.
@@ -127,7 +117,8 @@ long long zoneUtcMilliseconds() {
 void zoneLocalNow(const NamedZone& named, SYSTEMTIME& local) {
     SYSTEMTIME utc{};
     GetSystemTime(&utc);
-    const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, &named);
+    ZoneMemory memory{};
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, &named, memory);
     if (!SystemTimeToTzSpecificLocalTime(&zone, &utc, &local)) zoneFixedNow(zone.Bias, local);
 }
 
@@ -142,7 +133,7 @@ void zoneFixedNow(double minutes, SYSTEMTIME& local) {
     local.wSecond = utc.wSecond;
 }
 
-double zoneMinutesAt(long long utcSeconds, const NamedZone* named, double otherwise) {
+double zoneMinutesAt(long long utcSeconds, const NamedZone* named, double otherwise, ZoneMemory& memory) {
     const long long minute = calendarFloorDivide(utcSeconds, secondsPerMinute);
     const long long days = calendarFloorDivide(minute, minutesPerDay);
     if (days < calendarDaysFromCivil(firstYear, 1, 1) || days >= calendarDaysFromCivil(lastYear + 1, 1, 1)) {
@@ -150,7 +141,7 @@ double zoneMinutesAt(long long utcSeconds, const NamedZone* named, double otherw
     }
     SYSTEMTIME utc = systemTimeOf(minute);
     utc.wSecond = static_cast<WORD>(utcSeconds - minute * secondsPerMinute);
-    const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, named);
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(utc.wYear, named, memory);
     SYSTEMTIME local{};
     if (SystemTimeToTzSpecificLocalTime(&zone, &utc, &local) == FALSE) return otherwise;
     // Whole minutes, as the offset of a date is found.
@@ -158,9 +149,9 @@ double zoneMinutesAt(long long utcSeconds, const NamedZone* named, double otherw
         calendarFloorDivide(zoneSecondsOf(utc) - zoneSecondsOf(local) + secondsPerMinute / 2, secondsPerMinute));
 }
 
-DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named) {
+DayZone zoneOfDate(const CivilDate& asked, const NamedZone* named, ZoneMemory& memory) {
     const CivilDate date = dateInRange(asked);
-    const TIME_ZONE_INFORMATION& zone = rulesOfYear(date.year, named);
+    const TIME_ZONE_INFORMATION& zone = rulesOfYear(date.year, named, memory);
     const bool daylightRules = zone.DaylightDate.wMonth != 0 && zone.DaylightBias != 0;
     const long long standardBias = static_cast<long long>(zone.Bias) + zone.StandardBias;
     const long long daylightBias = static_cast<long long>(zone.Bias) + zone.DaylightBias;

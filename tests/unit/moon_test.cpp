@@ -93,6 +93,7 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
     double worstPhase = 0.0;
     double worstPhaseAngle = 0.0;
     double worstQuarter = 0.0;
+    MoonMemory memory{};  // the table's days share it, as a span's do
     for (const auto& f : rows) {
         SCOPED_TRACE(f[0] + "," + f[1] + " " + f[3] + "-" + f[4] + "-" + f[5]);
         const double latitude = std::stod(f[0]);
@@ -100,7 +101,7 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
         const double zone = std::stod(f[2]);
         const CivilDate date = {std::stoi(f[3]), std::stoi(f[4]), std::stoi(f[5])};
         MoonDay day{};
-        computeMoonDay(latitude, longitude, zone, date, 0.0, day);
+        computeMoonDay(latitude, longitude, zone, date, 0.0, memory, day);
         std::vector<double>& band = std::fabs(latitude) > 66.0 ? polarErrors : errors;
         expectTime(day.riseState, day.rise, f[6], band);
         expectTime(day.setState, day.set, f[7], band);
@@ -112,7 +113,7 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
         worstPhaseAngle = std::fmax(worstPhaseAngle, std::fabs(phase.phaseAngle - std::stod(f[10])));
         // A principal phase within a day after noon names the day; a name
         // between them has none within a day either side.
-        const MoonPhaseName name = moonPhaseNameAt(start + 0.5);
+        const MoonPhaseName name = moonPhaseNameAt(start + 0.5, memory);
         for (int quarter = 0; quarter < 4; ++quarter) {
             const double after = std::stod(f[11 + quarter]) - (start + 0.5);
             if (after > 0.0 && after < 0.99) {
@@ -120,7 +121,7 @@ TEST(MoonDays, AgreeWithTheEphemeris) {
             }
         }
         for (int quarter = 0; quarter < 4; ++quarter) {
-            const double apartMinutes = std::fabs(moonNextQuarter(start, quarter) - std::stod(f[11 + quarter])) * 1440.0;
+            const double apartMinutes = std::fabs(moonNextQuarter(start, quarter, memory) - std::stod(f[11 + quarter])) * 1440.0;
             EXPECT_LE(apartMinutes, 1.0) << quarter;
             worstQuarter = std::fmax(worstQuarter, apartMinutes);
         }
@@ -198,6 +199,7 @@ TEST(MoonDays, KeepEveryEventNearThePoles) {
     double worst = 0.0;
     int twice = 0;
     int found = 0;
+    MoonMemory memory{};
     for (const auto& span : spans) {
         const double latitude = std::stod(span[0]);
         const double longitude = std::stod(span[1]);
@@ -207,7 +209,7 @@ TEST(MoonDays, KeepEveryEventNearThePoles) {
             const std::string key = keyOf(span[0] + "," + span[1], date);
             SCOPED_TRACE(key);
             MoonDay day{};
-            computeMoonDay(latitude, longitude, 0.0, date, 0.0, day);
+            computeMoonDay(latitude, longitude, 0.0, date, 0.0, memory, day);
             std::vector<double> rises;
             std::vector<double> sets;
             if (day.riseState == Happens) rises.push_back(day.rise);
