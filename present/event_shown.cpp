@@ -135,6 +135,22 @@ constexpr EventShown eventShownRows[sunEventCount] = {
      .member = "azimuth"},
     {.index = EventPhase, .key = "phase", .option = "Phase",
      .help = "Prints only day, civil, nautical, astronomical or night.", .column = 1900},
+    // The azimuths of the crossings, east of north, after every other
+    // column.
+    {.index = EventSunriseAzimuth, .key = "sunrise_azimuth", .option = "SunriseAzimuth",
+     .help = "Prints only the Sun's azimuth at sunrise, east of north.", .column = 3000},
+    {.index = EventSunsetAzimuth, .key = "sunset_azimuth", .option = "SunsetAzimuth",
+     .help = "Prints only the Sun's azimuth at sunset.", .column = 3010},
+    {.index = EventCivilAmAzimuth, .key = "civil_am_azimuth", .column = 3020},
+    {.index = EventCivilPmAzimuth, .key = "civil_pm_azimuth", .column = 3030},
+    {.index = EventNauticalAmAzimuth, .key = "nautical_am_azimuth", .column = 3040},
+    {.index = EventNauticalPmAzimuth, .key = "nautical_pm_azimuth", .column = 3050},
+    {.index = EventAstronomicalAmAzimuth, .key = "astronomical_am_azimuth", .column = 3060},
+    {.index = EventAstronomicalPmAzimuth, .key = "astronomical_pm_azimuth", .column = 3070},
+    {.index = EventMoonRiseAzimuth, .key = "moon_rise_azimuth", .option = "MoonRiseAzimuth",
+     .help = "Prints only the Moon's azimuth at its first rise of the date.", .column = 3100},
+    {.index = EventMoonSetAzimuth, .key = "moon_set_azimuth", .option = "MoonSetAzimuth",
+     .help = "Prints only the Moon's azimuth at its first set of the date.", .column = 3110},
 };
 
 namespace {

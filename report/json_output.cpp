@@ -147,6 +147,15 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, cons
         }
         blockPutText(out, ",");
     }
+    if (row.azimuth >= 0) {
+        putKey(out, "azimuth");
+        if (happens) {
+            blockPutFixed(out, day.value[row.azimuth], reportDecimals);
+        } else {
+            blockPutText(out, "null");
+        }
+        blockPutText(out, ",");
+    }
     putKey(out, "state");
     blockPutText(out, "\"");
     blockPutText(out, stateName(day.state[row.index]));

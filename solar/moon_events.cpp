@@ -311,6 +311,11 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
                                                        : NoneThatDay;
     day.rise = rises.count > 0 ? rises.at[0] : 0.0;
     day.set = sets.count > 0 ? sets.at[0] : 0.0;
+    auto azimuthAt = [&](double hours) {
+        return seenFrom(observer, longitude, dateStart + hours / hoursPerDay, &track, true).azimuth;
+    };
+    if (rises.count > 0) day.riseAzimuth = azimuthAt(day.rise);
+    if (sets.count > 0) day.setAzimuth = azimuthAt(day.set);
     day.riseAgain = rises.count > 1 ? rises.at[1] : 0.0;
     day.setAgain = sets.count > 1 ? sets.at[1] : 0.0;
     day.riseState = rises.count > 0 ? Happens : allDay;

@@ -22,6 +22,9 @@ struct MoonDay {
     EventState setAgainState;
     double transit;
     double transitAltitude;  // degrees, topocentric, unrefracted
+    // The azimuths of the first rise and the first set, east of north.
+    double riseAzimuth;
+    double setAzimuth;
     EventState riseState;
     EventState setState;
     EventState transitState;

@@ -338,6 +338,11 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
             time = day.value[same];
             day.state[row.index] = day.state[same];
             day.dayShift[row.index] = day.dayShift[same];
+            const int azimuth = sunEventRow(same).azimuth;
+            if (row.azimuth >= 0 && azimuth >= 0) {
+                day.value[row.azimuth] = day.value[azimuth];
+                day.state[row.azimuth] = day.state[azimuth];
+            }
             continue;
         }
         if (solvedCount < sunEventCount) solved[solvedCount++] = {seen, row.side, row.index};
@@ -347,6 +352,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         if (target > highest) state = StaysBelow;
         if (target < lowest[half]) state = StaysAbove;
         day.state[row.index] = state;
+        if (row.azimuth >= 0) day.state[row.azimuth] = state;
         if (state != Happens) {
             if (atHorizon && state == StaysAbove) risen[half] = hoursPerDay / 2.0;
             continue;
@@ -355,6 +361,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         const ClockPlace place = clockPlaceOf(longitude, zoneHours, n + track.days);
         time = place.hours;
         day.dayShift[row.index] = place.days;
+        if (row.azimuth >= 0) day.value[row.azimuth] = azimuthAt(track, n);
         if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 

@@ -22,22 +22,15 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
     {.index = EventDayLength, .kind = SunLength, .almanac = &SunEvents::dayLength},
     {.index = EventFirstLight, .rule = PreciseCentre, .altitude = lightAltitude, .side = -1,
      .almanac = &SunEvents::firstLight},
-    {.index = EventAstronomicalAm, .rule = PreciseCentre, .altitude = astronomicalAltitude, .side = -1,
-     .almanac = &SunEvents::astronomicalAm, .band = BandAstronomical},
-    {.index = EventNauticalAm, .rule = PreciseCentre, .altitude = nauticalAltitude, .side = -1,
-     .almanac = &SunEvents::nauticalAm, .band = BandNautical},
-    {.index = EventCivilAm, .rule = PreciseCentre, .altitude = civilAltitude, .side = -1,
-     .almanac = &SunEvents::civilAm, .band = BandCivil},
-    {.index = EventSunrise, .rule = PreciseHorizon, .side = -1, .almanac = &SunEvents::sunrise,
-     .band = BandDay},
+    {.index = EventAstronomicalAm, .rule = PreciseCentre, .altitude = astronomicalAltitude, .side = -1, .almanac = &SunEvents::astronomicalAm, .azimuth = EventAstronomicalAmAzimuth, .band = BandAstronomical},
+    {.index = EventNauticalAm, .rule = PreciseCentre, .altitude = nauticalAltitude, .side = -1, .almanac = &SunEvents::nauticalAm, .azimuth = EventNauticalAmAzimuth, .band = BandNautical},
+    {.index = EventCivilAm, .rule = PreciseCentre, .altitude = civilAltitude, .side = -1, .almanac = &SunEvents::civilAm, .azimuth = EventCivilAmAzimuth, .band = BandCivil},
+    {.index = EventSunrise, .rule = PreciseHorizon, .side = -1, .almanac = &SunEvents::sunrise, .azimuth = EventSunriseAzimuth, .band = BandDay},
     {.index = EventZenithHour, .almanac = &SunEvents::zenithHour, .angle = EventZenithAngle},
-    {.index = EventSunset, .rule = PreciseHorizon, .side = +1, .almanac = &SunEvents::sunset, .band = BandDay},
-    {.index = EventCivilPm, .rule = PreciseCentre, .altitude = civilAltitude, .side = +1,
-     .almanac = &SunEvents::civilPm, .band = BandCivil},
-    {.index = EventNauticalPm, .rule = PreciseCentre, .altitude = nauticalAltitude, .side = +1,
-     .almanac = &SunEvents::nauticalPm, .band = BandNautical},
-    {.index = EventAstronomicalPm, .rule = PreciseCentre, .altitude = astronomicalAltitude, .side = +1,
-     .almanac = &SunEvents::astronomicalPm, .band = BandAstronomical},
+    {.index = EventSunset, .rule = PreciseHorizon, .side = +1, .almanac = &SunEvents::sunset, .azimuth = EventSunsetAzimuth, .band = BandDay},
+    {.index = EventCivilPm, .rule = PreciseCentre, .altitude = civilAltitude, .side = +1, .almanac = &SunEvents::civilPm, .azimuth = EventCivilPmAzimuth, .band = BandCivil},
+    {.index = EventNauticalPm, .rule = PreciseCentre, .altitude = nauticalAltitude, .side = +1, .almanac = &SunEvents::nauticalPm, .azimuth = EventNauticalPmAzimuth, .band = BandNautical},
+    {.index = EventAstronomicalPm, .rule = PreciseCentre, .altitude = astronomicalAltitude, .side = +1, .almanac = &SunEvents::astronomicalPm, .azimuth = EventAstronomicalPmAzimuth, .band = BandAstronomical},
     {.index = EventLastLight, .rule = PreciseCentre, .altitude = lightAltitude, .side = +1,
      .almanac = &SunEvents::lastLight},
     {.index = EventNadir, .rule = PreciseNadir, .angle = EventNadirAltitude},
@@ -67,12 +60,10 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
     {.index = EventAltitude8Am, .rule = PreciseChosen, .side = -1, .slot = 7},
     {.index = EventAltitude8Pm, .rule = PreciseChosen, .side = +1, .slot = 7},
     // The Moon's, by its own solver, for a run that asks for the Moon.
-    {.index = EventMoonRise, .body = BodyMoon, .moon = &MoonDay::rise, .moonState = &MoonDay::riseState,
-     .again = EventMoonRiseAgain},
+    {.index = EventMoonRise, .azimuth = EventMoonRiseAzimuth, .body = BodyMoon, .moon = &MoonDay::rise, .moonState = &MoonDay::riseState, .again = EventMoonRiseAgain},
     {.index = EventMoonRiseAgain, .body = BodyMoon, .moon = &MoonDay::riseAgain,
      .moonState = &MoonDay::riseAgainState},
-    {.index = EventMoonSet, .body = BodyMoon, .moon = &MoonDay::set, .moonState = &MoonDay::setState,
-     .again = EventMoonSetAgain},
+    {.index = EventMoonSet, .azimuth = EventMoonSetAzimuth, .body = BodyMoon, .moon = &MoonDay::set, .moonState = &MoonDay::setState, .again = EventMoonSetAgain},
     {.index = EventMoonSetAgain, .body = BodyMoon, .moon = &MoonDay::setAgain,
      .moonState = &MoonDay::setAgainState},
     {.index = EventMoonTransit, .angle = EventMoonTransitAltitude, .body = BodyMoon, .moon = &MoonDay::transit,
@@ -99,6 +90,19 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
     {.index = EventSunAltitude, .kind = SunDegrees, .rule = PreciseMoment},
     {.index = EventSunAzimuth, .kind = SunDegrees, .rule = PreciseMoment},
     {.index = EventPhase, .kind = SunWord, .rule = PreciseMoment},
+    // The azimuths of the crossings, found with them.
+    {.index = EventSunriseAzimuth, .kind = SunDegrees},
+    {.index = EventSunsetAzimuth, .kind = SunDegrees},
+    {.index = EventCivilAmAzimuth, .kind = SunDegrees},
+    {.index = EventCivilPmAzimuth, .kind = SunDegrees},
+    {.index = EventNauticalAmAzimuth, .kind = SunDegrees},
+    {.index = EventNauticalPmAzimuth, .kind = SunDegrees},
+    {.index = EventAstronomicalAmAzimuth, .kind = SunDegrees},
+    {.index = EventAstronomicalPmAzimuth, .kind = SunDegrees},
+    {.index = EventMoonRiseAzimuth, .kind = SunDegrees, .body = BodyMoon, .moon = &MoonDay::riseAzimuth,
+     .moonState = &MoonDay::riseState},
+    {.index = EventMoonSetAzimuth, .kind = SunDegrees, .body = BodyMoon, .moon = &MoonDay::setAzimuth,
+     .moonState = &MoonDay::setState},
 };
 
 namespace {
@@ -106,11 +110,13 @@ namespace {
 constexpr SunRowPlaces rowPlaces = sunPlacesOf(sunEventRows);
 static_assert(sunEveryIndexOnce(sunEventRows, rowPlaces), "each index of SunEventIndex has one row");
 
-// A companion angle is an angle, and a second time of an event is a time.
+// A companion angle or azimuth is an angle, and a second time of an event is
+// a time.
 constexpr bool companionsHold() {
     for (const SunEventRow& row : sunEventRows) {
         if (row.angle >= 0 && sunEventRows[rowPlaces.of[row.angle]].kind != SunDegrees) return false;
         if (row.again >= 0 && sunEventRows[rowPlaces.of[row.again]].kind != SunHours) return false;
+        if (row.azimuth >= 0 && sunEventRows[rowPlaces.of[row.azimuth]].kind != SunDegrees) return false;
     }
     return true;
 }

@@ -74,6 +74,16 @@ enum SunEventIndex : int {
     EventMoonPhaseMoment,
     EventMoonRiseAgain,
     EventMoonSetAgain,
+    EventSunriseAzimuth,
+    EventSunsetAzimuth,
+    EventCivilAmAzimuth,
+    EventCivilPmAzimuth,
+    EventNauticalAmAzimuth,
+    EventNauticalPmAzimuth,
+    EventAstronomicalAmAzimuth,
+    EventAstronomicalPmAzimuth,
+    EventMoonRiseAzimuth,
+    EventMoonSetAzimuth,
     sunEventCount,
 };
 
@@ -151,6 +161,8 @@ struct SunEventRow {
     double SunEvents::*almanac = nullptr;
     // An extreme's altitude, found with it: the index of that row, or -1.
     int angle = -1;
+    // A crossing's azimuth, found with it: the index of that row, or -1.
+    int azimuth = -1;
     PictureBand band = BandNone;   // the band it opens (side -1) or closes (+1)
     SunBody body = BodySun;
     // The Moon's rows: their field of the Moon's day and the state beside

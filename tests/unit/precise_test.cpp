@@ -249,3 +249,60 @@ TEST(ComputePreciseSunEvents, TakesTheDayOfTheDatesOwnClock) {
     }
     EXPECT_EQ(rows.size(), 90u);
 }
+
+#include "solar/moon_events.h"
+
+#include <map>
+
+// The azimuths of sunrise and sunset and of the twilights' crossings, and
+// of moonrise and moonset, within 0.02 degrees of the ephemeris's at its
+// instants (each event found within a minute of its own).
+TEST(EventAzimuths, AgreeWithTheEphemeris) {
+    const auto rows = referenceTable("azimuth_reference.csv", 8);
+    const std::map<std::string, std::pair<int, int>> events = {
+        {"sunrise", {EventSunrise, EventSunriseAzimuth}},
+        {"sunset", {EventSunset, EventSunsetAzimuth}},
+        {"civil_am", {EventCivilAm, EventCivilAmAzimuth}},
+        {"civil_pm", {EventCivilPm, EventCivilPmAzimuth}},
+        {"nautical_am", {EventNauticalAm, EventNauticalAmAzimuth}},
+        {"nautical_pm", {EventNauticalPm, EventNauticalPmAzimuth}},
+        {"astronomical_am", {EventAstronomicalAm, EventAstronomicalAmAzimuth}},
+        {"astronomical_pm", {EventAstronomicalPm, EventAstronomicalPmAzimuth}},
+    };
+    double worst = 0.0;
+    int moons = 0;
+    MoonMemory memory{};
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4] + " " + f[5]);
+        const double latitude = std::stod(f[0]);
+        const double longitude = std::stod(f[1]);
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        double hours = 0.0;
+        double azimuth = 0.0;
+        if (f[5] == "moon_rise" || f[5] == "moon_set") {
+            MoonDay moon{};
+            computeMoonDay(latitude, longitude, 0.0, date, 0.0, memory, moon);
+            const bool rise = f[5] == "moon_rise";
+            ASSERT_EQ(rise ? moon.riseState : moon.setState, Happens);
+            hours = rise ? moon.rise : moon.set;
+            azimuth = rise ? moon.riseAzimuth : moon.setAzimuth;
+            ++moons;
+        } else {
+            const auto& [event, companion] = events.at(f[5]);
+            const double clockHours = longitude / 15.0;
+            SunDay day{};
+            computePreciseSunEvents(latitude, longitude, clockHours, date, PreciseAsk{}, day);
+            ASSERT_EQ(day.state[event], Happens);
+            ASSERT_EQ(day.state[companion], Happens);
+            hours = day.value[event] - clockHours;
+            azimuth = day.value[companion];
+        }
+        ASSERT_LE(minutesApart(hours, std::stod(f[6])), 1.0);
+        const double apart = std::fabs(std::remainder(azimuth - std::stod(f[7]), 360.0));
+        EXPECT_LE(apart, 0.02);
+        worst = std::fmax(worst, apart);
+    }
+    EXPECT_GT(rows.size(), 1500u);
+    EXPECT_GT(moons, 300);
+    RecordProperty("worst_degrees", std::to_string(worst));
+}

@@ -9,12 +9,17 @@
 //     200 moments;
 //   nadirs: solar midnight, the lower culmination before the transit, and
 //     the Sun's altitude there (topocentric, unrefracted), at 200
-//     place-days.
+//     place-days;
+//   azimuths: at 200 place-days within 60 degrees of the equator, the
+//     time and the azimuth (east of north) of sunrise and sunset and of the
+//     twilights' crossings on the program's day, and of moonrise and
+//     moonset on the UT date, one line an event.
 //
 // Regenerate, from this folder:
 //   npm install && node make_ask_fixture.mjs altitudes > ../../tests/data/altitude_reference.csv
 //   node make_ask_fixture.mjs moments > ../../tests/data/moment_reference.csv
 //   node make_ask_fixture.mjs nadirs > ../../tests/data/nadir_reference.csv
+//   node make_ask_fixture.mjs azimuths > ../../tests/data/azimuth_reference.csv
 //
 // Times are hours from 0:00 UT of the date, on the program's day: the
 // transit nearest 12:00 local mean time, each morning crossing in the half
@@ -103,8 +108,46 @@ function nadirs() {
     return lines;
 }
 
+// The azimuth of a body at an instant, seen from the observer.
+function azimuthOf(body, time, observer) {
+    const sky = Astronomy.Equator(body, time, observer, true, true);
+    return Astronomy.Horizon(time, observer, sky.ra, sky.dec).azimuth;
+}
+
+function azimuths() {
+    const lines = ["latitude,longitude,year,month,day,event,hours,azimuth"];
+    const azimuthBetween = makeRandom(20270103);
+    const twilights = [["civil", -6], ["nautical", -12], ["astronomical", -18]];
+    for (let i = 0; i < 200; ++i) {
+        const latitude = azimuthBetween(-60, 60);
+        const longitude = azimuthBetween(-180, 180);
+        const [year, month, day] = [1900 + Math.floor(azimuthBetween(0, 201)), 1 + Math.floor(azimuthBetween(0, 12)),
+                                    1 + Math.floor(azimuthBetween(0, 28))];
+        const d = programDay(latitude, longitude, year, month, day);
+        const head = [latitude.toFixed(4), longitude.toFixed(4), year, month, day];
+        const put = (event, time, body) => {
+            if (time === null) return;
+            lines.push([...head, event, hoursSince(d.midnight, time).toFixed(6),
+                        azimuthOf(body, time, d.observer).toFixed(6)].join(","));
+        };
+        const horizon = -(refraction + sunRadius(d.transit));
+        const targets = [["sunrise", "sunset", horizon]].concat(twilights.map(([name, deg]) => [name + "_am", name + "_pm", deg]));
+        for (const [am, pm, target] of targets) {
+            put(am, Astronomy.SearchAltitude(Astronomy.Body.Sun, d.observer, +1, d.transit.AddDays(-0.5), 0.5, target),
+                Astronomy.Body.Sun);
+            put(pm, Astronomy.SearchAltitude(Astronomy.Body.Sun, d.observer, -1, d.transit, 0.5, target), Astronomy.Body.Sun);
+        }
+        for (const [event, direction] of [["moon_rise", +1], ["moon_set", -1]]) {
+            const found = Astronomy.SearchRiseSet(Astronomy.Body.Moon, d.observer, direction, d.midnight, 1);
+            put(event, found !== null && found.ut - d.midnight.ut < 1 ? found : null, Astronomy.Body.Moon);
+        }
+    }
+    return lines;
+}
+
 const which = process.argv[2];
 if (which === "altitudes") console.log(altitudes().join("\n"));
 else if (which === "moments") console.log(moments().join("\n"));
 else if (which === "nadirs") console.log(nadirs().join("\n"));
-else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs"); process.exit(2); }
+else if (which === "azimuths") console.log(azimuths().join("\n"));
+else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs|azimuths"); process.exit(2); }
