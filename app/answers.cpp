@@ -13,6 +13,7 @@
 #include "report/day_table.h"
 #include "report/full_report.h"
 #include "report/line_format.h"
+#include "report/path_table.h"
 #include "report/json_output.h"
 #include "report/single_item.h"
 #include "report/text_block.h"
@@ -29,6 +30,8 @@ constexpr int phaseNotStatus = 1;
 TextBlock answers;
 // The lines of a picture, gathered as its columns are drawn.
 PictureLines pictureLines;
+// A day's path, computed and written a day at a time.
+RunPath pathOfDay;
 
 // An answer being written.
 struct Answer {
@@ -40,6 +43,7 @@ struct Answer {
     bool done;        // it needs no more days
     int status;
     WaitRun wait;
+    DayMemory* memory;  // what the days keep for the next
 };
 
 // A pair of options an answer cannot go with: refused when the request
@@ -97,6 +101,13 @@ void tableStart(Answer& answer) { printTableHeader(answer.request, answer.out); 
 void tableDay(Answer& answer, const RunDay& day, int) { printTableRow(answer.request, day, answer.out); }
 
 void calendarStart(Answer& answer) { printCalendarStart(answer.request, answer.out); }
+
+void pathStart(Answer& answer) { printPathHeader(answer.request, answer.out); }
+void pathDay(Answer& answer, const RunDay& day, int) {
+    runComputePath(answer.request, day, *answer.memory, pathOfDay);
+    printPathDay(answer.request, day, pathOfDay.hours, pathOfDay.minutes, pathOfDay.sun,
+                 answer.request.moon ? pathOfDay.moon : nullptr, pathOfDay.count, answer.out);
+}
 void calendarDay(Answer& answer, const RunDay& day, int) { printCalendarDay(answer.request, day, answer.out); }
 void calendarEnd(Answer& answer) {
     if (!answer.out.failed) printCalendarEnd(answer.out);
@@ -147,6 +158,9 @@ constexpr AnswerRow answerRows[] = {
     {"/ics", AskIcs, 1, 1, requestedDays, nullptr, calendarStart, calendarDay, calendarEnd,
      {{AskJson, 0, "is a calendar", true},
       {AskItem, AskCalendarItem, "puts times of the day in a calendar, such as /sunrise or /civilpm", false}}},
+    // The Sun's path, as a table or with "/json" as JSON Lines, over the days.
+    {"/every:", AskEvery, 1, 1, requestedDays, nullptr, pathStart, pathDay, flush,
+     {{AskIcs | AskSvg | AskWait | AskWatch | AskIs | AskItem, 0, "gives the Sun's path through the day", true}}},
     {"/is:", AskIs, 1, 1, oneDay, nullptr, noStart, phaseDay, noEnd,
      {{AskShape | AskWait | AskItem, 0, "answers with its status alone", true}}},
     // JSON, and with "/days" JSON Lines.
@@ -262,6 +276,7 @@ unsigned answerAsks(const RunRequest& request) {
     unsigned asks = 0;
     if (request.json) asks |= AskJson;
     if (request.days > 0) asks |= AskDays;
+    if (request.everyMinutes > 0) asks |= AskEvery;
     if (request.ics) asks |= AskIcs;
     if (request.svg) asks |= AskSvg;
     if (request.wait) asks |= AskWait;
@@ -319,12 +334,12 @@ int answerWrite(const RunRequest& request, char* buffer) {
     answers.length = 0;
     answers.failed = false;
     const AnswerRow& row = rowFor(answerAsks(request));
-    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}};
+    // What the days keep for the next, the span's own.
+    DayMemory memory{};
+    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory};
     const int step = row.step != nullptr ? row.step(answer.days) : 1;
     answer.count = (answer.days + step - 1) / step;
     row.start(answer);
-    // What the days keep for the next, the span's own.
-    DayMemory memory{};
     for (int i = 0; i < answer.count && !answer.done && !answers.failed; ++i) {
         // The first day is the date as given, even one the calendar does
         // not have ("2001-0-15"); the others are days of the calendar.

@@ -56,8 +56,10 @@ int readAltitudeList(const char* value, double low, double high, int room, doubl
 
 }  // namespace
 
-bool readDays(const char* value, double low, double high, RunRequest& request) {
-    // No more digits than the largest count has.
+namespace {
+
+// A whole number from `low` to `high`, with no more digits than `high` has.
+bool readCount(const char* value, double low, double high, int& count) {
     int mostDigits = 1;
     for (double rest = high; rest >= 10.0; rest /= 10.0) ++mostDigits;
     const DigitRun run = readDigitRun(value, mostDigits);
@@ -65,8 +67,18 @@ bool readDays(const char* value, double low, double high, RunRequest& request) {
     if (!(static_cast<double>(run.value) >= low && static_cast<double>(run.value) <= high)) {
         return false;
     }
-    request.days = static_cast<int>(run.value);
+    count = static_cast<int>(run.value);
     return true;
+}
+
+}  // namespace
+
+bool readDays(const char* value, double low, double high, RunRequest& request) {
+    return readCount(value, low, high, request.days);
+}
+
+bool readEvery(const char* value, double low, double high, RunRequest& request) {
+    return readCount(value, low, high, request.everyMinutes);
 }
 
 bool readAltitude(const char* value, double low, double high, RunRequest& request) {

@@ -6,6 +6,8 @@
 #include "request/run_request.h"
 
 bool readDays(const char* value, double low, double high, RunRequest& request);
+// "/every:MIN": whole minutes, `low` to `high`.
+bool readEvery(const char* value, double low, double high, RunRequest& request);
 // One altitude or several, joined by commas, up to as many as the table of
 // events has pairs for.
 bool readAltitude(const char* value, double low, double high, RunRequest& request);

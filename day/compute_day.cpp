@@ -123,6 +123,35 @@ void placeOnClocks(const RunRequest& request, ZoneMemory& memory, RunDay& day, b
 
 }  // namespace
 
+void runComputePath(const RunRequest& request, const RunDay& day, DayMemory& memory, RunPath& path) {
+    MoonSpan span;
+    bool steady = true;
+    if (followsRules(request)) {
+        steady = clockSteady(request, memory.zone, day, true);
+        span = wallDay(request, memory.zone, day, steady);
+    }
+    path.count = 0;
+    const double step = static_cast<double>(request.everyMinutes) / minutesPerHour;
+    if (!(step > 0.0)) return;
+    const double dateMinutes = day.zone.minutes;
+    constexpr double closeEnough = 1e-9;  // hours: the next date's 0:00 is not the date's
+    for (int k = 0; path.count < runPathRoom; ++k) {
+        const double hours = span.from + k * step;
+        if (!(hours < span.to - closeEnough)) break;
+        path.hours[path.count] = hours;
+        path.minutes[path.count] =
+            steady ? dateMinutes : minutesAt(request, memory.zone, runUtcSeconds(day, hours, dateMinutes), dateMinutes);
+        ++path.count;
+    }
+    const double zoneHours = -dateMinutes / minutesPerHour;
+    preciseSunPath(request.latitude, request.longitude, zoneHours, day.date, preciseHorizonDip(request.elevation),
+                   path.hours, path.count, path.sun);
+    if (request.moon) {
+        moonPath(request.latitude, request.longitude, zoneHours, day.date, path.hours, path.count, memory.moon,
+                 path.moon);
+    }
+}
+
 double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds, DayMemory& memory) {
     return followsRules(request) ? minutesAt(request, memory.zone, utcSeconds, day.zone.minutes) : day.zone.minutes;
 }

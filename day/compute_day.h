@@ -5,6 +5,7 @@
 #include "calendar/civil_days.h"
 #include "request/run_request.h"
 #include "solar/moon_events.h"
+#include "solar/precise_events.h"
 #include "zone/zone_of_date.h"
 
 // What the days of one span keep for the next: the zone's rules of the
@@ -19,6 +20,21 @@ struct DayMemory {
 // on every date; under "/precise", the system's of the date unless the
 // request gives one) and the day's events by the request's model.
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory& memory);
+
+// The moments of a day's path and the Sun and the Moon at each: every
+// "/every:" minutes of elapsed time from 0:00 of the date's wall clock to
+// 0:00 of the next date's (23 or 25 hours on the days the clocks change),
+// each `hours` from 0:00 of the date on its clock with the offset in force
+// at it, and with "/moon" the Moon.
+constexpr int runPathRoom = 25 * 60 + 1;
+struct RunPath {
+    int count;
+    double hours[runPathRoom];
+    double minutes[runPathRoom];
+    SunPathPoint sun[runPathRoom];
+    MoonPathPoint moon[runPathRoom];
+};
+void runComputePath(const RunRequest& request, const RunDay& day, DayMemory& memory, RunPath& path);
 
 // The offset in force at an instant (seconds since 1970, UTC) for the
 // day's times: by the zone's rules where the day follows them, else the

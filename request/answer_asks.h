@@ -21,11 +21,13 @@ enum AnswerAsk : unsigned {
     AskWatch = 1u << 12,
     AskMoon = 1u << 13,          // "/moon"
     AskCalendarItem = 1u << 14,  // a print option a calendar holds: a time, or the Moon's phase
+    AskEvery = 1u << 15,         // "/every:MIN"
+
     AskShape = AskJson | AskDays | AskIcs | AskSvg,
 };
 
 // The answers for programs, which read their arguments as "/strict"
 // does: the table of answers marks its rows so, and checks them against
 // this as it compiles; the command line reads its options' bits by it.
-constexpr unsigned runAsksForPrograms = AskJson | AskDays | AskIcs | AskSvg | AskWait | AskIs;
+constexpr unsigned runAsksForPrograms = AskJson | AskDays | AskIcs | AskSvg | AskWait | AskIs | AskEvery;
 

@@ -92,6 +92,7 @@ struct RunRequest {
     int svg;           // "/svg": the days as a picture (SVG)
     int moon;          // "/moon": the Moon beside the Sun in /json, /days and /ics
     int days;          // "/days:N": N days from the date; 0 for the one day
+    int everyMinutes;  // "/every:MIN": the Sun's path every MIN minutes; 0 none
     int strict;        // "/strict": an argument not understood is refused
     // Arguments read as "/strict" reads them: under "/strict", and for
     // every answer for programs (/json, /days, /ics, /svg, /wait, /is:),

@@ -325,6 +325,32 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     day.transitState = transited ? Happens : NoneThatDay;
 }
 
+void moonPath(double latitude, double longitude, double zoneHours, const CivilDate& date, const double* hours,
+              int count, MoonMemory& memory, MoonPathPoint* points) {
+    const double start = startOfDate(date, zoneHours);
+    const Track track = trackFrom(start, memory);
+    const Observer observer = observerAt(latitude);
+    // The lit part on the whole hours around the moments, reused while they
+    // stay in one hour.
+    double hourBefore = 0.0;
+    double litBefore = 0.0;
+    double litAfter = 0.0;
+    bool known = false;
+    for (int i = 0; i < count; ++i) {
+        const double jd = start + hours[i] / hoursPerDay;
+        const Seen seen = seenFrom(observer, longitude, jd, &track, true);
+        const double hour = std::floor(hours[i]);
+        if (!known || hour != hourBefore) {
+            hourBefore = hour;
+            litBefore = moonPhaseAt(start + hour / hoursPerDay).illumination;
+            litAfter = moonPhaseAt(start + (hour + 1.0) / hoursPerDay).illumination;
+            known = std::isfinite(hour);
+        }
+        const double part = hours[i] - hour;
+        points[i] = {seen.altitude, seen.azimuth, litBefore + (litAfter - litBefore) * part};
+    }
+}
+
 MoonPhase moonPhaseAt(double julianDay) {
     const ApparentMoon moon = apparentMoon(julianDay);
     const ApparentSun sun = apparentSun(julianDay);

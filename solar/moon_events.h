@@ -90,6 +90,22 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
                        double horizonDip, int momentGiven, double momentHours, MoonMemory& memory, MoonDay& day,
                        const MoonSpan& span = MoonSpan{});
 
+// The Moon at one moment of a day's path: altitude (topocentric,
+// unrefracted) and azimuth east of north, degrees, and the lit part of the
+// disc.
+struct MoonPathPoint {
+    double altitude;
+    double azimuth;
+    double illumination;
+};
+
+// The Moon at each of `count` moments, `hours` from 0:00 of the date on the
+// clock of `zoneHours`: its place from the day's track, the lit part
+// between its values on the whole hours, which it follows to a part in
+// ten thousand.
+void moonPath(double latitude, double longitude, double zoneHours, const CivilDate& date, const double* hours,
+              int count, MoonMemory& memory, MoonPathPoint* points);
+
 // The Moon at a Julian day of universal time, for a place: altitude
 // (topocentric, unrefracted) and azimuth east of north, degrees.
 void moonAltitudeAzimuth(double latitude, double longitude, double julianDay, double& altitude,

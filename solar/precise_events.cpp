@@ -290,6 +290,22 @@ int solvedBefore(const Solved* solved, int count, double seen, int side) {
 
 }  // namespace
 
+void preciseSunPath(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                    double horizonDip, const double* hours, int count, SunPathPoint* points) {
+    double transit = 0.0;
+    const Track track = trackOfDate(latitude, longitude, zoneHours, date, transit);
+    const double horizon = -(solarHorizonRefraction + semiDiameter / track.distance) - horizonDip;
+    for (int i = 0; i < count; ++i) {
+        const double n = daysOfMoment(longitude, zoneHours, hours[i]) - track.days;
+        const double geocentric = altitudeAt(track, n);
+        SunPathPoint& point = points[i];
+        point.altitude = geocentric - parallaxAt(track, geocentric);
+        point.refracted = point.altitude + solarRefraction(point.altitude);
+        point.azimuth = azimuthAt(track, n);
+        point.phase = phaseAt(track, horizon, geocentric);
+    }
+}
+
 double preciseHorizonDip(double metres) {
     return metres > 0.0 ? dipPerRootMetre * std::sqrt(metres) / minutesPerDegree : 0.0;
 }

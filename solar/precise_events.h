@@ -38,6 +38,22 @@ struct PreciseAsk {
 void computePreciseSunEvents(double latitude, double longitude, double zoneHours,
                             const CivilDate& date, const PreciseAsk& ask, SunDay& day);
 
+// The Sun's place at one moment of its path through the day: its altitude
+// seen from the surface without refraction and with it, its azimuth east of
+// north, degrees, and the phase of light it makes.
+struct SunPathPoint {
+    double altitude;
+    double refracted;
+    double azimuth;
+    SunPhase phase;
+};
+
+// The Sun at each of `count` moments, `hours` from 0:00 of the date on the
+// clock of `zoneHours` (a day and a little more either way), from the one
+// track of the date's transit: the very place the moment items give.
+void preciseSunPath(double latitude, double longitude, double zoneHours, const CivilDate& date,
+                    double horizonDip, const double* hours, int count, SunPathPoint* points);
+
 // The dip of the horizon, degrees, for an eye `metres` above the level
 // it is seen across: 1.76 minutes of arc times the root of the height (the
 // geometric dip with the usual terrestrial refraction).

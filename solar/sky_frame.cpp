@@ -81,6 +81,15 @@ SolarNutation solarNutation(double centuries) {
     return SolarNutation{-0.00478 * std::sin(node * k), meanObliquity + 0.00256 * std::cos(node * k)};
 }
 
+double solarRefraction(double altitude) {
+    constexpr double lowest = -1.0;
+    constexpr double zenithTerm = 0.0019279;  // arc minutes: 0 at 90 degrees
+    constexpr double arcMinutesPerDegree = 60.0;
+    if (!(altitude >= lowest)) return 0.0;
+    const double minutes = 1.02 / std::tan((altitude + 10.3 / (altitude + 5.11)) * k) + zenithTerm;
+    return minutes / arcMinutesPerDegree;
+}
+
 double solarAltitude(double sinPhi, double cosPhi, double declination, double hourAngle) {
     const double d = declination * k;
     return std::asin(solarClampUnit(sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(hourAngle * k))) *

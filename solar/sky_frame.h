@@ -32,6 +32,12 @@ struct SolarNutation {
 };
 SolarNutation solarNutation(double centuries);
 
+// The refraction that lifts a body at a true (geometric) altitude, degrees:
+// Saemundsson's formula for the standard atmosphere (Meeus 16.4, 1010 hPa
+// and 10 degrees Celsius), 0 at the zenith; none below -1 degree, where a
+// body is out of sight and the formula stops being one.
+double solarRefraction(double altitude);
+
 // A place on the sky turned to the horizon of a latitude (its sine and
 // cosine): the geometric altitude and the azimuth east of north, degrees,
 // from the declination and the hour angle (degrees, west positive).

@@ -594,6 +594,36 @@ def check_changes_of_clock(program, windows):
     return checked
 
 
+
+def check_path(program):
+    """The Sun's path read back: each moment's altitude and azimuth are the
+    moment items' at that time; the moments step by the minutes asked in
+    elapsed time over the wall clock's day, 23 and 25 hours on the days
+    Paris's clocks change, each on the wall clock of its instant."""
+    from zoneinfo import ZoneInfo
+    place = ["51.5N", "0.12W", "2026-06-21", "/zone:Europe/London"]
+    rows = list(csv.DictReader(io.StringIO(run(program, {}, place + ["/every:180"]), newline="")))
+    assert len(rows) == 8, rows
+    for row in rows:
+        clock = row["time"][11:16]
+        for key, item in (("altitude", "/SunAltitude"), ("azimuth", "/SunAzimuth")):
+            got = float(run(program, {}, place + ["/at:" + clock, item, "/dd"]))
+            assert abs(got - float(row[key])) < 1e-4 * max(1.0, abs(got)), (clock, key, got, row[key])
+    checked = len(rows)
+    for date, hours in (("2027-03-28", 23), ("2027-10-31", 25)):
+        text = run(program, {}, ["48.85N", "2.35E", date, "/zone:Europe/Paris", "/every:15", "/json"])
+        times = [json.loads(line)["time"] for line in text.split("\r\n")[:-1]]
+        assert len(times) == hours * 4, (date, len(times))
+        instants = [datetime.datetime.fromisoformat(t) for t in times]
+        assert all(b - a == datetime.timedelta(minutes=15) for a, b in zip(instants, instants[1:])), date
+        assert all(on_wall_clock(t, "Europe/Paris") for t in times) and times[0][11:19] == "00:00:00", date
+        following = datetime.datetime.combine(datetime.date.fromisoformat(date) + datetime.timedelta(days=1),
+                                              datetime.time(), tzinfo=ZoneInfo("Europe/Paris"))
+        assert instants[-1] + datetime.timedelta(minutes=15) == following, (date, times[-1])
+        checked += len(times)
+    return checked
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -607,13 +637,14 @@ def main():
     check_phase_changes(runner_then_program)
     far = check_far_clocks(runner_then_program, bool(runner))
     changes = check_changes_of_clock(runner_then_program, bool(runner))
+    path = check_path(runner_then_program)
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     moon = check_moon(runner_then_program, bool(runner))
     moon_table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "moon_days_reference.csv")
     moon_places = check_moon_reference(runner_then_program, moon_table)
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {places} place-days agree with the ephemeris and zoneinfo;"
+          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {places} place-days agree with the ephemeris and zoneinfo;"
           f" {moon} days of the Moon read back every way; {moon_places} place-days of the Moon agree with the ephemeris")
 
 

@@ -306,3 +306,35 @@ TEST(EventAzimuths, AgreeWithTheEphemeris) {
     EXPECT_GT(moons, 300);
     RecordProperty("worst_degrees", std::to_string(worst));
 }
+
+// The Sun's path through the day: its altitude and azimuth at moments
+// against the ephemeris, and the refraction against its "normal" one above
+// 5 degrees, where the formulas agree.
+TEST(PreciseSunPath, AgreesWithTheEphemeris) {
+    const auto rows = referenceTable("path_reference.csv", 9);
+    double worstAltitude = 0.0;
+    double worstRefracted = 0.0;
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4] + " " + f[5]);
+        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        const double hours = std::stod(f[5]);
+        SunPathPoint point{};
+        preciseSunPath(std::stod(f[0]), std::stod(f[1]), 0.0, date, 0.0, &hours, 1, &point);
+        const double altitude = std::stod(f[6]);
+        EXPECT_NEAR(point.altitude, altitude, 0.01);
+        worstAltitude = std::fmax(worstAltitude, std::fabs(point.altitude - altitude));
+        if (std::fabs(altitude) < 70.0) {
+            EXPECT_LE(std::fabs(std::remainder(point.azimuth - std::stod(f[8]), 360.0)), 0.02);
+        }
+        if (altitude > 5.0) {
+            EXPECT_NEAR(point.refracted, std::stod(f[7]), 0.02);
+            worstRefracted = std::fmax(worstRefracted, std::fabs(point.refracted - std::stod(f[7])));
+        }
+        if (altitude < -1.0) {
+            EXPECT_EQ(point.refracted, point.altitude);
+        }
+    }
+    EXPECT_EQ(rows.size(), 400u);
+    RecordProperty("worst_altitude", std::to_string(worstAltitude));
+    RecordProperty("worst_refracted", std::to_string(worstRefracted));
+}

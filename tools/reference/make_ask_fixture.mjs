@@ -13,13 +13,17 @@
 //   azimuths: at 200 place-days within 60 degrees of the equator, the
 //     time and the azimuth (east of north) of sunrise and sunset and of the
 //     twilights' crossings on the program's day, and of moonrise and
-//     moonset on the UT date, one line an event.
+//     moonset on the UT date, one line an event;
+//   path: at 400 moments of 200 place-days, the Sun's geometric altitude,
+//     its altitude refracted as astronomy-engine's "normal" refraction
+//     takes it, and its azimuth, for the path through the day.
 //
 // Regenerate, from this folder:
 //   npm install && node make_ask_fixture.mjs altitudes > ../../tests/data/altitude_reference.csv
 //   node make_ask_fixture.mjs moments > ../../tests/data/moment_reference.csv
 //   node make_ask_fixture.mjs nadirs > ../../tests/data/nadir_reference.csv
 //   node make_ask_fixture.mjs azimuths > ../../tests/data/azimuth_reference.csv
+//   node make_ask_fixture.mjs path > ../../tests/data/path_reference.csv
 //
 // Times are hours from 0:00 UT of the date, on the program's day: the
 // transit nearest 12:00 local mean time, each morning crossing in the half
@@ -93,14 +97,20 @@ function moments() {
     return lines;
 }
 
+// The i-th of 200 place-days drawn by `draw`: 180 within 66 degrees of the
+// equator, then 20 beyond them, north and south by turns; a date of 1900
+// to 2100.
+function placeDay(draw, i) {
+    const latitude = i < 180 ? draw(-66, 66) : draw(66, 89.9) * (i % 2 === 0 ? 1 : -1);
+    const longitude = draw(-180, 180);
+    return [latitude, longitude, 1900 + Math.floor(draw(0, 201)), 1 + Math.floor(draw(0, 12)), 1 + Math.floor(draw(0, 28))];
+}
+
 function nadirs() {
     const lines = ["latitude,longitude,year,month,day,nadir,altitude"];
     const nadirBetween = makeRandom(20261225);
     for (let i = 0; i < 200; ++i) {
-        const latitude = i < 180 ? nadirBetween(-66, 66) : nadirBetween(66, 89.9) * (i % 2 === 0 ? 1 : -1);
-        const longitude = nadirBetween(-180, 180);
-        const [year, month, day] = [1900 + Math.floor(nadirBetween(0, 201)), 1 + Math.floor(nadirBetween(0, 12)),
-                                    1 + Math.floor(nadirBetween(0, 28))];
+        const [latitude, longitude, year, month, day] = placeDay(nadirBetween, i);
         const d = programDay(latitude, longitude, year, month, day);
         lines.push([latitude.toFixed(4), longitude.toFixed(4), year, month, day,
                     hoursSince(d.midnight, d.before).toFixed(6), d.lowest[0].toFixed(6)].join(","));
@@ -145,9 +155,29 @@ function azimuths() {
     return lines;
 }
 
+function path() {
+    const lines = ["latitude,longitude,year,month,day,ut_hours,altitude,refracted,azimuth"];
+    const pathBetween = makeRandom(20270104);
+    for (let i = 0; i < 200; ++i) {
+        const [latitude, longitude, year, month, day] = placeDay(pathBetween, i);
+        const observer = new Astronomy.Observer(latitude, longitude, 0);
+        for (let j = 0; j < 2; ++j) {
+            const minutes = Math.floor(pathBetween(0, 24 * 60));
+            const time = Astronomy.MakeTime(new Date(Date.UTC(year, month - 1, day))).AddDays(minutes / 1440);
+            const sky = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
+            const seen = Astronomy.Horizon(time, observer, sky.ra, sky.dec);
+            const refracted = Astronomy.Horizon(time, observer, sky.ra, sky.dec, "normal");
+            lines.push([latitude.toFixed(4), longitude.toFixed(4), year, month, day, (minutes / 60).toFixed(9),
+                        seen.altitude.toFixed(6), refracted.altitude.toFixed(6), seen.azimuth.toFixed(6)].join(","));
+        }
+    }
+    return lines;
+}
+
 const which = process.argv[2];
 if (which === "altitudes") console.log(altitudes().join("\n"));
 else if (which === "moments") console.log(moments().join("\n"));
 else if (which === "nadirs") console.log(nadirs().join("\n"));
 else if (which === "azimuths") console.log(azimuths().join("\n"));
-else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs|azimuths"); process.exit(2); }
+else if (which === "path") console.log(path().join("\n"));
+else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs|azimuths|path"); process.exit(2); }
