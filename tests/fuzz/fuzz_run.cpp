@@ -284,8 +284,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (failingWrite != 0) return 0;  // a failed write leaves partial output and error lines
     if (!error.empty()) fail("standard error without a failed write", error);
     if (status == -1) return 0;
-    if (output.rfind("{", 0) == 0 || output.rfind("date,", 0) == 0) {
-        // JSON Lines or a table of days: whole lines, each ended by CR LF.
+    if (output.rfind("{", 0) == 0 || output.rfind("date,", 0) == 0 || output.rfind("time,", 0) == 0) {
+        // JSON Lines, a table of days or the Sun's path: whole lines, each
+        // ended by CR LF.
         if (output.size() < 2 || output.compare(output.size() - 2, 2, "\r\n") != 0) {
             fail("an answer for programs without its last line end", output);
         }

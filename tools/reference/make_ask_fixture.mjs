@@ -14,6 +14,9 @@
 //     time and the azimuth (east of north) of sunrise and sunset and of the
 //     twilights' crossings on the program's day, and of moonrise and
 //     moonset on the UT date, one line an event;
+//   crossings: at 300 place-days and azimuths, the instants of the UT
+//     date at which the Sun's centre crosses the azimuth (none, one or
+//     two), with its altitude (topocentric, unrefracted) then;
 //   path: at 400 moments of 200 place-days, the Sun's geometric altitude,
 //     its altitude refracted as astronomy-engine's "normal" refraction
 //     takes it, and its azimuth, for the path through the day.
@@ -24,6 +27,7 @@
 //   node make_ask_fixture.mjs nadirs > ../../tests/data/nadir_reference.csv
 //   node make_ask_fixture.mjs azimuths > ../../tests/data/azimuth_reference.csv
 //   node make_ask_fixture.mjs path > ../../tests/data/path_reference.csv
+//   node make_ask_fixture.mjs crossings > ../../tests/data/crossing_reference.csv
 //
 // Times are hours from 0:00 UT of the date, on the program's day: the
 // transit nearest 12:00 local mean time, each morning crossing in the half
@@ -174,10 +178,52 @@ function path() {
     return lines;
 }
 
+function azimuthCrossings() {
+    const lines = ["latitude,longitude,year,month,day,azimuth,count,first,first_altitude,second,second_altitude"];
+    const crossingBetween = makeRandom(20270105);
+    const sun = (time, observer) => {
+        const sky = Astronomy.Equator(Astronomy.Body.Sun, time, observer, true, true);
+        return Astronomy.Horizon(time, observer, sky.ra, sky.dec);
+    };
+    // How far the azimuth has turned past the target, in (-180, 180].
+    const past = (azimuth, target) => ((azimuth - target) % 360 + 540) % 360 - 180;
+    for (let i = 0; i < 300; ++i) {
+        const [latitude, longitude, year, month, day] = placeDay(crossingBetween, i % 200);
+        const target = [90, 180, 270, 45, 135, 225, 315][i % 7] + (i >= 200 ? crossingBetween(-20, 20) : 0);
+        const observer = new Astronomy.Observer(latitude, longitude, 0);
+        const midnight = Astronomy.MakeTime(new Date(Date.UTC(year, month - 1, day)));
+        const found = [];
+        const stepDays = 2 / 1440;
+        let before = past(sun(midnight, observer).azimuth, target);
+        for (let k = 1; k * stepDays <= 1 + 1e-12; ++k) {
+            const time = midnight.AddDays(k * stepDays);
+            const after = past(sun(time, observer).azimuth, target);
+            // A crossing, not the jump of the far side (past the opposite azimuth).
+            if ((before < 0) !== (after < 0) && Math.abs(after - before) < 90) {
+                let a = k - 1, b = k, fa = before;
+                for (let j = 0; j < 40; ++j) {
+                    const m = (a + b) / 2;
+                    const fm = past(sun(midnight.AddDays(m * stepDays), observer).azimuth, target);
+                    if ((fm < 0) === (fa < 0)) { a = m; fa = fm; } else { b = m; }
+                }
+                const at = midnight.AddDays((a + b) / 2 * stepDays);
+                found.push([hoursSince(midnight, at), sun(at, observer).altitude]);
+            }
+            before = after;
+        }
+        if (found.length > 2) continue;
+        const fields = [];
+        for (let j = 0; j < 2; ++j) fields.push(...(j < found.length ? [found[j][0].toFixed(6), found[j][1].toFixed(6)] : ["none", "none"]));
+        lines.push([latitude.toFixed(4), longitude.toFixed(4), year, month, day, target.toFixed(4), found.length, ...fields].join(","));
+    }
+    return lines;
+}
+
 const which = process.argv[2];
 if (which === "altitudes") console.log(altitudes().join("\n"));
 else if (which === "moments") console.log(moments().join("\n"));
 else if (which === "nadirs") console.log(nadirs().join("\n"));
 else if (which === "azimuths") console.log(azimuths().join("\n"));
 else if (which === "path") console.log(path().join("\n"));
-else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs|azimuths|path"); process.exit(2); }
+else if (which === "crossings") console.log(azimuthCrossings().join("\n"));
+else { console.error("usage: node make_ask_fixture.mjs altitudes|moments|nadirs|azimuths|path|crossings"); process.exit(2); }
