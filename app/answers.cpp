@@ -194,6 +194,7 @@ const GeneralConflict generalConflicts[] = {
     {AskChosenItem, {0, AskAltitude | AskAltitudes, "need /altitude:DEG", false}, "/altitudeam and /altitudepm"},
     {AskChosenItem | AskAltitudes, {0, 0, "take one /altitude:DEG, not a list", false}, "/altitudeam and /altitudepm"},
     {AskWaitShape, {0, AskWait, "need /wait", false}, "/notbefore, /notafter, /late and /next"},
+    {AskAzimuthItem, {0, AskAzimuth, "needs /azimuth:DEG", false}, "/azimuthtime"},
     {AskMoon, {AskItem, 0, "adds the Moon to a whole answer", true}, "/moon"},
     {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics", true}, "/moon"},
     {AskMoon, {0, AskJson | AskDays | AskIcs, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it", false}, "/moon"},
@@ -289,10 +290,12 @@ unsigned answerAsks(const RunRequest& request) {
         if (sunIsClockTime(request.itemEvent)) asks |= AskClockItem | AskCalendarItem;
         if (item.body == BodyMoon && item.kind == SunWord) asks |= AskCalendarItem;
         if (sunEventRow(request.itemEvent).rule == PreciseChosen) asks |= AskChosenItem;
+        if (sunEventRow(request.itemEvent).rule == PreciseAzimuth) asks |= AskAzimuthItem;
     }
     if (request.notBeforeGiven || request.notAfterGiven || request.lateGiven || request.next) asks |= AskWaitShape;
     if (request.chosen == 1) asks |= AskAltitude;
     if (request.chosen > 1) asks |= AskAltitudes;
+    if (request.azimuthCount > 0) asks |= AskAzimuth;
     return asks;
 }
 
@@ -327,6 +330,7 @@ bool answerCannotWrite(const RunRequest& request) { return unwritable(request, a
 bool answerTakesPrecise(const RunRequest& request) {
     const bool itemNeeds = runSelectsEvent(request) && sunRowNeedsSolver(sunEventRow(request.itemEvent));
     return request.precise || rowFor(answerAsks(request)).precise || itemNeeds || request.chosen > 0 ||
+           request.azimuthCount > 0 ||
            request.elevationGiven || request.momentGiven;
 }
 

@@ -122,6 +122,9 @@ const OptionRow optionRows[] = {
     explained(valued("Altitude", readAltitude, -rightAngle, rightAngle, "DEG", nullptr,
                      "Adds the times the Sun's centre crosses DEG degrees."),
               explainAltitude),
+    explained(valued("Azimuth", readAzimuth, 0, 360, "DEG", nullptr,
+                     "Adds the times the Sun crosses azimuth DEG, east of north."),
+              explainAzimuth),
     // The print options of the day's events, from the table of events.
     OptionRow{"", OptionKind::Events},
     valued("At", readMoment, 0, hoursPerDay, "HH:MM[:SS]",

@@ -104,6 +104,31 @@ bool explainAltitude(const char* value, double low, double high, char* problem, 
     return false;
 }
 
+bool readAzimuth(const char* value, double low, double high, RunRequest& request) {
+    double degrees[sunChosenRoom];
+    // The list's reader takes open bounds; north itself is 0.
+    const int count = readAltitudeList(value, -high, high, sunChosenRoom, degrees);
+    if (count <= 0 || count > sunChosenRoom) return false;
+    for (int i = 0; i < count; ++i) {
+        if (!(degrees[i] >= low && degrees[i] < high)) return false;
+    }
+    request.azimuthCount = count;
+    for (int i = 0; i < count; ++i) request.azimuths[i] = degrees[i];
+    return true;
+}
+
+bool explainAzimuth(const char* value, double low, double high, char* problem, int room) {
+    double degrees[sunChosenRoom];
+    const unsigned most = static_cast<unsigned>(sunChosenRoom);
+    if (readAltitudeList(value, -high, high, sunChosenRoom, degrees) > static_cast<int>(most)) {
+        reportFormat(problem, room, "takes at most %u azimuths, joined by commas", most);
+    } else {
+        reportFormat(problem, room, "takes degrees east of north from %g up to %g, up to %u joined by commas", low,
+                     high, most);
+    }
+    return false;
+}
+
 bool readElevation(const char* value, double low, double high, RunRequest& request) {
     if (!readNumberWithin(value, low, high, request.elevation)) return false;
     request.elevationGiven = 1;

@@ -14,6 +14,10 @@ bool readAltitude(const char* value, double low, double high, RunRequest& reques
 // What a refused list of altitudes is wrong with; the option is shown
 // without its colon.
 bool explainAltitude(const char* value, double low, double high, char* problem, int room);
+// "/azimuth:DEG[,DEG...]": up to as many azimuths as altitudes, each from
+// 0 up to 360 degrees east of north.
+bool readAzimuth(const char* value, double low, double high, RunRequest& request);
+bool explainAzimuth(const char* value, double low, double high, char* problem, int room);
 bool readElevation(const char* value, double low, double high, RunRequest& request);
 bool readOffset(const char* value, double low, double high, RunRequest& request);
 // ISO 8601's offset from UTC, east positive: Z, or a sign and hours of one

@@ -172,6 +172,8 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory
         PreciseAsk ask{};
         ask.chosen = request.chosen;
         for (int i = 0; i < request.chosen; ++i) ask.altitudes[i] = request.altitudes[i];
+        ask.azimuthCount = request.azimuthCount;
+        for (int i = 0; i < request.azimuthCount; ++i) ask.azimuths[i] = request.azimuths[i];
         ask.horizonDip = preciseHorizonDip(request.elevation);
         ask.momentGiven = request.momentGiven;
         ask.momentHours = momentHours;

@@ -93,8 +93,9 @@ void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock
     }
     const char* clock = std::strchr(local, ' ') + 1;
     const char* word = row.word != nullptr ? row.word : row.key;
-    if (sky.rule == PreciseChosen) {
-        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", word, request.altitudes[sky.slot], clock);
+    if (sky.rule == PreciseChosen || sky.rule == PreciseAzimuth) {
+        const double degrees = sky.rule == PreciseChosen ? request.altitudes[sky.slot] : request.azimuths[sky.slot];
+        reportFormat(line, lineRoom, "SUMMARY:%s %g\xC2\xB0 %s", word, degrees, clock);
     } else if (row.ends >= 0) {
         reportFormat(line, lineRoom, "SUMMARY:%s %s-%s", word, clock, std::strchr(endLocal, ' ') + 1);
     } else {

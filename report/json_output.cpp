@@ -174,6 +174,13 @@ void putPeriod(TextBlock& out, const RunRequest& request, const RunDay& run, con
     blockPutText(out, "}");
 }
 
+// The object of one chosen value of a list, opened with its degrees.
+void openSlot(TextBlock& out, int slot, double degrees) {
+    if (slot > 0) blockPutText(out, ",");
+    blockPutText(out, "{");
+    putNumber(out, "degrees", degrees);
+}
+
 // Several chosen altitudes: a list of each altitude with its morning and
 // evening crossing, in the order given.
 void putAltitudes(TextBlock& out, const RunRequest& request, const RunDay& run, const char* offset) {
@@ -181,9 +188,7 @@ void putAltitudes(TextBlock& out, const RunRequest& request, const RunDay& run, 
     putKey(out, "altitudes");
     blockPutText(out, "[");
     for (int slot = 0; slot < request.chosen; ++slot) {
-        if (slot > 0) blockPutText(out, ",");
-        blockPutText(out, "{");
-        putNumber(out, "degrees", request.altitudes[slot]);
+        openSlot(out, slot, request.altitudes[slot]);
         for (const SunEventRow& row : sunEventRows) {
             if (row.rule != PreciseChosen || row.slot != slot) continue;
             if (row.side > 0) blockPutText(out, ",");
@@ -191,6 +196,41 @@ void putAltitudes(TextBlock& out, const RunRequest& request, const RunDay& run, 
             putEvent(out, request, run, row, offset);
         }
         blockPutText(out, "}");
+    }
+    blockPutText(out, "]");
+}
+
+// The chosen azimuths: a list of each azimuth with the moments of the date
+// the Sun's centre crosses it, none, one or two, each with its altitude.
+void putAzimuths(TextBlock& out, const RunRequest& request, const RunDay& run, const char* offset) {
+    const SunDay& day = run.sun;
+    blockPutText(out, ",");
+    putKey(out, "azimuths");
+    blockPutText(out, "[");
+    for (int slot = 0; slot < request.azimuthCount; ++slot) {
+        openSlot(out, slot, request.azimuths[slot]);
+        putKey(out, "crossings");
+        blockPutText(out, "[");
+        const char* between = "";
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.rule != PreciseAzimuth || row.kind != SunHours || row.slot != slot ||
+                day.state[row.index] != Happens) {
+                continue;
+            }
+            blockPutText(out, between);
+            between = ",";
+            char own[reportLineWidth + 1];
+            blockPutText(out, "{");
+            putKey(out, "time");
+            reportPutJsonEventTime(out, run.date, day.value[row.index],
+                                   reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
+            blockPutText(out, ",");
+            putNumber(out, "hours", day.value[row.index]);
+            putKey(out, "altitude");
+            blockPutFixed(out, day.value[row.angle], reportDecimals);
+            blockPutText(out, "}");
+        }
+        blockPutText(out, "]}");
     }
     blockPutText(out, "]");
 }
@@ -307,6 +347,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     for (const EventShown& shown : eventShownRows) {
         const SunEventRow& row = sunEventRow(shown.index);
         if (row.kind != SunHours || shown.closes || row.body != BodySun || !sunRowAsked(row, asked)) continue;
+        if (row.rule == PreciseAzimuth) continue;
         if (row.rule == PreciseChosen && request.chosen > 1) continue;
         blockPutText(out, ",");
         if (shown.period != nullptr) {
@@ -318,6 +359,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
         }
     }
     if (request.chosen > 1) putAltitudes(out, request, run, offset);
+    if (request.azimuthCount > 0) putAzimuths(out, request, run, offset);
     if (asked.moon) putMoon(out, request, run, offset);
     if (request.momentGiven) {
         blockPutText(out, ",");

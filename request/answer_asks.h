@@ -22,6 +22,8 @@ enum AnswerAsk : unsigned {
     AskMoon = 1u << 13,          // "/moon"
     AskCalendarItem = 1u << 14,  // a print option a calendar holds: a time, or the Moon's phase
     AskEvery = 1u << 15,         // "/every:MIN"
+    AskAzimuthItem = 1u << 16,   // the time of a chosen azimuth alone
+    AskAzimuth = 1u << 17,       // "/azimuth:DEG"
 
     AskShape = AskJson | AskDays | AskIcs | AskSvg,
 };

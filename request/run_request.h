@@ -102,6 +102,8 @@ struct RunRequest {
     // solver, except the offset.
     int chosen;            // "/altitude:DEG[,DEG...]": how many altitudes
     double altitudes[sunChosenRoom];  // degrees of the Sun's centre, in the order given
+    int azimuthCount;      // "/azimuth:DEG[,DEG...]": how many azimuths
+    double azimuths[sunChosenRoom];  // degrees east of north, [0, 360), in the order given
     int elevationGiven;    // "/elevation:METRES"
     double elevation;      // metres above the horizon's level
     int offsetGiven;       // "/offset:MINUTES"
@@ -174,7 +176,8 @@ inline bool runItemIsMoons(const RunRequest& request) {
 // What a day's answer holds beyond the fixed events: the Moon for "/moon"
 // and for an item of the Moon's.
 inline SunAsked runAsked(const RunRequest& request) {
-    return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || runItemIsMoons(request)};
+    return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || runItemIsMoons(request),
+                    request.azimuthCount};
 }
 
 constexpr int runDateYear = 1;

@@ -273,6 +273,47 @@ double daysOfMoment(double longitude, double zoneHours, double hours) {
     return n > mostDays ? mostDays : n < -mostDays ? -mostDays : n;
 }
 
+// How far an azimuth has turned past a target, degrees, [-180, 180).
+double pastAzimuth(double azimuth, double target) { return halfTurnAngle(azimuth - target); }
+
+// The first two moments of the date's clock, 0:00 to 24:00, at which the
+// Sun's centre crosses azimuth `target`, in days from the track's noon:
+// the azimuth taken every few minutes and each crossing (not the jump on
+// the far side, past the opposite azimuth) solved by bisection. Returns how
+// many (0 to 2).
+int azimuthCrossings(const Track& track, double longitude, double zoneHours, double target, double (&at)[2]) {
+    constexpr int steps = 288;          // five minutes each
+    constexpr double farSide = 90.0;    // a turn this big in a step is the jump, not a crossing
+    constexpr int halvings = 30;        // to a hundredth of a second
+    const double from = daysOfMoment(longitude, zoneHours, 0.0) - track.days;
+    const double to = daysOfMoment(longitude, zoneHours, hoursPerDay) - track.days;
+    const double step = (to - from) / steps;
+    int count = 0;
+    double before = pastAzimuth(azimuthAt(track, from), target);
+    for (int i = 1; i <= steps && count < 2; ++i) {
+        const double n = from + i * step;
+        const double after = pastAzimuth(azimuthAt(track, n), target);
+        if ((before < 0.0) != (after < 0.0) && std::fabs(after - before) < farSide) {
+            double a = n - step;
+            double b = n;
+            double fa = before;
+            for (int h = 0; h < halvings; ++h) {
+                const double m = (a + b) / 2.0;
+                const double fm = pastAzimuth(azimuthAt(track, m), target);
+                if ((fm < 0.0) == (fa < 0.0)) {
+                    a = m;
+                    fa = fm;
+                } else {
+                    b = m;
+                }
+            }
+            at[count++] = (a + b) / 2.0;
+        }
+        before = after;
+    }
+    return count;
+}
+
 // A crossing solved: the altitude seen, its side of the transit and the
 // row that holds it.
 struct Solved {
@@ -322,7 +363,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
                               lowerCulmination(track, transit + halfDay)};
     const double horizon = -(solarHorizonRefraction + semiDiameter / track.distance) - ask.horizonDip;
 
-    const SunAsked asked{ask.chosen, ask.momentGiven != 0, false};
+    const SunAsked asked{ask.chosen, ask.momentGiven != 0, false, ask.azimuthCount};
     double risen[2] = {0.0, 0.0};  // hours of the day the Sun is up, before and after the transit
     Solved solved[sunEventCount];
     int solvedCount = 0;
@@ -340,6 +381,24 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
             time = place.hours;
             day.dayShift[row.index] = place.days;
             if (row.angle >= 0) day.value[row.angle] = lowerCulmination(track, n);
+            continue;
+        }
+        if (row.rule == PreciseAzimuth) {
+            // The crossing's row finds it and its altitude's row.
+            if (row.slot >= ask.azimuthCount || row.kind != SunHours) continue;
+            double crossings[2] = {0.0, 0.0};
+            const int count = azimuthCrossings(track, longitude, zoneHours, ask.azimuths[row.slot], crossings);
+            const int which = row.side < 0 ? 0 : 1;
+            const EventState state = which < count ? Happens : NoneThatDay;
+            day.state[row.index] = state;
+            if (row.angle >= 0) day.state[row.angle] = state;
+            if (state != Happens) continue;
+            const double n = crossings[which];
+            const ClockPlace place = clockPlaceOf(longitude, zoneHours, n + track.days);
+            time = place.hours;
+            day.dayShift[row.index] = place.days;
+            const double geocentric = altitudeAt(track, n);
+            if (row.angle >= 0) day.value[row.angle] = geocentric - parallaxAt(track, geocentric);
             continue;
         }
         if (row.rule == PreciseOwn || row.rule == PreciseMoment || !sunRowAsked(row, asked)) continue;

@@ -33,6 +33,8 @@ struct PreciseAsk {
     double horizonDip;      // degrees the horizon lies below the level
     int momentGiven;        // 1: place the Sun at momentHours
     double momentHours;     // hours of the date's clock, [0, 24)
+    int azimuthCount;                 // how many azimuths to find the crossings of
+    double azimuths[sunChosenRoom];   // degrees east of north, by slot
 };
 
 void computePreciseSunEvents(double latitude, double longitude, double zoneHours,

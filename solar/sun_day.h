@@ -84,6 +84,38 @@ enum SunEventIndex : int {
     EventAstronomicalPmAzimuth,
     EventMoonRiseAzimuth,
     EventMoonSetAzimuth,
+    EventAzimuth1First,
+    EventAzimuth1FirstAltitude,
+    EventAzimuth1Second,
+    EventAzimuth1SecondAltitude,
+    EventAzimuth2First,
+    EventAzimuth2FirstAltitude,
+    EventAzimuth2Second,
+    EventAzimuth2SecondAltitude,
+    EventAzimuth3First,
+    EventAzimuth3FirstAltitude,
+    EventAzimuth3Second,
+    EventAzimuth3SecondAltitude,
+    EventAzimuth4First,
+    EventAzimuth4FirstAltitude,
+    EventAzimuth4Second,
+    EventAzimuth4SecondAltitude,
+    EventAzimuth5First,
+    EventAzimuth5FirstAltitude,
+    EventAzimuth5Second,
+    EventAzimuth5SecondAltitude,
+    EventAzimuth6First,
+    EventAzimuth6FirstAltitude,
+    EventAzimuth6Second,
+    EventAzimuth6SecondAltitude,
+    EventAzimuth7First,
+    EventAzimuth7FirstAltitude,
+    EventAzimuth7Second,
+    EventAzimuth7SecondAltitude,
+    EventAzimuth8First,
+    EventAzimuth8FirstAltitude,
+    EventAzimuth8Second,
+    EventAzimuth8SecondAltitude,
     sunEventCount,
 };
 
@@ -136,6 +168,10 @@ enum PreciseRule : int {
     PreciseChosen = 3,   // the centre at the run's altitude of `slot` in its list
     PreciseMoment = 4,   // the Sun at the moment the run names
     PreciseNadir = 5,    // the lower culmination before the transit, its altitude in its `angle` row
+    // The centre crossing the run's azimuth of `slot`: its first crossing of
+    // the date (`side` -1) or its second (+1), its altitude in its `angle` row
+    // (which has the rule and the slot too, so it is asked with it).
+    PreciseAzimuth = 6,
 };
 
 // The bands of light, darkest first, each from its morning row to its
@@ -222,11 +258,13 @@ constexpr int sunChosenRoom = 8;
 inline bool sunRowNeedsSolver(const SunEventRow& row) { return row.almanac == nullptr && row.body == BodySun; }
 
 // What a run asks beyond the fixed events: how many altitudes it chose,
-// whether it names a moment and whether it asks for the Moon.
+// whether it names a moment and whether it asks for the Moon, and how many
+// azimuths it chose.
 struct SunAsked {
     int chosen;
     bool moment;
     bool moon;
+    int azimuths = 0;
 };
 
 // Whether a run computes and shows a row: a chosen altitude's pair only
@@ -234,6 +272,7 @@ struct SunAsked {
 inline bool sunRowAsked(const SunEventRow& row, const SunAsked& asked) {
     if (row.body == BodyMoon && !asked.moon) return false;
     if (row.rule == PreciseChosen) return row.slot < asked.chosen;
+    if (row.rule == PreciseAzimuth) return row.slot < asked.azimuths;
     if (row.rule == PreciseMoment) return asked.moment;
     return true;
 }

@@ -307,6 +307,12 @@ TEST(EventAzimuths, AgreeWithTheEphemeris) {
     RecordProperty("worst_degrees", std::to_string(worst));
 }
 
+// A fixture's row as its place and date, for a trace, and its date.
+std::string placeAndDate(const std::vector<std::string>& f) {
+    return f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4];
+}
+CivilDate dateOf(const std::vector<std::string>& f) { return {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])}; }
+
 // The Sun's path through the day: its altitude and azimuth at moments
 // against the ephemeris, and the refraction against its "normal" one above
 // 5 degrees, where the formulas agree.
@@ -315,8 +321,8 @@ TEST(PreciseSunPath, AgreesWithTheEphemeris) {
     double worstAltitude = 0.0;
     double worstRefracted = 0.0;
     for (const std::vector<std::string>& f : rows) {
-        SCOPED_TRACE(f[0] + "," + f[1] + " " + f[2] + "-" + f[3] + "-" + f[4] + " " + f[5]);
-        const CivilDate date = {std::stoi(f[2]), std::stoi(f[3]), std::stoi(f[4])};
+        SCOPED_TRACE(placeAndDate(f) + " " + f[5]);
+        const CivilDate date = dateOf(f);
         const double hours = std::stod(f[5]);
         SunPathPoint point{};
         preciseSunPath(std::stod(f[0]), std::stod(f[1]), 0.0, date, 0.0, &hours, 1, &point);
@@ -337,4 +343,38 @@ TEST(PreciseSunPath, AgreesWithTheEphemeris) {
     EXPECT_EQ(rows.size(), 400u);
     RecordProperty("worst_altitude", std::to_string(worstAltitude));
     RecordProperty("worst_refracted", std::to_string(worstRefracted));
+}
+
+// The moments of a UT date at which the Sun's centre crosses an azimuth
+// (none, one or two, between the tropics where it turns back): each within
+// 0.2 minutes of the ephemeris's, with its altitude within 0.02 degrees,
+// and none made up.
+TEST(AzimuthCrossings, AgreeWithTheEphemeris) {
+    const auto rows = referenceTable("crossing_reference.csv", 11);
+    double worst = 0.0;
+    int twice = 0;
+    for (const std::vector<std::string>& f : rows) {
+        SCOPED_TRACE(placeAndDate(f) + " at " + f[5]);
+        const CivilDate date = dateOf(f);
+        PreciseAsk ask{};
+        ask.azimuthCount = 1;
+        ask.azimuths[0] = std::stod(f[5]);
+        SunDay day{};
+        computePreciseSunEvents(std::stod(f[0]), std::stod(f[1]), 0.0, date, ask, day);
+        const int count = std::stoi(f[6]);
+        const int crossing[2][2] = {{EventAzimuth1First, EventAzimuth1FirstAltitude},
+                                    {EventAzimuth1Second, EventAzimuth1SecondAltitude}};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(day.state[crossing[i][0]], i < count ? Happens : NoneThatDay) << i;
+            if (i >= count) continue;
+            const double apart = minutesApart(day.value[crossing[i][0]], std::stod(f[7 + 2 * i]));
+            EXPECT_LE(apart, 0.2) << i;
+            EXPECT_NEAR(day.value[crossing[i][1]], std::stod(f[8 + 2 * i]), 0.02) << i;
+            worst = std::fmax(worst, apart);
+        }
+        twice += count == 2;
+    }
+    EXPECT_GT(rows.size(), 290u);
+    EXPECT_GT(twice, 10);
+    RecordProperty("worst_minutes", std::to_string(worst));
 }
