@@ -251,11 +251,12 @@ const AnswerRow& rowFor(unsigned asks) {
 
 // What an answer for programs cannot write, refused rather than written
 // wrong or left out: an offset of a whole day (RFC 3339's offsets end at
-// 23:59 either way, and JSON and the table write one with every time), and
+// 23:59 either way, and JSON, the tables and the Sun's path write one with
+// every time), and
 // a calendar's days past 9999-12-31 (iCalendar's years have four digits).
 bool unwritable(const RunRequest& request, unsigned asks) {
     constexpr double mostWrittenMinutes = runMostZoneHours * minutesPerHour - 1;
-    const bool writesOffsets = (asks & AskJson) != 0 || ((asks & AskDays) != 0 && (asks & (AskIcs | AskSvg)) == 0);
+    const bool writesOffsets = (asks & (AskJson | AskEvery)) != 0 || ((asks & AskDays) != 0 && (asks & (AskIcs | AskSvg)) == 0);
     if (writesOffsets && request.zoneGiven && !request.zoneNamed &&
         !(std::fabs(request.zone.minutes) <= mostWrittenMinutes)) {
         appRefuse("the zone", "is a whole day from UTC, an offset that JSON and the tables cannot write; "
