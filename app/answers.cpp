@@ -44,6 +44,10 @@ struct Answer {
     int status;
     WaitRun wait;
     DayMemory* memory;  // what the days keep for the next
+    // A row that says its own days (the view) keeps them here: the request
+    // of its next day, and its session.
+    RunRequest asked;
+    WatchSession watch;
 };
 
 // A pair of options an answer cannot go with: refused when the request
@@ -69,6 +73,10 @@ struct AnswerRow {
     void (*day)(Answer& answer, const RunDay& day, int index);
     void (*end)(Answer& answer);
     Conflict conflicts[mostConflicts];
+    // The date of its `index`th day and the request to compute it for, or
+    // false when it has no more, for a row that says its own days (the
+    // view, as the keys move it); null: the dates from the request's on.
+    bool (*next)(Answer& answer, int index, CivilDate& date, const RunRequest*& asked) = nullptr;
 };
 
 int oneDay(const RunRequest&) { return 1; }
@@ -137,7 +145,20 @@ void waitFinish(Answer& answer) {
 }
 
 // The view needs no day of the loop's: it solves each day it shows.
-void watchDay(Answer& answer, const RunDay&, int) { answer.status = watchRun(answer.request); }
+// The view: the console taken at the start and given back at the end; its
+// days are the ones its keys show, each a frame.
+void watchStart(Answer& answer) {
+    if (!watchOpen(answer.request, *answer.memory, answer.watch)) answer.done = true;
+}
+bool watchNextDay(Answer& answer, int, CivilDate& date, const RunRequest*& asked) {
+    if (!answer.watch.open || !watchNext(answer.request, *answer.memory, answer.watch, date, answer.asked)) return false;
+    asked = &answer.asked;
+    return true;
+}
+void watchFrame(Answer& answer, const RunDay& day, int) {
+    watchDraw(answer.request, answer.asked, day, *answer.memory, answer.watch);
+}
+void watchEnd(Answer& answer) { answer.status = watchClose(answer.watch); }
 
 void phaseDay(Answer& answer, const RunDay& day, int) {
     answer.status = (answer.request.isPhases & (1u << day.sun.phase)) != 0 ? 0 : phaseNotStatus;
@@ -147,8 +168,8 @@ void phaseDay(Answer& answer, const RunDay& day, int) {
 // those whose requests it also serves; the conflicts are checked in the
 // same order, for every row the request asks.
 constexpr AnswerRow answerRows[] = {
-    {"/watch", AskWatch, 0, 1, oneDay, nullptr, noStart, watchDay, noEnd,
-     {{AskShape | AskWait | AskIs | AskItem, 0, "draws the day on a console", true}}},
+    {"/watch", AskWatch, 0, 1, oneDay, nullptr, watchStart, watchFrame, watchEnd,
+     {{AskShape | AskWait | AskIs | AskItem, 0, "draws the day on a console", true}}, watchNextDay},
     {"/wait", AskWait, 1, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
      {{AskShape, 0, "waits for one time of one day", true},
       {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm", false}}},
@@ -341,16 +362,23 @@ int answerWrite(const RunRequest& request, char* buffer) {
     const AnswerRow& row = rowFor(answerAsks(request));
     // What the days keep for the next, the span's own.
     DayMemory memory{};
-    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory};
+    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory, request, WatchSession{}};
     const int step = row.step != nullptr ? row.step(answer.days) : 1;
     answer.count = (answer.days + step - 1) / step;
     row.start(answer);
-    for (int i = 0; i < answer.count && !answer.done && !answers.failed; ++i) {
-        // The first day is the date as given, even one the calendar does
-        // not have ("2001-0-15"); the others are days of the calendar.
-        const CivilDate date =
-            i == 0 ? request.date : calendarDateAfter(request.date, static_cast<long long>(i) * step);
-        row.day(answer, runComputeDay(request, date, memory), i);
+    for (int i = 0; !answer.done && !answers.failed; ++i) {
+        CivilDate date{};
+        const RunRequest* asked = &request;
+        if (row.next != nullptr) {
+            if (!row.next(answer, i, date, asked)) break;
+        } else {
+            if (i >= answer.count) break;
+            // The first day is the date as given, even one the calendar
+            // does not have ("2001-0-15"); the others are days of the
+            // calendar.
+            date = i == 0 ? request.date : calendarDateAfter(request.date, static_cast<long long>(i) * step);
+        }
+        row.day(answer, runComputeDay(*asked, date, memory), i);
     }
     row.end(answer);
     return answer.status;

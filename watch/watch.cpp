@@ -59,16 +59,8 @@ const BandCell bandCells[] = {
 const char statusKeys[] = " Left/Right day before/after   T today   Q or Esc end";
 
 
-// What the view shows and where it stands.
-struct WatchView {
-    HANDLE buffer;
-    HANDLE input;
-    SHORT columns;
-    SHORT rows;
-    int daysFromToday;  // the date shown, from today on the date's clock
-    bool statusShown;
-    DayMemory memory;   // what the days it shows keep for the next
-};
+// The view is the session's.
+using WatchView = WatchSession;
 
 // Seconds since 1970 of a time of the day, on the clock of its instant.
 long long instantOf(const RunDay& day, int index) {
@@ -135,22 +127,11 @@ ClockNow clockNow(const RunRequest& request, long long now, DayMemory& memory) {
     return clock;
 }
 
-// The view, written whole into the buffer; the console shows what changed.
-void draw(WatchView& view, const RunRequest& request, long long nowMs) {
-    const long long now = nowMs / millisecondsPerSecond;
-    // The date shown, a number of days from today on today's clock.
-    const ClockNow onClock = clockNow(request, now, view.memory);
-    const long long localNow = onClock.local;
-    const long long todayDays = onClock.days;
-    long long year = 0;
-    long long month = 0;
-    long long dayOfMonth = 0;
-    calendarCivilFromDays(todayDays + view.daysFromToday, year, month, dayOfMonth);
-    const CivilDate shown = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
-    RunRequest asked = request;
-    asked.momentGiven = 1;
-    asked.momentHours = static_cast<double>(localNow - todayDays * secondsPerDay) / secondsPerHour;
-    const RunDay day = runComputeDay(asked, shown, view.memory);
+// The view of `day`, written whole into the buffer; the console shows what
+// changed.
+void draw(WatchView& view, const RunRequest& request, const RunRequest& asked, const RunDay& day, DayMemory& memory) {
+    const long long now = view.nowMs / millisecondsPerSecond;
+    const CivilDate shown = day.date;
     const bool isToday = view.daysFromToday == 0;
 
     char text[2 * mostColumns + 1];
@@ -174,7 +155,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     } else {
         reportFormat(zone, reportLineWidth, "%s", zoneName);
     }
-    const unsigned clock = static_cast<unsigned>(localNow - todayDays * secondsPerDay);
+    const unsigned clock = static_cast<unsigned>(std::llround(asked.momentHours * secondsPerHour)) % secondsPerDay;
     reportFormat(text, 2 * mostColumns, " %s  %s  %s  now %02u:%02u:%02u", place, date, zone,
                  clock / secondsPerHour, clock % secondsPerHour / secondsPerMinute, clock % secondsPerMinute);
     // The title in its own colours across the row.
@@ -194,7 +175,7 @@ void draw(WatchView& view, const RunRequest& request, long long nowMs) {
     const double altitude = day.sun.value[EventSunAltitude];
     RunRequest inAMinute = asked;
     inAMinute.momentHours = asked.momentHours + 1.0 / minutesPerHour;
-    const double later = runComputeDay(inAMinute, shown, view.memory).sun.value[EventSunAltitude];
+    const double later = runComputeDay(inAMinute, shown, memory).sun.value[EventSunAltitude];
     reportFormat(text, 2 * mostColumns, " Sun  altitude %.1f\xF8  azimuth %.1f\xF8  %s, %s", altitude,
                  day.sun.value[EventSunAzimuth], sunPhaseName(day.sun.phase), later >= altitude ? "rising" : "setting");
     putRow(view, 2, text, plainText);
@@ -309,34 +290,38 @@ void fitBuffer(WatchView& view, HANDLE shownIn) {
 
 }  // namespace
 
-int watchRun(const RunRequest& request) {
+bool watchOpen(const RunRequest& request, DayMemory& memory, WatchSession& view) {
+    view = WatchSession{};
+    view.status = 0;
     CONSOLE_SCREEN_BUFFER_INFO console{};
     if (GetConsoleScreenBufferInfo(consoleState.outputHandle, &console) == FALSE) {
         appRefuse("/watch", "draws on a console");
-        return runRefusedStatus;
+        view.status = runRefusedStatus;
+        return false;
     }
     // A clock is needed to say what "now" is on it.
     if (request.zoneGiven && !(std::fabs(request.zone.minutes) <= runMostZoneHours * minutesPerHour)) {
         appRefuse("/watch", "needs a zone within 24 hours of UTC");
-        return runRefusedStatus;
+        view.status = runRefusedStatus;
+        return false;
     }
-    HANDLE stopEvent = stoppingCatch();
-    const bool canStop = stopEvent != nullptr;
-    WatchView view{};
+    view.stopEvent = stoppingCatch();
     view.input = consoleState.inputHandle;
     view.buffer = consoleCreateBuffer();
     if (view.buffer == INVALID_HANDLE_VALUE) {
         appRefuse("/watch", "found no console to draw on");
-        return runRefusedStatus;
+        if (view.stopEvent != nullptr) stoppingRelease();
+        view.status = runRefusedStatus;
+        return false;
     }
-    DWORD inputMode = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
-    GetConsoleMode(view.input, &inputMode);
+    view.inputMode = ENABLE_PROCESSED_INPUT | ENABLE_LINE_INPUT | ENABLE_ECHO_INPUT;
+    GetConsoleMode(view.input, &view.inputMode);
     SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
     consoleHideCursor(view.buffer);
     fitBuffer(view, consoleState.outputHandle);
     // A date given is the one shown first; T comes back to today.
     if (request.dateGiven != 0) {
-        const ClockNow clock = clockNow(request, zoneUtcMilliseconds() / millisecondsPerSecond, view.memory);
+        const ClockNow clock = clockNow(request, zoneUtcMilliseconds() / millisecondsPerSecond, memory);
         const long long apart =
             calendarDaysFromCivil(request.date.year, request.date.month, request.date.day) - clock.days;
         view.daysFromToday = static_cast<int>(apart < -mostDaysAway ? -mostDaysAway
@@ -344,30 +329,59 @@ int watchRun(const RunRequest& request) {
                                                                      : apart);
     }
     consoleActivateBuffer(view.buffer);
-    int status = 0;
-    for (;;) {
+    view.open = true;
+    return true;
+}
+
+bool watchNext(const RunRequest& request, DayMemory& memory, WatchSession& view, CivilDate& date, RunRequest& asked) {
+    // After a frame: the next second, or a key first.
+    while (view.framed) {
         const long long now = zoneUtcMilliseconds();
-        if (view.columns < leastColumns || view.rows < leastRows) {
-            askForRoom(view);
-        } else {
-            draw(view, request, now);
-        }
         const DWORD untilNextSecond = static_cast<DWORD>(millisecondsPerSecond - now % millisecondsPerSecond);
-        HANDLE waited[2] = {view.input, stopEvent};
+        const bool canStop = view.stopEvent != nullptr;
+        HANDLE waited[2] = {view.input, view.stopEvent};
         const DWORD woke = WaitForMultipleObjects(canStop ? 2 : 1, waited, FALSE, untilNextSecond);
         if (canStop && woke == WAIT_OBJECT_0 + 1) {
-            status = watchStoppedStatus;
-            break;
+            view.status = watchStoppedStatus;
+            return false;
         }
-        if (woke != WAIT_OBJECT_0 || consoleKeyPending(view.input) == 0) continue;
+        if (woke != WAIT_OBJECT_0 || consoleKeyPending(view.input) == 0) break;
         const WORD key = consoleWaitKey(view.input);
         SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
-        if (key == keyQuit || key == keyEscape) break;
+        if (key == keyQuit || key == keyEscape) return false;
         if (key == keyLeft && view.daysFromToday > -mostDaysAway) --view.daysFromToday;
         if (key == keyRight && view.daysFromToday < mostDaysAway) ++view.daysFromToday;
         if (key == keyToday) view.daysFromToday = 0;
         if (key == keyResized) fitBuffer(view, view.buffer);
+        break;
     }
+    view.framed = true;
+    view.nowMs = zoneUtcMilliseconds();
+    // The date shown, a number of days from today on today's clock, and the
+    // moment now on that clock.
+    const ClockNow onClock = clockNow(request, view.nowMs / millisecondsPerSecond, memory);
+    long long year = 0;
+    long long month = 0;
+    long long dayOfMonth = 0;
+    calendarCivilFromDays(onClock.days + view.daysFromToday, year, month, dayOfMonth);
+    date = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+    asked = request;
+    asked.momentGiven = 1;
+    asked.momentHours = static_cast<double>(onClock.local - onClock.days * secondsPerDay) / secondsPerHour;
+    return true;
+}
+
+void watchDraw(const RunRequest& request, const RunRequest& asked, const RunDay& day, DayMemory& memory,
+               WatchSession& view) {
+    if (view.columns < leastColumns || view.rows < leastRows) {
+        askForRoom(view);
+    } else {
+        draw(view, request, asked, day, memory);
+    }
+}
+
+int watchClose(WatchSession& view) {
+    if (!view.open) return view.status;
     if (view.statusShown) consoleStatusLine(view.buffer, nullptr, statusText);
     if (consoleActivateBuffer(consoleState.outputHandle) == INVALID_HANDLE_VALUE) {
         char problem[reportLineWidth + 1];
@@ -375,8 +389,9 @@ int watchRun(const RunRequest& request) {
                      static_cast<unsigned>(GetLastError()));
         appRefuse("/watch", problem);
     }
-    SetConsoleMode(view.input, inputMode);
+    SetConsoleMode(view.input, view.inputMode);
     CloseHandle(view.buffer);
-    if (canStop) stoppingRelease();
-    return status;
+    if (view.stopEvent != nullptr) stoppingRelease();
+    view.open = false;
+    return view.status;
 }
