@@ -41,16 +41,35 @@ const char* hemisphere(const RunRequest& request, ItemKind kind, int negative) {
     return "";
 }
 
+// How each kind of item is written: in hours or degrees with their minutes
+// and seconds, as a decimal count, as a percent, or as a word. A switch with
+// no default: a kind added to ItemKind does not compile until it says its
+// form here.
+enum class ItemForm { Sexagesimal, Decimal, Percent, Word };
+
+ItemForm formOf(ItemKind kind) {
+    switch (kind) {
+    case ItemKind::None:
+    case ItemKind::Time:
+    case ItemKind::Angle: return ItemForm::Sexagesimal;
+    case ItemKind::ZoneHours: return ItemForm::Decimal;
+    case ItemKind::Percent: return ItemForm::Percent;
+    case ItemKind::Word: return ItemForm::Word;
+    }
+    return ItemForm::Sexagesimal;
+}
+
 // The text of `value` as a value of `kind` into `text`. With `writeFirst`,
 // the whole units and minutes are written out as soon as they are formatted
 // and the seconds take their place in `text`, in what is left of the line;
 // the caller writes what `text` then holds. Returns the length in `text`.
 int formatItem(const RunRequest& request, ItemKind kind, double value, char* text,
                bool writeFirst) {
-    if (kind == ItemKind::Percent && request.decimal == 0) {
+    const ItemForm form = formOf(kind);
+    if (form == ItemForm::Percent && request.decimal == 0) {
         return reportFormat(text, reportLineWidth, "%.f%s", value, request.symbols != 0 ? "%" : "");
     }
-    if (request.decimal != 0 || kind == ItemKind::ZoneHours || kind == ItemKind::Percent) {
+    if (request.decimal != 0 || form != ItemForm::Sexagesimal) {
         if (kind == ItemKind::ZoneHours) value = value / minutesPerHour;
         return reportFormat(text, reportLineWidth, "%g", value);
     }
