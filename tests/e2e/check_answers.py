@@ -624,6 +624,47 @@ def check_path(program):
     return checked
 
 
+
+def check_azimuths(program):
+    """The azimuths read back every way: each crossing's azimuth is the
+    table's column and the item's value, and each crossing of a chosen
+    azimuth is the table's, the item's and the calendar's."""
+    place = ["40.71N", "74.01W", "2026-03-01", "/zone:America/New_York"]
+    days = [json.loads(line) for line in run(program, {}, place + ["/days:30", "/json", "/moon"]).split("\r\n")[:-1]]
+    table = list(csv.DictReader(io.StringIO(run(program, {}, place + ["/days:30", "/moon"]), newline="")))
+    checked = 0
+    for day, row in zip(days, table):
+        for key in ("sunrise", "sunset", "civil_am", "civil_pm", "nautical_am", "nautical_pm", "astronomical_am",
+                    "astronomical_pm"):
+            want = day[key]["azimuth"]
+            assert (row[key + "_azimuth"] == "") if want is None else float(row[key + "_azimuth"]) == want, (key, row)
+            checked += 1
+        for key in ("rise", "set"):
+            want = day["moon"][key].get("azimuth")
+            got = row["moon_" + key + "_azimuth"]
+            assert (got == "") if want is None else float(got) == want, (key, day["date"], got, want)
+    for day in days[::10]:
+        question = place[:2] + [day["date"], place[3]]
+        got = float(run(program, {}, question + ["/SunriseAzimuth", "/dd"]))
+        assert abs(got - day["sunrise"]["azimuth"]) < 1e-3, (day["date"], got)
+    # A chosen azimuth, due south: one crossing a day, at the transit.
+    span = place + ["/days:30", "/azimuth:180"]
+    days = [json.loads(line) for line in run(program, {}, span + ["/json"]).split("\r\n")[:-1]]
+    table = list(csv.DictReader(io.StringIO(run(program, {}, span), newline="")))
+    events = [e for e in calendar_events(run(program, {}, span + ["/ics"])) if e[1].startswith("Sun at azimuth")]
+    assert len(events) == len(days), len(events)
+    for day, row, (start, summary) in zip(days, table, events):
+        crossings = day["azimuths"][0]["crossings"]
+        assert len(crossings) == 1 and abs(crossings[0]["hours"] - day["transit"]["hours"]) < 1 / 60, day["date"]
+        assert row["azimuth_first"].replace(" ", "T") == crossings[0]["time"] and row["azimuth_second"] == "", row
+        time = crossings[0]["time"]
+        assert start == instant(time, time[19:]).strftime("%Y%m%dT%H%M%SZ") and summary.endswith(time[11:16]), summary
+        checked += 1
+    got = run(program, {}, place + ["/azimuth:180", "/azimuthtime"])
+    assert got == days[0]["azimuths"][0]["crossings"][0]["time"][11:19], got
+    return checked
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -638,13 +679,14 @@ def main():
     far = check_far_clocks(runner_then_program, bool(runner))
     changes = check_changes_of_clock(runner_then_program, bool(runner))
     path = check_path(runner_then_program)
+    azimuths = check_azimuths(runner_then_program)
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     moon = check_moon(runner_then_program, bool(runner))
     moon_table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "moon_days_reference.csv")
     moon_places = check_moon_reference(runner_then_program, moon_table)
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {places} place-days agree with the ephemeris and zoneinfo;"
+          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {azimuths} azimuths read back; {places} place-days agree with the ephemeris and zoneinfo;"
           f" {moon} days of the Moon read back every way; {moon_places} place-days of the Moon agree with the ephemeris")
 
 
