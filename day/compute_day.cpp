@@ -52,6 +52,12 @@ double wallOffset(const RunRequest& request, ZoneMemory& memory, const RunDay& d
     return minutes;
 }
 
+// Whether the answer shows the selected item alone (a single item, a
+// table's or a calendar's one column; JSON ignores print options): then
+// only its time needs its clock, and the crossings' azimuths need no
+// solving unless it is one.
+bool showsItemAlone(const RunRequest& request) { return runSelectsEvent(request) && request.json == 0; }
+
 // The moment, `hours` of the date's wall clock, on the clock in force at
 // its instant.
 void placeMoment(const RunRequest& request, ZoneMemory& memory, RunDay& day, double hours) {
@@ -75,8 +81,10 @@ bool clockSteady(const RunRequest& request, ZoneMemory& memory, const RunDay& da
     double first = withDate ? 0.0 : hoursPerDay;
     double last = withDate ? static_cast<double>(hoursPerDay) : 0.0;
     bool any = withDate;
+    const bool itemAlone = showsItemAlone(request);
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || row.body != BodySun || !sunRowAsked(row, asked)) continue;
+        if (itemAlone && row.index != request.itemEvent && row.index != sunEventRow(request.itemEvent).again) continue;
         const double hours = sun.value[row.index];
         if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
         first = any ? std::fmin(first, hours) : hours;
@@ -84,8 +92,9 @@ bool clockSteady(const RunRequest& request, ZoneMemory& memory, const RunDay& da
         any = true;
     }
     const double dateMinutes = day.zone.minutes;
-    return !any || (minutesAt(request, memory, runUtcSeconds(day, first, dateMinutes), dateMinutes) == dateMinutes &&
-                    minutesAt(request, memory, runUtcSeconds(day, last, dateMinutes), dateMinutes) == dateMinutes);
+    if (!any) return true;
+    if (minutesAt(request, memory, runUtcSeconds(day, first, dateMinutes), dateMinutes) != dateMinutes) return false;
+    return last == first || minutesAt(request, memory, runUtcSeconds(day, last, dateMinutes), dateMinutes) == dateMinutes;
 }
 
 // The wall clock's day in hours of the date's clock, for the Moon's search:
@@ -173,6 +182,11 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory
         ask.chosen = request.chosen;
         for (int i = 0; i < request.chosen; ++i) ask.altitudes[i] = request.altitudes[i];
         ask.azimuthCount = request.azimuthCount;
+        ask.crossingAzimuths = 1;
+        if (showsItemAlone(request)) {
+            ask.crossingAzimuths = 0;
+            for (const SunEventRow& row : sunEventRows) ask.crossingAzimuths |= row.azimuth == request.itemEvent ? 1 : 0;
+        }
         for (int i = 0; i < request.azimuthCount; ++i) ask.azimuths[i] = request.azimuths[i];
         ask.horizonDip = preciseHorizonDip(request.elevation);
         ask.momentGiven = request.momentGiven;

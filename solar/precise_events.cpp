@@ -436,7 +436,7 @@ void computePreciseSunEvents(double latitude, double longitude, double zoneHours
         const ClockPlace place = clockPlaceOf(longitude, zoneHours, n + track.days);
         time = place.hours;
         day.dayShift[row.index] = place.days;
-        if (row.azimuth >= 0) day.value[row.azimuth] = azimuthAt(track, n);
+        if (row.azimuth >= 0 && ask.crossingAzimuths) day.value[row.azimuth] = azimuthAt(track, n);
         if (atHorizon) risen[half] = std::fabs(n - transit) * hoursPerDay;
     }
 

@@ -33,6 +33,7 @@ struct PreciseAsk {
     double horizonDip;      // degrees the horizon lies below the level
     int momentGiven;        // 1: place the Sun at momentHours
     double momentHours;     // hours of the date's clock, [0, 24)
+    int crossingAzimuths;             // 1: the azimuths of the crossings, found with them
     int azimuthCount;                 // how many azimuths to find the crossings of
     double azimuths[sunChosenRoom];   // degrees east of north, by slot
 };

@@ -291,7 +291,9 @@ TEST(EventAzimuths, AgreeWithTheEphemeris) {
             const auto& [event, companion] = events.at(f[5]);
             const double clockHours = longitude / 15.0;
             SunDay day{};
-            computePreciseSunEvents(latitude, longitude, clockHours, date, PreciseAsk{}, day);
+            PreciseAsk ask{};
+            ask.crossingAzimuths = 1;
+            computePreciseSunEvents(latitude, longitude, clockHours, date, ask, day);
             ASSERT_EQ(day.state[event], Happens);
             ASSERT_EQ(day.state[companion], Happens);
             hours = day.value[event] - clockHours;
