@@ -52,6 +52,46 @@ double wallOffset(const RunRequest& request, ZoneMemory& memory, const RunDay& d
     return minutes;
 }
 
+// The zone in force on a date (`days` since 1970), from the memory when a
+// day before asked for it.
+DayZone zoneOnDay(const RunRequest& request, long long days, DayMemory& memory) {
+    for (const DayMemory::KeptZone& kept : memory.zones) {
+        if (kept.known && kept.days == days) return kept.zone;
+    }
+    long long year = 0;
+    long long month = 0;
+    long long dayOfMonth = 0;
+    calendarCivilFromDays(days, year, month, dayOfMonth);
+    const CivilDate date = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+    const DayZone zone = zoneOfDate(date, request.zoneNamed ? &request.named : nullptr, memory.zone);
+    memory.zones[memory.nextZone] = {true, days, zone};
+    memory.nextZone = (memory.nextZone + 1) % dayZonesKept;
+    return zone;
+}
+
+long long daysOf(const CivilDate& date) {
+    const CivilDate on = calendarDateAfter(date, 0);
+    return calendarDaysFromCivil(on.year, on.month, on.day);
+}
+
+// Whether the date's neighbours, asked for at their noons, show that no
+// change of clock falls between the first and the last of the day's times:
+// in a span the day before is known already, and the day after is asked
+// for ahead, to be the next date's own zone. A first day asks its times'
+// clocks instead.
+bool neighboursSteady(const RunRequest& request, DayMemory& memory, const RunDay& day, double first, double last) {
+    constexpr double earliest = -11.0;  // hours of the date's clock: past the noon before
+    constexpr double latest = 35.0;     // before the noon after
+    if (!(first >= earliest && last <= latest)) return false;
+    const long long days = daysOf(day.date);
+    bool before = false;
+    for (const DayMemory::KeptZone& kept : memory.zones) {
+        if (kept.known && kept.days == days - 1) before = kept.zone.minutes == day.zone.minutes;
+    }
+    // No zone changes its clock twice in the two days between those noons.
+    return before && zoneOnDay(request, days + 1, memory).minutes == day.zone.minutes;
+}
+
 // Whether the answer shows the selected item alone (a single item, a
 // table's or a calendar's one column; JSON ignores print options): then
 // only its time needs its clock, and the crossings' azimuths need no
@@ -74,25 +114,32 @@ void placeMoment(const RunRequest& request, ZoneMemory& memory, RunDay& day, dou
 // whole of the date. When the offset at the first and the last of them is
 // the date's, no change falls between (no zone changes its clock twice in
 // two days).
-bool clockSteady(const RunRequest& request, ZoneMemory& memory, const RunDay& day, bool withDate) {
+bool clockSteady(const RunRequest& request, DayMemory& days, const RunDay& day, bool withDate) {
+    ZoneMemory& memory = days.zone;
     if (!followsRules(request)) return true;
     const SunDay& sun = day.sun;
     const SunAsked asked = runAsked(request);
     double first = withDate ? 0.0 : hoursPerDay;
     double last = withDate ? static_cast<double>(hoursPerDay) : 0.0;
     bool any = withDate;
-    const bool itemAlone = showsItemAlone(request);
-    for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || row.body != BodySun || !sunRowAsked(row, asked)) continue;
-        if (itemAlone && row.index != request.itemEvent && row.index != sunEventRow(request.itemEvent).again) continue;
+    auto take = [&](const SunEventRow& row) {
+        if (row.kind != SunHours || row.body != BodySun || !sunRowAsked(row, asked)) return;
         const double hours = sun.value[row.index];
-        if (sun.state[row.index] != Happens || !std::isfinite(hours)) continue;
+        if (sun.state[row.index] != Happens || !std::isfinite(hours)) return;
         first = any ? std::fmin(first, hours) : hours;
         last = any ? std::fmax(last, hours) : hours;
         any = true;
+    };
+    if (showsItemAlone(request)) {
+        const SunEventRow& item = sunEventRow(request.itemEvent);
+        take(item);
+        if (item.again >= 0) take(sunEventRow(item.again));
+    } else {
+        for (const SunEventRow& row : sunEventRows) take(row);
     }
     const double dateMinutes = day.zone.minutes;
     if (!any) return true;
+    if (neighboursSteady(request, days, day, first, last)) return true;
     if (minutesAt(request, memory, runUtcSeconds(day, first, dateMinutes), dateMinutes) != dateMinutes) return false;
     return last == first || minutesAt(request, memory, runUtcSeconds(day, last, dateMinutes), dateMinutes) == dateMinutes;
 }
@@ -136,7 +183,7 @@ void runComputePath(const RunRequest& request, const RunDay& day, DayMemory& mem
     MoonSpan span;
     bool steady = true;
     if (followsRules(request)) {
-        steady = clockSteady(request, memory.zone, day, true);
+        steady = clockSteady(request, memory, day, true);
         span = wallDay(request, memory.zone, day, steady);
     }
     path.count = 0;
@@ -168,11 +215,8 @@ double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeco
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory& memory) {
     RunDay day{};  // every event happens until the solver says otherwise
     day.date = date;
-    if (request.zoneNamed) {
-        day.zone = zoneOfDate(date, &request.named, memory.zone);
-    } else {
-        day.zone = request.precise && !request.zoneGiven ? zoneOfDate(date, nullptr, memory.zone) : request.zone;
-    }
+    day.zone = request.zoneNamed || (request.precise && !request.zoneGiven) ? zoneOnDay(request, daysOf(date), memory)
+                                                                              : request.zone;
     const double zoneHours = -day.zone.minutes / minutesPerHour;
     placeMoment(request, memory.zone, day, request.momentHours);
     // The moment as hours of the date's one clock, which the solvers take.
@@ -196,7 +240,7 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory
         computeAlmanacSunDay(request.latitude, request.longitude, zoneHours, date, day.sun);
     }
     const bool moon = runAsked(request).moon;
-    const bool steady = clockSteady(request, memory.zone, day, moon);
+    const bool steady = clockSteady(request, memory, day, moon);
     if (moon) {
         MoonDay moonDay;
         computeMoonAnswer(request.latitude, request.longitude, zoneHours, date, preciseHorizonDip(request.elevation),

@@ -11,9 +11,18 @@
 // What the days of one span keep for the next: the zone's rules of the
 // year and the Moon's places and phases. Owned by the span that asks (the
 // loop over an answer's days, the view), zero-filled at its start.
+constexpr int dayZonesKept = 3;
 struct DayMemory {
     ZoneMemory zone;
     MoonMemory moon;
+    // The zones of the last dates asked for, by their days since 1970: the
+    // day after a date is asked for ahead and is the next date's own.
+    struct KeptZone {
+        bool known;
+        long long days;
+        DayZone zone;
+    } zones[dayZonesKept];
+    int nextZone;
 };
 
 // The answer for one date of a request: the zone in force (a named zone's
