@@ -70,7 +70,8 @@ DayZone zoneOnDay(const RunRequest& request, long long days, DayMemory& memory) 
 }
 
 long long daysOf(const CivilDate& date) {
-    const CivilDate on = calendarDateAfter(date, 0);
+    if (calendarIsDate(date.year, date.month, date.day)) return calendarDaysFromCivil(date.year, date.month, date.day);
+    const CivilDate on = calendarDateAfter(date, 0);  // "2001-0-15" brought into the calendar
     return calendarDaysFromCivil(on.year, on.month, on.day);
 }
 
