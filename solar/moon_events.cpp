@@ -156,15 +156,13 @@ Seen seenFrom(const Observer& observer, double longitude, double julianDay, cons
     const double y = d * std::cos(delta) * std::sin(h);
     const double z = d * std::sin(delta) - observer.rhoSin;
     const double r = std::sqrt(x * x + y * y + z * z);
-    const double up = x * observer.cosPhi + z * observer.sinPhi;
-    seen.altitude = std::asin(solarClampUnit(up / r)) * radiansToDegrees;
+    seen.altitude = solarAltitudeOf(x, z, r, observer.sinPhi, observer.cosPhi);
     // A quarter of a degree, from the observer's distance: the sine and the
     // angle differ by a part in a hundred thousand.
     seen.semiDiameter = moonRadius / (r * earthRadius) * radiansToDegrees;
     seen.azimuth = 0.0;
     if (!withAzimuth) return seen;
-    const double north = z * observer.cosPhi - x * observer.sinPhi;
-    seen.azimuth = std::fmod(std::atan2(-y, north) * radiansToDegrees + fullTurn, fullTurn);
+    seen.azimuth = solarHorizontalOf(x, y, z, observer.sinPhi, observer.cosPhi).azimuth;
     return seen;
 }
 

@@ -14,7 +14,6 @@ namespace {
 constexpr double k = degreesToRadians;
 constexpr double unixEpochJulianDay = 2440587.5;  // 1970 January 1, 0:00 UT
 constexpr double daysPerYear = 365.25;
-constexpr double halfTurn = 180.0;
 constexpr double fullTurn = 360.0;
 
 }  // namespace
@@ -90,18 +89,24 @@ double solarRefraction(double altitude) {
     return minutes / arcMinutesPerDegree;
 }
 
-double solarAltitude(double sinPhi, double cosPhi, double declination, double hourAngle) {
-    const double d = declination * k;
-    return std::asin(solarClampUnit(sinPhi * std::sin(d) + cosPhi * std::cos(d) * std::cos(hourAngle * k))) *
-           radiansToDegrees;
+double solarAltitudeOf(double x, double z, double length, double sinPhi, double cosPhi) {
+    return std::asin(solarClampUnit((z * sinPhi + x * cosPhi) / length)) * radiansToDegrees;
 }
 
+SolarHorizontal solarHorizontalOf(double x, double y, double z, double sinPhi, double cosPhi) {
+    const double north = z * cosPhi - x * sinPhi;
+    const double azimuth = std::fmod(std::atan2(-y, north) * radiansToDegrees + fullTurn, fullTurn);
+    return SolarHorizontal{solarAltitudeOf(x, z, std::sqrt(x * x + y * y + z * z), sinPhi, cosPhi), azimuth};
+}
+
+// The direction of a declination and an hour angle, as a unit vector.
 SolarHorizontal solarHorizontal(double sinPhi, double cosPhi, double declination, double hourAngle) {
     const double h = hourAngle * k;
     const double d = declination * k;
-    // Measured from the south, westward positive (Meeus 13.5), then turned.
-    const double fromSouth = std::atan2(std::sin(h), std::cos(h) * sinPhi - std::tan(d) * cosPhi);
-    const double azimuth = fromSouth * radiansToDegrees + halfTurn;  // [0, 360]
-    return SolarHorizontal{solarAltitude(sinPhi, cosPhi, declination, hourAngle),
-                           azimuth >= fullTurn ? azimuth - fullTurn : azimuth};
+    return solarHorizontalOf(std::cos(d) * std::cos(h), std::cos(d) * std::sin(h), std::sin(d), sinPhi, cosPhi);
+}
+
+double solarAltitude(double sinPhi, double cosPhi, double declination, double hourAngle) {
+    const double d = declination * k;
+    return solarAltitudeOf(std::cos(d) * std::cos(hourAngle * k), std::sin(d), 1.0, sinPhi, cosPhi);
 }

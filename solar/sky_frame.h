@@ -46,5 +46,12 @@ struct SolarHorizontal {
     double azimuth;  // [0, 360)
 };
 SolarHorizontal solarHorizontal(double sinPhi, double cosPhi, double declination, double hourAngle);
+// The same of a direction given as a vector from the observer (any length):
+// x toward the meridian on the equator, y toward the west, z toward the
+// pole. The one turn to the horizon, which the angles' form takes too.
+SolarHorizontal solarHorizontalOf(double x, double y, double z, double sinPhi, double cosPhi);
+// Its altitude alone, for a solver that asks it hundreds of times; `length`
+// is the vector's (1 for a unit vector).
+double solarAltitudeOf(double x, double z, double length, double sinPhi, double cosPhi);
 // The altitude alone, for a solver that asks it hundreds of times.
 double solarAltitude(double sinPhi, double cosPhi, double declination, double hourAngle);
