@@ -165,6 +165,9 @@ void placeOnClocks(const RunRequest& request, ZoneMemory& memory, RunDay& day, b
     for (int i = 0; i < sunEventCount; ++i) day.clock[i] = day.zone.minutes;
     if (!followsRules(request)) return;
     const SunAsked asked = runAsked(request);
+    // On a steady day only the principal phases ahead, the Moon's, can be
+    // on another clock.
+    if (steady && !asked.moon) return;
     const double dateMinutes = day.zone.minutes;
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || !sunRowAsked(row, asked) || (!row.ahead && steady)) continue;
