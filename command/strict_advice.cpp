@@ -221,7 +221,10 @@ bool adviseSymbols(const char* argument, char* text, int room) {
         at = skipBlanks(after);
         if (const char* next = readMarked(at, true, seconds); next != nullptr) at = skipBlanks(next);
     }
-    if (sexagesimal && !whole) return false;
+    // Degrees of a sexagesimal form are whole and below a thousand, as its
+    // minutes and seconds are.
+    constexpr double mostDegrees = 1000.0;
+    if (sexagesimal && (!whole || !(std::fabs(degrees) < mostDegrees))) return false;
     const char letter = isQuadrantLetter(at[0]) ? upperAscii(at[0]) : '\0';
     if (letter != '\0') ++at;
     if (*at != '\0') return false;

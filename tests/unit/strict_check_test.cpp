@@ -97,6 +97,7 @@ TEST(StrictAdvice, NamesTheFormEachFirstTryTakesHere) {
         {"48\xC2\xB0" "51'", "for a latitude write 48/51/0/N, for a longitude 48/51/0/E", false},
         {"48.5\xC2\xB0" "51'N", nullptr, false},
         {"200\xC2\xB0", nullptr, false},
+        {"88080000800\xF8 00' N", nullptr, false},
         {"48'N", nullptr, false},
         {"2.35", "for a longitude write 2.35E", false},
         {"-5.75", nullptr, false},
