@@ -15,12 +15,13 @@ build_packages=(cmake ninja-build g++ tzdata)
 # The tests: GoogleTest, the end-to-end drivers (python3, script from
 # bsdutils), the named zones (tzdata), the manual page and package checks
 # (groff-base, lintian), the files a zone's name may open (strace), the
-# calendars read back (python3-icalendar), the pictures checked and
+# calendars read back (python3-icalendar), the Sun placed by PyEphem
+# (python3-ephem), the pictures checked and
 # rendered (libxml2-utils, librsvg2-bin, chromium), the
 # Windows program under Wine, what a terminal shows of the screen toolkit
 # (tmux), and the fuzzer and leak checks (clang, and below the runtime of
 # the clang it brings).
-test_packages=(libgtest-dev libgmock-dev python3 python3-icalendar bsdutils tzdata groff-base lintian strace
+test_packages=(libgtest-dev libgmock-dev python3 python3-icalendar python3-ephem bsdutils tzdata groff-base lintian strace
                libxml2-utils librsvg2-bin chromium tmux
                g++-mingw-w64-x86-64 wine64 clang)
 
