@@ -63,7 +63,7 @@ DayZone zoneOnDay(const RunRequest& request, long long days, DayMemory& memory) 
     long long dayOfMonth = 0;
     calendarCivilFromDays(days, year, month, dayOfMonth);
     const CivilDate date = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
-    const DayZone zone = zoneOfDate(date, request.zoneNamed ? &request.named : nullptr, memory.zone);
+    const DayZone zone = zoneOfDate(date, rulesOf(request), memory.zone);
     memory.zones[memory.nextZone] = {true, days, zone};
     memory.nextZone = (memory.nextZone + 1) % dayZonesKept;
     return zone;

@@ -42,8 +42,9 @@ void putItem(TextBlock& out, const RunRequest& request, const RunDay& run) {
         const int index = request.itemEvent;
         const bool moved = request.offsetGiven && sunIsClockTime(index);
         if (moved) {
-            reportPutClockField(out, request, run.date, sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour,
-                         runClockMinutes(run, index));
+            reportPutClockField(out, request, run.date,
+                                sunHoursFromDate(run.sun, index) + request.offsetMinutes / minutesPerHour,
+                                runClockMinutes(run, index));
         } else {
             putEvent(out, request, run, index);
         }

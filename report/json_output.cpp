@@ -120,11 +120,10 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, cons
     const SunDay& day = run.sun;
     const double hours = sunHoursFromDate(day, row.index);
     const bool happens = day.state[row.index] == Happens && std::isfinite(hours);
-    char own[reportLineWidth + 1];
     blockPutText(out, "{");
     putKey(out, "time");
     if (happens) {
-        reportPutJsonEventTime(out, run.date, hours, reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
+        reportPutJsonOwnTime(out, run, row.index, offset);
     } else {
         blockPutText(out, "null");
     }
@@ -219,11 +218,9 @@ void putAzimuths(TextBlock& out, const RunRequest& request, const RunDay& run, c
             }
             blockPutText(out, between);
             between = ",";
-            char own[reportLineWidth + 1];
             blockPutText(out, "{");
             putKey(out, "time");
-            reportPutJsonEventTime(out, run.date, day.value[row.index],
-                                   reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
+            reportPutJsonOwnTime(out, run, row.index, offset);
             blockPutText(out, ",");
             putNumber(out, "hours", day.value[row.index]);
             putKey(out, "altitude");
@@ -282,8 +279,7 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
             if (day.state[index] != Happens || !std::isfinite(day.value[index])) continue;
             blockPutText(out, between);
             between = ",";
-            char own[reportLineWidth + 1];
-            reportPutJsonEventTime(out, run.date, day.value[index], reportJsonOffset(run, runClockMinutes(run, index), offset, own));
+            reportPutJsonOwnTime(out, run, index, offset);
         }
         blockPutText(out, "]");
     }
@@ -297,9 +293,7 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
             blockPutText(out, comma);
             comma = ",";
             putKey(out, shown.member);
-            char own[reportLineWidth + 1];
-            reportPutJsonEventTime(out, run.date, day.value[row.index],
-                         reportJsonOffset(run, runClockMinutes(run, row.index), offset, own));
+            reportPutJsonOwnTime(out, run, row.index, offset);
         }
         blockPutText(out, "}");
     }

@@ -32,10 +32,14 @@ const char* reportJsonOffset(const RunDay& run, double minutes, const char* date
     return reportOffsetOfMinutes(minutes, room) ? room : dateOffset;
 }
 
+void reportPutJsonOwnTime(TextBlock& out, const RunDay& run, int index, const char* dateOffset) {
+    char own[reportLineWidth + 1];
+    reportPutJsonEventTime(out, run.date, run.sun.value[index],
+                           reportJsonOffset(run, runClockMinutes(run, index), dateOffset, own));
+}
+
 void reportPutJsonTime(TextBlock& out, const RunDay& run, int index) {
     char date[reportLineWidth + 1] = "";
-    char own[reportLineWidth + 1];
     reportOffsetText(run.zone, date);
-    reportPutJsonEventTime(out, run.date, run.sun.value[index],
-                           reportJsonOffset(run, runClockMinutes(run, index), date, own));
+    reportPutJsonOwnTime(out, run, index, date);
 }

@@ -20,5 +20,9 @@ void reportPutJsonEventTime(TextBlock& out, const CivilDate& date, double hours,
 const char* reportJsonOffset(const RunDay& run, double minutes, const char* dateOffset,
                              char (&room)[reportLineWidth + 1]);
 
-// A time of the day on the clock of its own instant.
+// A time of the day on the clock of its own instant: with `dateOffset`,
+// the date's offset as written, when it is that clock's.
+void reportPutJsonOwnTime(TextBlock& out, const RunDay& run, int index, const char* dateOffset);
+
+// The same, the date's offset written here.
 void reportPutJsonTime(TextBlock& out, const RunDay& run, int index);
