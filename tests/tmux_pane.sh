@@ -25,7 +25,7 @@ shows() {
 }
 start_shell() {  # start_shell COLUMNS ROWS
     t -f /dev/null new-session -d -s run -x "$1" -y "$2" \
-        "env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=xterm bash --norc --noprofile"
+        "exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 TERM=xterm bash --norc --noprofile"
     t send-keys -t run "stty -a > $work/before; echo the shell was here" Enter
     shows "the shell was here" || fail "the shell did not start"
 }

@@ -195,7 +195,9 @@ PY
         [ "${E2E_PLATFORM:-}" = wine ] && skip "Wine draws its own console; the Windows console checks are their own test"
         quoted=$(printf '%q ' env -u LATITUDE -u LONGITUDE "${settings[@]}" "${runner[@]}" \
             "$program" "${arguments[@]}")
-        script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
+        # script runs its command with $SHELL; printf %q writes bytes above
+        # 0x7F as $'...', which only bash reads.
+        SHELL=/bin/bash script -qec "stty -onlcr; $quoted" /dev/null >"$work/out" 2>"$work/err" </dev/null
         ;;
     raw | nul)
         [ "${E2E_PLATFORM:-}" = wine ] || skip "a case of the Windows command line only"
