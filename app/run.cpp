@@ -113,10 +113,9 @@ bool strictDateRefused(const RunRequest& request) {
     return true;
 }
 
-// The request, read once: the environment, then the command line over it,
-// then the system for what they left. False when the run ends at once,
-// with `status`: the usage text printed, an argument refused.
-bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
+}  // namespace
+
+bool runReadRequest(int argc, char** argv, RunRequest& request, int& status) {
     initRunRequest(request);
     readEnvironment(request);
     const CommandLineOutcome outcome =
@@ -146,15 +145,13 @@ bool readRequest(int argc, char** argv, RunRequest& request, int& status) {
     return true;
 }
 
-}  // namespace
-
 int runDaymarks(int argc, char** argv) {
     consoleOpen();
     char* buffer = static_cast<char*>(LocalAlloc(LMEM_ZEROINIT, runTextBufferSize));
     int status = runNoBufferStatus;
     if (buffer != nullptr) {
         RunRequest request;
-        if (readRequest(argc, argv, request, status)) {
+        if (runReadRequest(argc, argv, request, status)) {
             status = answerWrite(request, buffer);
             if (status == 0 && request.strict && consoleState.writeFailures != 0) status = runWriteFailedStatus;
         }

@@ -2,6 +2,7 @@
 // byte that starts no UTF-8 character is taken as code page 437's own.
 #include "platform/argument_text.h"
 
+#include "platform/code_page_437.h"
 #include "terminal_text.h"
 
 namespace {
@@ -20,12 +21,10 @@ int decodeUtf8(const unsigned char* at, unsigned& point) {
     return length;
 }
 
-// The byte of code page 437 that shows `point`, or '?'.
+// The byte of code page 437's upper half that shows `point`, or '?'.
 char byteOf437(unsigned point) {
-    for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
-        if (terminalCodePoint437(static_cast<unsigned char>(byte)) == point) return static_cast<char>(byte);
-    }
-    return '?';
+    const int byte = point >= 0x80 ? codePage437Byte(point) : -1;
+    return byte >= 0x80 ? static_cast<char>(byte) : '?';
 }
 
 }  // namespace

@@ -11,10 +11,5 @@ bool terminalWantsUtf8();
 // same character. Returns the count of the caller's bytes written.
 std::size_t terminalWriteCodePage437(int fd, const unsigned char* bytes, std::size_t count);
 
-// The Unicode code point a console in code page 437 shows for a byte: the
-// graphic characters of the code page for the controls and the upper half,
-// the byte itself for printable ASCII, a blank for 0.
-unsigned terminalCodePoint437(unsigned char byte);
-
 // Writes the UTF-8 of a code point below 0x10000 at `to`; returns its length.
 std::size_t terminalUtf8(unsigned point, unsigned char* to);

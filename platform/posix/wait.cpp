@@ -3,9 +3,9 @@
 // and a wait polls the read end. Only manual-reset events that start unset
 // are made, and they last as long as the process. The signals a terminal
 // or a service manager sends stand for the console's control events:
-// SIGINT is Ctrl+C; SIGTERM and SIGHUP are Ctrl+Break, so that the
-// handler, which runs inside the signal handler here, never waits in it as
-// Windows lets it do for a closed console.
+// SIGINT is Ctrl+C; SIGTERM, SIGHUP and SIGQUIT (Ctrl and backslash) are
+// Ctrl+Break, so that the handler, which runs inside the signal handler
+// here, never waits in it as Windows lets it do for a closed console.
 #include "base.h"
 
 #include <cerrno>
@@ -30,7 +30,7 @@ int eventCount = 0;
 
 PHANDLER_ROUTINE controlHandler = nullptr;
 // What the signals did before the handler was added, put back when it goes.
-constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int handledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr int handledCount = sizeof handledSignals / sizeof handledSignals[0];
 struct sigaction before[handledCount];
 bool added = false;

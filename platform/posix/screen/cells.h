@@ -34,3 +34,8 @@ void posixFitShown();
 // Sends every cell of the shown buffer again (after the terminal's size
 // changed).
 void posixScreenRedraw();
+
+// The terminal's own screen and cursor back while the process is stopped
+// (Ctrl+Z); the next redraw takes the alternate screen again. Safe in a
+// signal handler.
+void posixScreenAway();

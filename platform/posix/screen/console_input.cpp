@@ -98,27 +98,75 @@ void pushByte(unsigned char byte) {
     }
 }
 
+// The start of a key's sequence that the last read ended in, kept for the
+// next: a terminal may split a sequence between two reads.
+constexpr int mostSequence = 16;
+struct Pending {
+    unsigned char bytes[mostSequence];
+    int count;
+};
+Pending pending = {{}, 0};
+
+// How long an escape alone waits for the rest of a sequence before it is
+// the Escape key, milliseconds.
+constexpr int escapeWait = 30;
+
+// Where the sequence that starts at `at` ends (the index of its last
+// byte), or -1 when the bytes end first.
+ssize_t sequenceEnd(const unsigned char* bytes, ssize_t at, ssize_t count) {
+    if (at + 1 >= count) return -1;
+    if (bytes[at + 1] != '[' && bytes[at + 1] != 'O') return at;  // an escape alone
+    ssize_t end = at + 2;
+    while (end < count && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
+    return end < count ? end : -1;
+}
+
 // The keys of the bytes the terminal sent: an arrow is ESC [ or ESC O and
-// a letter; an escape that no '[' or 'O' follows in the same read is the
-// Escape key.
+// a letter; an escape that no '[' or 'O' follows is the Escape key. A
+// sequence cut by the end of the bytes waits in `pending` for the next.
 void parseKeys(const unsigned char* bytes, ssize_t count) {
-    for (ssize_t i = 0; i < count; ++i) {
-        if (bytes[i] == escape && i + 1 < count && (bytes[i + 1] == '[' || bytes[i + 1] == 'O')) {
-            ssize_t end = i + 2;
-            while (end < count && !(bytes[end] >= 0x40 && bytes[end] <= 0x7E)) ++end;
-            if (end >= count) return;
-            switch (bytes[end]) {
-            case 'A': pushKey(VK_UP, 0); break;
-            case 'B': pushKey(VK_DOWN, 0); break;
-            case 'C': pushKey(VK_RIGHT, 0); break;
-            case 'D': pushKey(VK_LEFT, 0); break;
-            default: break;  // another key's sequence: passed over
-            }
-            i = end;
+    unsigned char joined[mostSequence + 256];
+    ssize_t total = 0;
+    for (int i = 0; i < pending.count; ++i) joined[total++] = pending.bytes[i];
+    pending.count = 0;
+    for (ssize_t i = 0; i < count && total < static_cast<ssize_t>(sizeof joined); ++i) joined[total++] = bytes[i];
+    for (ssize_t i = 0; i < total; ++i) {
+        if (joined[i] != escape) {
+            pushByte(joined[i]);
             continue;
         }
-        pushByte(bytes[i]);
+        const ssize_t end = sequenceEnd(joined, i, total);
+        if (end < 0) {
+            // Kept for the next read; a sequence longer than any key's is
+            // passed over.
+            if (total - i <= mostSequence) {
+                for (ssize_t k = i; k < total; ++k) pending.bytes[pending.count++] = joined[k];
+            }
+            return;
+        }
+        if (end == i) {
+            pushKey(VK_ESCAPE, static_cast<char>(escape));
+            continue;
+        }
+        switch (joined[end]) {
+        case 'A': pushKey(VK_UP, 0); break;
+        case 'B': pushKey(VK_DOWN, 0); break;
+        case 'C': pushKey(VK_RIGHT, 0); break;
+        case 'D': pushKey(VK_LEFT, 0); break;
+        default: break;  // another key's sequence: passed over
+        }
+        i = end;
     }
+}
+
+// A sequence still cut once the terminal has been quiet a moment: an
+// escape alone is the Escape key, the start of another key nothing.
+void endPending() {
+    if (pending.count == 0) return;
+    pollfd ready = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&ready, 1, escapeWait) > 0) return;  // the rest is coming: the next read takes it
+    if (pending.count == 1) pushKey(VK_ESCAPE, static_cast<char>(escape));
+    pending.count = 0;
 }
 
 void pushResize() {
@@ -142,6 +190,35 @@ void onResize(int) {
     errno = saved;
 }
 
+termios rawModes;  // the terminal's modes while raw
+struct sigaction stopAction;
+
+// Ctrl+Z: the terminal is given back as it was (its modes, its own screen,
+// the cursor) before the process stops; when it goes on, raw mode again,
+// and the shown buffer is drawn whole after a size change's event, since
+// the terminal may have changed its size meanwhile. Only calls that are
+// safe in a signal handler.
+void onStop(int) {
+    const int saved = errno;
+    const bool wasRaw = raw.on;
+    if (wasRaw && raw.saved) tcsetattr(STDIN_FILENO, TCSANOW, &raw.before);
+    posixScreenAway();
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    sigaction(SIGTSTP, &standard, nullptr);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);
+    // Continued.
+    sigaction(SIGTSTP, &stopAction, nullptr);
+    if (wasRaw) tcsetattr(STDIN_FILENO, TCSANOW, &rawModes);
+    onResize(SIGCONT);
+    errno = saved;
+}
+
 // What the terminal has sent, as events; called by a wait on the input.
 void takeTerminal() {
     if (posixResizeFd >= 0) {
@@ -154,11 +231,12 @@ void takeTerminal() {
     unsigned char bytes[256];
     for (;;) {
         pollfd ready = {STDIN_FILENO, POLLIN, 0};
-        if (poll(&ready, 1, 0) <= 0) return;
+        if (poll(&ready, 1, 0) <= 0) break;
         const ssize_t got = read(STDIN_FILENO, bytes, sizeof bytes);
-        if (got <= 0) return;
+        if (got <= 0) break;
         parseKeys(bytes, got);
     }
+    endPending();
 }
 
 void endRawMode() {
@@ -180,6 +258,7 @@ void startRawMode() {
     keys.c_cc[VMIN] = 0;
     keys.c_cc[VTIME] = 0;
     if (tcsetattr(STDIN_FILENO, TCSANOW, &keys) != 0) return;
+    rawModes = keys;
     raw.on = true;
     if (!raw.exitHook) raw.exitHook = std::atexit(endRawMode) == 0;
     if (posixResizeFd < 0) {
@@ -192,6 +271,10 @@ void startRawMode() {
             sigemptyset(&action.sa_mask);
             action.sa_flags = SA_RESTART;
             sigaction(SIGWINCH, &action, nullptr);
+            stopAction.sa_handler = onStop;
+            sigemptyset(&stopAction.sa_mask);
+            stopAction.sa_flags = SA_RESTART;
+            sigaction(SIGTSTP, &stopAction, nullptr);
         }
     }
 }

@@ -3,6 +3,7 @@
 // console write puts at the cursor. Rectangles are inclusive and clipped to
 // the buffer, as Windows clips them.
 #include "cells.h"
+#include "platform/code_page_437.h"
 
 #include <cstdlib>
 
@@ -204,6 +205,30 @@ BOOL WriteConsoleOutputA(HANDLE hConsoleOutput, const CHAR_INFO* lpBuffer, COORD
     const BOOL done = transferCells(hConsoleOutput, const_cast<CHAR_INFO*>(lpBuffer), dwBufferSize,
                                     dwBufferCoord, lpWriteRegion, false);
     if (done) posixScreenChanged(posixScreen(hConsoleOutput));
+    return done;
+}
+
+// The stand-in's cells are code page 437's bytes: each character becomes
+// the byte that shows it, '?' when the code page has none.
+BOOL WriteConsoleOutputW(HANDLE hConsoleOutput, const CHAR_INFO* lpBuffer, COORD dwBufferSize,
+                         COORD dwBufferCoord, SMALL_RECT* lpWriteRegion) {
+    if (lpBuffer == nullptr || dwBufferSize.X <= 0 || dwBufferSize.Y <= 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    const std::size_t count = static_cast<std::size_t>(dwBufferSize.X) * static_cast<std::size_t>(dwBufferSize.Y);
+    CHAR_INFO* bytes = static_cast<CHAR_INFO*>(std::malloc(count * sizeof(CHAR_INFO)));
+    if (bytes == nullptr) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return FALSE;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const int byte = codePage437Byte(static_cast<unsigned>(lpBuffer[i].Char.UnicodeChar));
+        bytes[i].Char.AsciiChar = static_cast<CHAR>(byte < 0 ? '?' : byte);
+        bytes[i].Attributes = lpBuffer[i].Attributes;
+    }
+    const BOOL done = WriteConsoleOutputA(hConsoleOutput, bytes, dwBufferSize, dwBufferCoord, lpWriteRegion);
+    std::free(bytes);
     return done;
 }
 

@@ -7,9 +7,11 @@
 // terminal's own buffer active again, or the end of the process, puts the
 // terminal's own screen back with its cursor.
 #include "../base.h"
+#include "platform/code_page_437.h"
 #include "../terminal_text.h"
 #include "cells.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,8 @@ const char cursorHidden[] = "\x1b[?25l";
 const char cursorShown[] = "\x1b[?25h";
 
 constexpr std::size_t outputRoom = 4096;
+// The largest size the shown buffer follows the terminal to.
+constexpr COORD mostFollowed = {1024, 512};
 
 // What the terminal shows of the shown buffer.
 struct Shown {
@@ -35,6 +39,8 @@ struct Shown {
     bool exitHook;
 };
 Shown shown = {nullptr, nullptr, 0, 0, -1, false};
+// Set while stopped: the terminal shows its own screen.
+volatile sig_atomic_t away = 0;
 
 // Bytes gathered for one write to the terminal.
 struct Output {
@@ -132,7 +138,7 @@ void draw() {
                 attribute = cell.Attributes;
             }
             unsigned char glyph[4];
-            const unsigned point = terminalCodePoint437(static_cast<unsigned char>(cell.Char.AsciiChar));
+            const unsigned point = codePage437Point(static_cast<unsigned char>(cell.Char.AsciiChar));
             put(out, reinterpret_cast<const char*>(glyph), terminalUtf8(point, glyph));
             was = cell;
             atColumn = x + 1;
@@ -176,7 +182,11 @@ void posixShowActive(ScreenBuffer* screen, bool own) {
 void posixFitShown() {
     ScreenBuffer* screen = shown.screen;
     if (screen == nullptr) return;
-    const COORD terminal = posixTerminalSize();
+    // A console's window has a largest size; a terminal larger still shows
+    // the buffer in its top left corner.
+    COORD terminal = posixTerminalSize();
+    if (terminal.X > mostFollowed.X) terminal.X = mostFollowed.X;
+    if (terminal.Y > mostFollowed.Y) terminal.Y = mostFollowed.Y;
     if (screen->resizeCells != nullptr && !screen->resizeCells(*screen, terminal)) return;
     screen->info.dwSize = terminal;
     screen->info.dwMaximumWindowSize = terminal;
@@ -188,6 +198,18 @@ void posixFitShown() {
 
 void posixScreenRedraw() {
     if (shown.screen == nullptr) return;
+    if (away != 0) {
+        away = 0;
+        posixWriteAll(STDOUT_FILENO, reinterpret_cast<const unsigned char*>(enterAlternate),
+                      sizeof enterAlternate - 1);
+    }
     forgetDrawn();
     draw();
+}
+
+void posixScreenAway() {
+    if (shown.screen == nullptr) return;
+    away = 1;
+    const ssize_t written = write(STDOUT_FILENO, leaveAlternate, sizeof leaveAlternate - 1);
+    static_cast<void>(written);
 }

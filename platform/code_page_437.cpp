@@ -1,0 +1,87 @@
+// Code page 437's characters, as a console draws its bytes.
+#include "platform/code_page_437.h"
+
+#include <cstdint>
+
+namespace {
+
+// Unicode of the bytes 0x80 to 0xFF of code page 437, sixteen to a row.
+const std::uint16_t codePage437High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,
+    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,
+    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,
+    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,
+    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,
+    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,
+    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
+    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+// Unicode of the bytes 0x01 to 0x1F and 0x7F as a console draws them.
+const std::uint16_t codePage437Low[32] = {
+    0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+};
+constexpr std::uint16_t codePage437Delete = 0x2302;
+
+constexpr int byteCount = 256;
+
+// The bytes sorted by their code points, made on first use, for the way
+// back from a character to its byte.
+struct ByteOfPoint {
+    std::uint16_t point;
+    unsigned char byte;
+};
+ByteOfPoint byPoint[byteCount];
+bool sorted = false;
+
+void sortByPoint() {
+    for (int byte = 0; byte < byteCount; ++byte) {
+        const ByteOfPoint entry = {static_cast<std::uint16_t>(codePage437Point(static_cast<unsigned char>(byte))),
+                                   static_cast<unsigned char>(byte)};
+        int at = byte;
+        // Insertion: the later byte of two that show alike (0 and 0x20
+        // both a blank) stands after, so the first found is the lower.
+        while (at > 0 && byPoint[at - 1].point > entry.point) {
+            byPoint[at] = byPoint[at - 1];
+            --at;
+        }
+        byPoint[at] = entry;
+    }
+    sorted = true;
+}
+
+}  // namespace
+
+unsigned codePage437Point(unsigned char byte) {
+    if (byte < 0x20) return codePage437Low[byte];
+    if (byte == 0x7F) return codePage437Delete;
+    if (byte < 0x80) return byte;
+    return codePage437High[byte - 0x80];
+}
+
+int codePage437Byte(unsigned point) {
+    if (point >= 0x20 && point < 0x7F) return static_cast<int>(point);
+    if (!sorted) sortByPoint();
+    int low = 0;
+    int high = byteCount;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (byPoint[middle].point < point) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < byteCount && byPoint[low].point == point ? byPoint[low].byte : -1;
+}
