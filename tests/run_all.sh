@@ -144,7 +144,10 @@ else
     mkdir -p build/fuzz/corpus
     if quietly "$log" cmake --preset fuzz && quietly "$log" cmake --build --preset fuzz -j "$jobs" &&
         quietly "$log" build/fuzz/tests/fuzz/daymarks_fuzz -max_total_time="$seconds" \
-            -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus; then
+            -print_final_stats=1 -artifact_prefix=build/fuzz/ build/fuzz/corpus tests/fuzz/corpus &&
+        mkdir -p build/fuzz/corpus_watch &&
+        quietly "$log" build/fuzz/tests/fuzz/daymarks_fuzz_watch -max_total_time="$(( (seconds + 2) / 3 ))" \
+            -print_final_stats=1 -artifact_prefix=build/fuzz/watch- build/fuzz/corpus_watch; then
         grep -E '^stat::number_of_executed_units' "$log" | sed 's/^stat::/    /'
         record "fuzzing" 1 0 0
     else
