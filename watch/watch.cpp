@@ -24,7 +24,9 @@ constexpr WORD keyRight = VK_RIGHT;
 constexpr WORD keyEscape = VK_ESCAPE;
 constexpr WORD keyToday = 'T';
 constexpr WORD keyQuit = 'Q';
-constexpr WORD keyResized = 251;
+
+// Input events taken in one read.
+constexpr DWORD eventsRead = 64;
 
 // The days the calendar's four-digit years hold, with a day to spare at
 // each end for the day before and after.
@@ -243,15 +245,31 @@ bool watchNext(const RunRequest& request, DayMemory& memory, WatchSession& view,
             lost(view, "a wait");
             return false;
         }
-        if (woke != WAIT_OBJECT_0 || consoleKeyPending(view.input) == 0) break;
-        const WORD key = consoleWaitKey(view.input);
-        SetConsoleMode(view.input, ENABLE_WINDOW_INPUT);
-        if (key == 0) {
-            lost(view, "reading a key");
+        if (woke != WAIT_OBJECT_0) break;
+        // Every event that came, keys that arrive together each taken (a
+        // console queues a key's release beside its press).
+        DWORD waiting = 0;
+        if (GetNumberOfConsoleInputEvents(view.input, &waiting) == FALSE) {
+            lost(view, "reading the keys");
             return false;
         }
-        if (key == keyResized) fitBuffer(view, view.buffer);
-        if (!watchTakeKey(view, key)) return false;
+        while (waiting > 0) {
+            INPUT_RECORD events[eventsRead];
+            DWORD read = 0;
+            const DWORD room = waiting < eventsRead ? waiting : eventsRead;
+            if (ReadConsoleInputA(view.input, events, room, &read) == FALSE) {
+                lost(view, "reading the keys");
+                return false;
+            }
+            if (read == 0) break;
+            waiting = read < waiting ? waiting - read : 0;
+            for (DWORD i = 0; i < read; ++i) {
+                const INPUT_RECORD& event = events[i];
+                if (event.EventType == WINDOW_BUFFER_SIZE_EVENT) fitBuffer(view, view.buffer);
+                if (event.EventType != KEY_EVENT || !event.Event.KeyEvent.bKeyDown) continue;
+                if (!watchTakeKey(view, event.Event.KeyEvent.wVirtualKeyCode)) return false;
+            }
+        }
         break;
     }
     view.framed = true;
@@ -306,6 +324,11 @@ void watchDraw(const RunRequest& request, const RunRequest& asked, const RunDay&
 int watchClose(WatchSession& view) {
     if (!view.open) return view.status;
     view.open = false;
+    // Blank before it is given back: a console that keeps one screen for
+    // all its buffers (Wine's on a terminal) then shows no stale view.
+    consoleClear(view.buffer);
+    consoleFillAttribute(view.buffer, consoleState.savedAttribute);
+    consoleSetCursor(view.buffer, 0, 0);
     consoleShowCursor(view.buffer);
     if (consoleActivateBuffer(consoleState.outputHandle) == INVALID_HANDLE_VALUE) {
         char problem[reportLineWidth + 1];

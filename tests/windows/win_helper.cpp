@@ -15,9 +15,14 @@
 //   win_helper watch REPORT DUMP PROGRAM [ARGUMENT ...]
 //     on a real console: writes a line of its own, starts PROGRAM (a
 //     "/watch"), dumps the active screen buffer's text into the file DUMP
-//     with the toolkit's consoleDumpText once the view is drawn, presses Q,
-//     and checks that the program ended with 0 and the console still takes
-//     writes. Writes "ok" or what failed to REPORT.
+//     with the toolkit's consoleDumpText once the view is drawn, presses a
+//     hundred Rights at once and sees the date a hundred days on, presses
+//     Q, and checks that the program ended with 0 and the console still
+//     takes writes, its cursor shown. Writes "ok" or what failed to REPORT.
+//   win_helper events SECONDS
+//     a probe of the console itself: prints the window and buffer of the
+//     active screen buffer, then every input event of SECONDS (buffer-size
+//     events with their size), then the window and buffer again.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
@@ -25,6 +30,7 @@
 #include "console/screen/console_screen.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -195,6 +201,48 @@ void pressKey(WORD key, char character) {
     WriteConsoleInputA(GetStdHandle(STD_INPUT_HANDLE), presses, 2, &written);
 }
 
+// A hundred Rights written at once, each press with its release, as a
+// console queues keys that come together.
+constexpr int arrowCount = 100;
+void pressRights() {
+    INPUT_RECORD presses[2 * arrowCount]{};
+    for (int i = 0; i < 2 * arrowCount; ++i) {
+        presses[i].EventType = KEY_EVENT;
+        presses[i].Event.KeyEvent.bKeyDown = i % 2 == 0;
+        presses[i].Event.KeyEvent.wRepeatCount = 1;
+        presses[i].Event.KeyEvent.wVirtualKeyCode = VK_RIGHT;
+    }
+    DWORD written = 0;
+    WriteConsoleInputA(GetStdHandle(STD_INPUT_HANDLE), presses, 2 * arrowCount, &written);
+}
+
+// The first "YYYY-MM-DD" of a text moved by `days`, or "" when it has none.
+std::string dateAfter(const std::string& text, int days) {
+    for (std::size_t at = 0; at + 10 <= text.size(); ++at) {
+        int year = 0;
+        int month = 0;
+        int day = 0;
+        if (std::sscanf(text.c_str() + at, "%4d-%2d-%2d", &year, &month, &day) != 3 || text[at + 4] != '-') continue;
+        SYSTEMTIME date{};
+        date.wYear = static_cast<WORD>(year);
+        date.wMonth = static_cast<WORD>(month);
+        date.wDay = static_cast<WORD>(day);
+        FILETIME file{};
+        if (!SystemTimeToFileTime(&date, &file)) return "";
+        ULARGE_INTEGER ticks{};
+        ticks.LowPart = file.dwLowDateTime;
+        ticks.HighPart = file.dwHighDateTime;
+        ticks.QuadPart += static_cast<ULONGLONG>(days) * 864000000000ULL;
+        file.dwLowDateTime = ticks.LowPart;
+        file.dwHighDateTime = ticks.HighPart;
+        FileTimeToSystemTime(&file, &date);
+        char later[16];
+        std::snprintf(later, sizeof later, "%04u-%02u-%02u", date.wYear, date.wMonth, date.wDay);
+        return later;
+    }
+    return "";
+}
+
 int checkWatch(int argc, char** argv) {
     std::FILE* report = std::fopen(argv[2], "wb");
     if (report == nullptr) return 2;
@@ -235,6 +283,18 @@ int checkWatch(int argc, char** argv) {
         std::fprintf(report, "the view is not on the console\n");
         ++failures;
     }
+    // A hundred arrows at once step a hundred days.
+    const std::string later = dateAfter(screen, arrowCount);
+    pressRights();
+    bool stepped = false;
+    for (int tries = 0; tries < 100 && !stepped && !later.empty(); ++tries) {
+        Sleep(50);
+        stepped = dumpActive(argv[3]).find(" " + later + " ") != std::string::npos;
+    }
+    if (!stepped) {
+        std::fprintf(report, "a hundred Rights did not show %s\n", later.c_str());
+        ++failures;
+    }
     pressKey('Q', 'q');
     DWORD status = 1;
     if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
@@ -250,13 +310,21 @@ int checkWatch(int argc, char** argv) {
         ++failures;
     }
     // Wine's console on a pseudo-terminal keeps one screen for all its
-    // buffers (the console's own then holds the view's cells, and CONOUT$
-    // the view's hidden cursor), so what the view gives back is checked on
-    // Linux; here the console must still take the helper's writes.
+    // buffers and draws the console's own again only as it is written, so
+    // what the view gives back is checked on Linux; here the console must
+    // still take the helper's writes, with its cursor shown.
     if (!WriteConsoleA(GetStdHandle(STD_OUTPUT_HANDLE), mark, sizeof mark - 1, &written, nullptr)) {
         std::fprintf(report, "the console takes no more writes: error %lu\n", GetLastError());
         ++failures;
     }
+    CONSOLE_CURSOR_INFO cursor{};
+    HANDLE console = CreateFileA("CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (!GetConsoleCursorInfo(console, &cursor) || !cursor.bVisible) {
+        std::fprintf(report, "the console's cursor is hidden after the view\n");
+        ++failures;
+    }
+    CloseHandle(console);
     // The dump of the view stays for the test to compare.
     if (FILE* dumped = std::fopen(argv[3], "wb")) {
         std::fwrite(screen.data(), 1, screen.size(), dumped);
@@ -268,9 +336,41 @@ int checkWatch(int argc, char** argv) {
     return failures == 0 ? 0 : 1;
 }
 
+void printScreen(const char* when) {
+    CONSOLE_SCREEN_BUFFER_INFO info{};
+    const BOOL known = GetConsoleScreenBufferInfo(GetStdHandle(STD_OUTPUT_HANDLE), &info);
+    std::printf("%s: %s buffer %d x %d, window %d,%d-%d,%d\r\n", when, known ? "" : "(no information)",
+                info.dwSize.X, info.dwSize.Y, info.srWindow.Left, info.srWindow.Top, info.srWindow.Right,
+                info.srWindow.Bottom);
+    std::fflush(stdout);
+}
+
+int probeEvents(const char* seconds) {
+    HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+    SetConsoleMode(input, ENABLE_WINDOW_INPUT);
+    printScreen("start");
+    const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(std::atoi(seconds)) * 1000;
+    while (GetTickCount64() < end) {
+        if (WaitForSingleObject(input, 100) != WAIT_OBJECT_0) continue;
+        INPUT_RECORD event{};
+        DWORD read = 0;
+        if (!ReadConsoleInputW(input, &event, 1, &read) || read == 0) continue;
+        if (event.EventType == WINDOW_BUFFER_SIZE_EVENT) {
+            std::printf("buffer-size event %d x %d\r\n", event.Event.WindowBufferSizeEvent.dwSize.X,
+                        event.Event.WindowBufferSizeEvent.dwSize.Y);
+        } else {
+            std::printf("event %u\r\n", static_cast<unsigned>(event.EventType));
+        }
+        std::fflush(stdout);
+    }
+    printScreen("end");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "events") == 0) return probeEvents(argv[2]);
     if (argc == 4 && std::strcmp(argv[1], "raw") == 0) {
         return static_cast<int>(runAndWait(argv[2], std::string("daymarks ") + argv[3]));
     }
