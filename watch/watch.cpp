@@ -192,8 +192,7 @@ bool watchOpen(const RunRequest& request, DayMemory& memory, WatchSession& view)
         if (apart < -watchMostDaysAway || apart > watchMostDaysAway || daysOfCivil(request.date) < firstShownDay ||
             daysOfCivil(request.date) > lastShownDay) {
             char problem[reportLineWidth + 1];
-            reportFormat(problem, reportLineWidth,
-                         "is too far away for /watch: give a date within %u days of today, in the years 0001 to 9999",
+            reportFormat(problem, reportLineWidth, "is beyond /watch: give a date within %u days of today",
                          static_cast<unsigned>(watchMostDaysAway));
             appRefuse("the date", problem);
             view.status = runRefusedStatus;

@@ -142,6 +142,27 @@ for from in "echo q |" "< /dev/null"; do
     grep -q "^DAYMARKS: /watch reads its keys from the console" "$work/error" || fail "input $from: $(cat "$work/error")"
 done
 
+# A terminal that says it is 32767 x 32767: the view's cells stay within
+# what it draws (a few megabytes, where a model of the whole would take
+# gigabytes).
+rm -f "$work/status"
+t send-keys -t run "stty rows 32767 cols 32767; $program ${place[*]} /watch; echo status \$? > $work/status; stty rows 24 cols 80" Enter
+view=""
+for _ in $(seq 50); do
+    view=$(pgrep -P "$(t display-message -p -t run '#{pane_pid}')" daymarks | head -n 1)
+    [ -n "$view" ] && grep -q VmHWM "/proc/$view/status" 2>/dev/null && break
+    sleep 0.1
+done
+[ -n "$view" ] || fail "no view on the huge terminal"
+sleep 0.5
+kill -WINCH "$view"
+sleep 0.5
+peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$view/status")
+t send-keys -t run q
+for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.1; done
+[ "${peak:-0}" -lt 65536 ] || fail "the view took $peak kB on a 32767 x 32767 terminal"
+[ "$(cat "$work/status" 2>/dev/null)" = "status 0" ] || fail "the huge terminal's view ended with $(cat "$work/status" 2>/dev/null)"
+
 t send-keys -t run "clear; echo the shell was here" Enter
 shows "the shell was here" || fail "the shell did not clear its screen"
 

@@ -4,6 +4,11 @@
 
 #include "../base.h"
 
+// The largest a buffer made at run time starts at or follows the terminal
+// to, as a console's window has a largest size: a terminal larger still
+// shows the buffer in its top left corner.
+constexpr COORD posixMostFollowed = {1024, 512};
+
 // The buffer's cells, made (blank, in its attribute) on first use; null only
 // when memory runs out. Once made, a change of the buffer's size keeps them.
 CHAR_INFO* posixCells(ScreenBuffer* screen);

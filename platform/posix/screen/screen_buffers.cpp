@@ -17,7 +17,9 @@ HANDLE CreateConsoleScreenBuffer(DWORD dwDesiredAccess, DWORD, const SECURITY_AT
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return INVALID_HANDLE_VALUE;
     }
-    const COORD size = posixTerminalSize();
+    COORD size = posixTerminalSize();
+    if (size.X > posixMostFollowed.X) size.X = posixMostFollowed.X;
+    if (size.Y > posixMostFollowed.Y) size.Y = posixMostFollowed.Y;
     posixInitScreen(*screen, size.X, size.Y);
     PosixHandle* handle = posixNewHandle(-1, dwDesiredAccess & (GENERIC_READ | GENERIC_WRITE),
                                          screen, posixScreenWrite);

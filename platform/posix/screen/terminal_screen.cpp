@@ -26,8 +26,6 @@ const char cursorHidden[] = "\x1b[?25l";
 const char cursorShown[] = "\x1b[?25h";
 
 constexpr std::size_t outputRoom = 4096;
-// The largest size the shown buffer follows the terminal to.
-constexpr COORD mostFollowed = {1024, 512};
 
 // What the terminal shows of the shown buffer.
 struct Shown {
@@ -182,11 +180,9 @@ void posixShowActive(ScreenBuffer* screen, bool own) {
 void posixFitShown() {
     ScreenBuffer* screen = shown.screen;
     if (screen == nullptr) return;
-    // A console's window has a largest size; a terminal larger still shows
-    // the buffer in its top left corner.
     COORD terminal = posixTerminalSize();
-    if (terminal.X > mostFollowed.X) terminal.X = mostFollowed.X;
-    if (terminal.Y > mostFollowed.Y) terminal.Y = mostFollowed.Y;
+    if (terminal.X > posixMostFollowed.X) terminal.X = posixMostFollowed.X;
+    if (terminal.Y > posixMostFollowed.Y) terminal.Y = posixMostFollowed.Y;
     if (screen->resizeCells != nullptr && !screen->resizeCells(*screen, terminal)) return;
     screen->info.dwSize = terminal;
     screen->info.dwMaximumWindowSize = terminal;
