@@ -21,7 +21,8 @@
 #  - a real /wait of WAIT_SECONDS (120): its CPU time, its wakes (strace)
 #    and its peak memory;
 #  - /watch on a terminal (tmux) for WATCH_SECONDS (60): its CPU time and
-#    its share of one core.
+#    its share of one core; and for WATCH_BUSY_SECONDS (60) of keys and
+#    resizes: its share of one core and its resident memory.
 # Every program is first copied into one folder, so that all of them sit in
 # the page cache alike, and each round times them interleaved in an order
 # that turns round by round; a figure is the median of the rounds' ratios.
@@ -206,6 +207,40 @@ if command -v tmux >/dev/null; then
         'BEGIN { printf "%.1f ms / %.3f %%", (e - s) / 1e6, (e - s) / 1e9 / d * 100 }')
 fi
 
+# /watch while keys and resizes arrive, for WATCH_BUSY_SECONDS (60): ten
+# arrows a second (Right and Left by turns) and a new size every half
+# second; its CPU share, and its resident memory at the start and the end
+# and at its peak (WATCH_BUSY_SECONDS=3600 for the hour of resizes).
+busy_seconds=${WATCH_BUSY_SECONDS:-60}
+watch_busy="not measured (needs tmux)"
+if command -v tmux >/dev/null; then
+    socket="$work/tmux-busy"
+    tmux -S "$socket" -f /dev/null new-session -d -s watch -x 80 -y 24 \
+        "exec $bin/daymarks 51.5N 0.12W /zone:Europe/London /watch"
+    sleep 1
+    watch_pid=$(tmux -S "$socket" display-message -p -t watch '#{pane_pid}')
+    watch_start=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+    rss_start=$(awk '/^VmRSS/ { print $2 }' "/proc/$watch_pid/status")
+    sizes=("80 24" "120 40" "40 12" "160 50" "53 24")
+    for ((tick = 0; tick < busy_seconds * 10; ++tick)); do
+        if ((tick % 2 == 0)); then tmux -S "$socket" send-keys -t watch Right; else tmux -S "$socket" send-keys -t watch Left; fi
+        if ((tick % 5 == 0)); then
+            read -r columns rows <<<"${sizes[$((tick / 5 % ${#sizes[@]}))]}"
+            tmux -S "$socket" resize-window -t watch -x "$columns" -y "$rows"
+        fi
+        sleep 0.1
+    done
+    watch_end=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+    rss_end=$(awk '/^VmRSS/ { print $2 }' "/proc/$watch_pid/status")
+    rss_peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$watch_pid/status")
+    tmux -S "$socket" send-keys -t watch q
+    sleep 0.5
+    tmux -S "$socket" kill-server 2>/dev/null || true
+    watch_busy=$(awk -v s="$watch_start" -v e="$watch_end" -v d="$busy_seconds" \
+        'BEGIN { printf "%.3f %%", (e - s) / 1e9 / d * 100 }')
+    watch_busy="$watch_busy / $rss_start, $rss_end, $rss_peak KiB"
+fi
+
 json_day=$(per_day /json)
 table_day=$(per_day)
 item_day=$(per_day /sunrise)
@@ -248,3 +283,4 @@ printf '| a year as a picture (/svg): time of the whole process / size | %s ms /
     "$(awk -v t="$svg_time" -v d="$days" 'BEGIN { printf "%.1f", t * d / 1000 }')" "$svg_size"
 printf '| /wait of %s s: CPU time / wakes / peak memory | %s ms / %s / %s KiB |\n' "$wait_seconds" "$wait_cpu" "$wait_wakes" "$wait_peak"
 printf '| /watch for %s s on a terminal: CPU time / share of one core | %s |\n' "$watch_seconds" "$watch_cpu"
+printf '| /watch for %s s of keys and resizes: share of one core / memory at start, end, peak | %s |\n' "$busy_seconds" "$watch_busy"
