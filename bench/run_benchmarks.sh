@@ -189,20 +189,29 @@ read -r wait_peak _ _ < <("$bin/peak_memory" "$bin/daymarks" $(wait_args 5))
 # /watch on an 80 by 24 terminal of tmux for WATCH_SECONDS (60 by
 # default): the CPU time the scheduler counts for it (schedstat, in
 # nanoseconds), from a second after its start.
-watch_seconds=${WATCH_SECONDS:-60}
-watch_cpu="not measured (needs tmux)"
-if command -v tmux >/dev/null; then
-    socket="$work/tmux"
+# The view in a tmux of its own on SOCKET, a second after its start: its
+# process in watch_pid, its CPU time so far in watch_start.
+start_watch() {
+    socket=$1
     tmux -S "$socket" -f /dev/null new-session -d -s watch -x 80 -y 24 \
         "exec $bin/daymarks 51.5N 0.12W /zone:Europe/London /watch"
     sleep 1
     watch_pid=$(tmux -S "$socket" display-message -p -t watch '#{pane_pid}')
     watch_start=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
-    sleep "$watch_seconds"
-    watch_end=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+}
+# Q, and the tmux gone.
+end_watch() {
     tmux -S "$socket" send-keys -t watch q
     sleep 0.5
     tmux -S "$socket" kill-server 2>/dev/null || true
+}
+watch_seconds=${WATCH_SECONDS:-60}
+watch_cpu="not measured (needs tmux)"
+if command -v tmux >/dev/null; then
+    start_watch "$work/tmux"
+    sleep "$watch_seconds"
+    watch_end=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+    end_watch
     watch_cpu=$(awk -v s="$watch_start" -v e="$watch_end" -v d="$watch_seconds" \
         'BEGIN { printf "%.1f ms / %.3f %%", (e - s) / 1e6, (e - s) / 1e9 / d * 100 }')
 fi
@@ -214,12 +223,7 @@ fi
 busy_seconds=${WATCH_BUSY_SECONDS:-60}
 watch_busy="not measured (needs tmux)"
 if command -v tmux >/dev/null; then
-    socket="$work/tmux-busy"
-    tmux -S "$socket" -f /dev/null new-session -d -s watch -x 80 -y 24 \
-        "exec $bin/daymarks 51.5N 0.12W /zone:Europe/London /watch"
-    sleep 1
-    watch_pid=$(tmux -S "$socket" display-message -p -t watch '#{pane_pid}')
-    watch_start=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
+    start_watch "$work/tmux-busy"
     rss_start=$(awk '/^VmRSS/ { print $2 }' "/proc/$watch_pid/status")
     sizes=("80 24" "120 40" "40 12" "160 50" "53 24")
     for ((tick = 0; tick < busy_seconds * 10; ++tick)); do
@@ -233,9 +237,7 @@ if command -v tmux >/dev/null; then
     watch_end=$(cut -d' ' -f1 "/proc/$watch_pid/schedstat")
     rss_end=$(awk '/^VmRSS/ { print $2 }' "/proc/$watch_pid/status")
     rss_peak=$(awk '/^VmHWM/ { print $2 }' "/proc/$watch_pid/status")
-    tmux -S "$socket" send-keys -t watch q
-    sleep 0.5
-    tmux -S "$socket" kill-server 2>/dev/null || true
+    end_watch
     watch_busy=$(awk -v s="$watch_start" -v e="$watch_end" -v d="$busy_seconds" \
         'BEGIN { printf "%.3f %%", (e - s) / 1e9 / d * 100 }')
     watch_busy="$watch_busy / $rss_start, $rss_end, $rss_peak KiB"
