@@ -3,7 +3,8 @@
 
 Unlike script(1), nothing is ever typed on the terminal: its input stays
 open and silent, so a console reading key events sees only the events a test
-writes. What the command shows is drained and dropped.
+writes. What the command shows is drained, and kept in the file that
+IN_PTY_SHOWN names when it is set.
     in_pty.py COMMAND [ARG...]
 """
 import os
@@ -26,21 +27,28 @@ def main():
         finally:
             os._exit(127)
     os.close(slave)
+    shown_path = os.environ.get("IN_PTY_SHOWN")
+    shown = open(shown_path, "wb") if shown_path else None
     done, status = 0, 0
     while True:
         ready, _, _ = select.select([master], [], [], 0.1)
         if ready:
             try:
-                if not os.read(master, 65536):
-                    break
+                got = os.read(master, 65536)
             except OSError:  # the terminal is gone: every writer has exited
                 break
+            if not got:
+                break
+            if shown:
+                shown.write(got)
         done, status = os.waitpid(pid, os.WNOHANG)
         if done:
             break
     if not done:
         _, status = os.waitpid(pid, 0)
     os.close(master)
+    if shown:
+        shown.close()
     return os.waitstatus_to_exitcode(status) if status >= 0 else 1
 
 

@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 report="$work/watch.txt"
 dump="$work/screen.txt"
 place=(40.7128N 74.006W /zone:America/New_York)
-python3 "$(dirname "$0")/../in_pty.py" "$wine" "$helper" watch "Z:${report//\//\\}" "Z:${dump//\//\\}" \
+IN_PTY_SHOWN="$work/shown" python3 "$(dirname "$0")/../in_pty.py" "$wine" "$helper" watch "Z:${report//\//\\}" "Z:${dump//\//\\}" \
     "Z:${program//\//\\}" "${place[@]}" /watch
 status=$?
 fail() { echo "FAIL: $1 (status $status)"; cat "$report" 2>/dev/null; sed 's/^/  | /' "$dump" 2>/dev/null; exit 1; }
@@ -28,4 +28,8 @@ grep -qF "America/New_York UTC-0" <<<"$screen" || fail "no zone and offset in th
 altitude=$("$wine" "$program" "${place[@]}" "$date" "/at:$now" /sunaltitude /dd 2>/dev/null)
 want=$(printf ' Sun  altitude %.1f' "$altitude")
 grep -qF -- "$want" <<<"$screen" || fail "the Sun's row is not the item's at $now: $want"
-echo "the view on Wine's console: drawn, dumped, the Sun of its instant, Q ends it with 0"
+# The marker of now under the band: code page 437's triangle, 0x1E, in
+# the buffer, and drawn by Wine on the terminal as the character.
+grep "^00 " "$dump" | grep -q $'\x1e' || fail "no marker of now under the band"
+grep -q "▲" "$work/shown" || fail "Wine's console did not draw the marker of now"
+echo "the view on Wine's console: drawn, dumped, the Sun of its instant, the marker of now, a hundred Rights, Q ends it with 0"
