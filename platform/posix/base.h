@@ -106,3 +106,5 @@ bool faultClock(std::time_t& now, long& nanoseconds);
 // A timed wait of the tests' clock: true when it moved the clock instead of
 // waiting, with `stop` true when a Ctrl+C is to come during this wait.
 bool faultWait(DWORD milliseconds, bool& stop);
+// Whether this wait fails, as a wait on a console that went away does.
+bool faultFailWait();

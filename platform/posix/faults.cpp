@@ -19,6 +19,7 @@ struct FaultSwitch {
 
 FaultSwitch allocationSwitch = {"DAYMARKS_FAIL_ALLOCATION", false, 0, 0};
 FaultSwitch writeSwitch = {"DAYMARKS_FAIL_WRITE", false, 0, 0};
+FaultSwitch waitSwitch = {"DAYMARKS_FAIL_WAIT", false, 0, 0};
 
 std::string* capturedOutput = nullptr;
 std::string* capturedError = nullptr;
@@ -72,6 +73,8 @@ void testSetClock(const std::time_t* now) {
 bool faultFailAllocation() { return failNow(allocationSwitch); }
 
 bool faultFailWrite() { return failNow(writeSwitch); }
+
+bool faultFailWait() { return failNow(waitSwitch); }
 
 bool faultCaptureWrite(int fd, const unsigned char* bytes, std::size_t count) {
     std::string* to = fd == STDOUT_FILENO ? capturedOutput

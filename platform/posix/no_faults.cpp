@@ -13,3 +13,5 @@ bool faultTimeZone(TIME_ZONE_INFORMATION*, DWORD&) { return false; }
 bool faultClock(std::time_t&, long&) { return false; }
 
 bool faultWait(DWORD, bool&) { return false; }
+
+bool faultFailWait() { return false; }

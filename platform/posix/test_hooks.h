@@ -12,7 +12,7 @@
 // The Nth heap allocation or file write from now on fails (1 is the next
 // one); 0 fails none, and -1 fails every one. Until set, the variables
 // DAYMARKS_FAIL_ALLOCATION and DAYMARKS_FAIL_WRITE give the choice ("all"
-// for every one).
+// for every one), and DAYMARKS_FAIL_WAIT the same for the timed waits.
 void testFailAllocation(long chosen);
 void testFailWrite(long chosen);
 

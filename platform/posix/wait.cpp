@@ -123,6 +123,10 @@ DWORD waitForAny(DWORD count, const HANDLE* handles, DWORD milliseconds) {
         owner[watchedCount++] = i;
     }
     if (posixBeforeWait != nullptr) posixBeforeWait();
+    if (faultFailWait()) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+    }
     bool stop = false;
     if (faultWait(milliseconds, stop)) {
         // The tests' clock moved instead; a control event may come with it.

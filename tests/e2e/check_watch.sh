@@ -7,9 +7,12 @@
 # refused; Ctrl+Z gives the terminal back and fg takes it again; Q ends it
 # with 0, SIGTERM, Ctrl+C and Ctrl+\ with 5, the shell's screen and the
 # terminal's modes as they were.
-#   check_watch.sh PROGRAM
+# With the failure-injection build, a wait that fails ends the view with 1
+# and one line, the terminal given back.
+#   check_watch.sh PROGRAM [FAULTY_PROGRAM]
 set -u
 program=$1
+faulty=${2:-}
 . "$(dirname "$0")/../tmux_pane.sh" "the view"
 place=(40.7128N 74.006W /zone:America/New_York)
 start_shell 80 24
@@ -35,8 +38,14 @@ date=$(sed -n '1s/.* \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\) .*/\1/p' <<<"$screen")
 altitude=$("$program" "${place[@]}" "$date" "/at:$now" /sunaltitude /dd)
 azimuth=$("$program" "${place[@]}" "$date" "/at:$now" /sunazimuth /dd)
 phase=$("$program" "${place[@]}" "$date" "/at:$now" /phase)
-want=$(printf ' Sun  altitude %.1f°  azimuth %.1f°  %s,' "$altitude" "$azimuth" "$phase")
-sed -n 2p <<<"$screen" | grep -qF -- "$want" || fail "the Sun's row is not the items' at $now: $want"
+# The screen's tenths against the items' decimals: the two reach the
+# same second by different sums, so a value on a twentieth may round
+# either way.
+sun_row=$(sed -n 2p <<<"$screen")
+read -r shown_altitude shown_azimuth shown_phase < <(sed -n 's/^ Sun  altitude \([-0-9.]*\)°  azimuth \([0-9.]*\)°  \([a-z]*\),.*/\1 \2 \3/p' <<<"$sun_row")
+awk -v a="$altitude" -v b="${shown_altitude:-x}" -v c="$azimuth" -v d="${shown_azimuth:-x}" \
+    'BEGIN { exit !(b != "x" && d != "x" && (a - b) ^ 2 <= 0.0026 && (c - d) ^ 2 <= 0.0026) }' &&
+    [ "$shown_phase" = "$phase" ] || fail "the Sun's row is not the items' at $now: $altitude $azimuth $phase"
 # Every event's time on the screen is the JSON's, and there are the day's.
 json=$("$program" "${place[@]}" "$date" /json)
 events=0
@@ -177,6 +186,17 @@ shows "the shell was here" || fail "the shell's screen did not come back after C
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after Ctrl+\\"
 
 # The shell's screen from the top, so that its line stays in sight.
+# A wait that fails ends the view at once, with a line that says so.
+if [ -n "$faulty" ]; then
+    rm -f "$work/status" "$work/after"
+    t send-keys -t run "DAYMARKS_FAIL_WAIT=3 $faulty ${place[*]} /watch 2> $work/error; echo status \$? > $work/status; stty -a > $work/after" Enter
+    for _ in $(seq 50); do [ -s "$work/after" ] && break; sleep 0.1; done
+    [ "$(cat "$work/status" 2>/dev/null)" = "status 1" ] || fail "a failed wait ended the view with $(cat "$work/status" 2>/dev/null)"
+    [ "$(cat "$work/error")" = "DAYMARKS: /watch lost the console: a wait failed (6)"$'\r' ] ||
+        fail "a failed wait said: $(cat "$work/error")"
+    cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after a failed wait"
+fi
+
 t send-keys -t run "clear; echo the shell was here" Enter
 shows "the shell was here" || fail "the shell did not clear its screen"
 
@@ -202,4 +222,4 @@ for _ in $(seq 100); do grep -q status "$work/status" 2>/dev/null && [ "$(cat "$
 shows "the shell was here" || fail "the shell's screen did not come back after SIGTERM"
 for _ in $(seq 100); do [ -s "$work/after" ] && break; sleep 0.1; done
 cmp -s "$work/before" "$work/after" || fail "the terminal's modes changed after SIGTERM"
-echo "the view: its clock, the Sun and the events against the items, the day keys and a hundred arrows, sizes, a date given, Ctrl+Z and fg, input refused, Q, Esc, Ctrl+C, Ctrl+\\ and SIGTERM"
+echo "the view: its clock, the Sun and the events against the items, the day keys and a hundred arrows, sizes, a date given, Ctrl+Z and fg, input refused, a failed wait, Q, Esc, Ctrl+C, Ctrl+\\ and SIGTERM"
