@@ -76,7 +76,9 @@ struct AnswerRow {
     // The date of its `index`th day and the request to compute it for, or
     // false when it has no more, for a row that says its own days (the
     // view, as the keys move it); null: the dates from the request's on.
-    bool (*next)(Answer& answer, int index, CivilDate& date, const RunRequest*& asked) = nullptr;
+    // It may give the day too, solved its own way (the view solves a date
+    // once and then only the moment).
+    bool (*next)(Answer& answer, int index, CivilDate& date, const RunRequest*& asked, const RunDay*& day) = nullptr;
 };
 
 int oneDay(const RunRequest&) { return 1; }
@@ -150,9 +152,10 @@ void waitFinish(Answer& answer) {
 void watchStart(Answer& answer) {
     if (!watchOpen(answer.request, *answer.memory, answer.watch)) answer.done = true;
 }
-bool watchNextDay(Answer& answer, int, CivilDate& date, const RunRequest*& asked) {
+bool watchNextDay(Answer& answer, int, CivilDate& date, const RunRequest*& asked, const RunDay*& day) {
     if (!answer.watch.open || !watchNext(answer.request, *answer.memory, answer.watch, date, answer.asked)) return false;
     asked = &answer.asked;
+    day = &watchDayOf(answer.asked, date, *answer.memory, answer.watch);
     return true;
 }
 void watchFrame(Answer& answer, const RunDay& day, int) {
@@ -369,8 +372,9 @@ int answerWrite(const RunRequest& request, char* buffer) {
     for (int i = 0; !answer.done && !answers.failed; ++i) {
         CivilDate date{};
         const RunRequest* asked = &request;
+        const RunDay* solved = nullptr;
         if (row.next != nullptr) {
-            if (!row.next(answer, i, date, asked)) break;
+            if (!row.next(answer, i, date, asked, solved)) break;
         } else {
             if (i >= answer.count) break;
             // The first day is the date as given, even one the calendar
@@ -378,7 +382,7 @@ int answerWrite(const RunRequest& request, char* buffer) {
             // calendar.
             date = i == 0 ? request.date : calendarDateAfter(request.date, static_cast<long long>(i) * step);
         }
-        row.day(answer, runComputeDay(*asked, date, memory), i);
+        row.day(answer, solved != nullptr ? *solved : runComputeDay(*asked, date, memory), i);
     }
     row.end(answer);
     return answer.status;

@@ -212,6 +212,25 @@ void runComputePath(const RunRequest& request, const RunDay& day, DayMemory& mem
     }
 }
 
+void runComputeMoment(const RunRequest& request, RunDay& day, DayMemory& memory) {
+    placeMoment(request, memory.zone, day, request.momentHours);
+    const double zoneHours = -day.zone.minutes / minutesPerHour;
+    const double hours = day.momentHours + (day.momentMinutes - day.zone.minutes) / minutesPerHour;
+    SunPathPoint sun;
+    preciseSunPath(request.latitude, request.longitude, zoneHours, day.date, preciseHorizonDip(request.elevation),
+                   &hours, 1, &sun);
+    day.sun.value[EventSunAltitude] = sun.altitude;
+    day.sun.value[EventSunAzimuth] = sun.azimuth;
+    day.sun.value[EventPhase] = sun.altitude;
+    day.sun.phase = sun.phase;
+    if (!runAsked(request).moon) return;
+    MoonPathPoint moon;
+    moonPath(request.latitude, request.longitude, zoneHours, day.date, &hours, 1, memory.moon, &moon);
+    day.sun.value[EventMoonAltitude] = moon.altitude;
+    day.sun.value[EventMoonAzimuth] = moon.azimuth;
+    day.sun.value[EventMoonIlluminationMoment] = moon.illumination;
+}
+
 double runMinutesAt(const RunRequest& request, const RunDay& day, double utcSeconds, DayMemory& memory) {
     return followsRules(request) ? minutesAt(request, memory.zone, utcSeconds, day.zone.minutes) : day.zone.minutes;
 }

@@ -30,6 +30,12 @@ struct DayMemory {
 // request gives one) and the day's events by the request's model.
 RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory& memory);
 
+// The Sun (and with "/moon" the Moon) at the request's moment on the
+// day's date, into the day's rows of the moment, its events left as they
+// were solved: what a live view asks each second of a day it solved once.
+// The very place the moment items give.
+void runComputeMoment(const RunRequest& request, RunDay& day, DayMemory& memory);
+
 // The moments of a day's path and the Sun and the Moon at each: every
 // "/every:" minutes of elapsed time from 0:00 of the date's wall clock to
 // 0:00 of the next date's (23 or 25 hours on the days the clocks change),

@@ -294,6 +294,18 @@ void watchMoment(const RunRequest& request, DayMemory& memory, WatchSession& vie
     asked.momentHours = static_cast<double>(onClock.local - onClock.days * secondsPerDay) / secondsPerHour;
 }
 
+const RunDay& watchDayOf(const RunRequest& asked, const CivilDate& date, DayMemory& memory, WatchSession& view) {
+    if (!view.solvedKnown || daysOfCivil(view.solved.date) != daysOfCivil(date)) {
+        view.solved = runComputeDay(asked, date, memory);
+        view.solvedKnown = true;
+        view.shown = view.solved;
+        return view.shown;
+    }
+    view.shown = view.solved;
+    runComputeMoment(asked, view.shown, memory);
+    return view.shown;
+}
+
 void watchFrameOf(const RunRequest& asked, const RunDay& day, DayMemory& memory, WatchSession& view, int columns,
                   int rows, WatchFrame& into) {
     WatchDayNeeds& needs = view.needs;

@@ -35,6 +35,11 @@ struct WatchDayNeeds {
 
 // What a watch keeps between its frames.
 struct WatchSession {
+    // The shown date's day, solved once for the date; each frame's is it
+    // with the moment solved again.
+    bool solvedKnown;
+    RunDay solved;
+    RunDay shown;
     HANDLE buffer;
     HANDLE input;
     SHORT columns;
@@ -73,6 +78,11 @@ bool watchNext(const RunRequest& request, DayMemory& memory, WatchSession& sessi
 // clock. Sets the session's instant and today.
 void watchMoment(const RunRequest& request, DayMemory& memory, WatchSession& session, long long nowMs,
                  CivilDate& date, RunRequest& asked);
+
+// The day of a frame: the date solved whole when it is new to the
+// session, else its solved day with the Sun and the Moon at the moment of
+// `asked`.
+const RunDay& watchDayOf(const RunRequest& asked, const CivilDate& date, DayMemory& memory, WatchSession& session);
 
 // What a key does to the view: false when it ends it (Q or Esc).
 bool watchTakeKey(WatchSession& session, WORD key);

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CivilDate date;
             RunRequest asked;
             watchMoment(request, memory, session, nowMs, date, asked);
-            const RunDay day = runComputeDay(asked, date, memory);
+            const RunDay& day = watchDayOf(asked, date, memory, session);
             watchFrameOf(asked, day, memory, session, columns, rows, frame);
             check(frame.columns >= 1 && frame.columns <= watchMostColumns, "columns out of bounds");
             check(frame.rows >= 1 && frame.rows <= watchMostRows, "rows out of bounds");

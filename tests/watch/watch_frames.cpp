@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
             }
         }
         watchMoment(request, memory, session, nowMs, date, asked);
-        const RunDay day = runComputeDay(asked, date, memory);
+        const RunDay& day = watchDayOf(asked, date, memory, session);
         watchFrameOf(asked, day, memory, session, columns, rows, frame);
         printFrame(number++);
     }
