@@ -14,7 +14,8 @@
 //     held.
 //   win_helper watch REPORT DUMP PROGRAM [ARGUMENT ...]
 //     on a real console: writes a line of its own, starts PROGRAM (a
-//     "/watch"), dumps the active screen buffer's text into the file DUMP
+//     "/watch") with its input from NUL and sees it refused, starts it
+//     again on the console, dumps the active screen buffer's text into the file DUMP
 //     with the toolkit's consoleDumpText once the view is drawn, presses a
 //     hundred Rights at once and sees the date a hundred days on, presses
 //     Q, and checks that the program ended with 0 and the console still
@@ -37,13 +38,13 @@
 
 namespace {
 
-DWORD runAndWait(const char* program, std::string commandLine, HANDLE output = nullptr) {
+DWORD runAndWait(const char* program, std::string commandLine, HANDLE output = nullptr, HANDLE input = nullptr) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    if (output != nullptr) {
+    if (output != nullptr || input != nullptr) {
         startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-        startup.hStdOutput = output;
+        startup.hStdInput = input != nullptr ? input : GetStdHandle(STD_INPUT_HANDLE);
+        startup.hStdOutput = output != nullptr ? output : GetStdHandle(STD_OUTPUT_HANDLE);
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     }
     PROCESS_INFORMATION process{};
@@ -256,6 +257,17 @@ int checkWatch(int argc, char** argv) {
         commandLine += ' ';
         commandLine += quoteArgument(argv[i]);
     }
+    int failures = 0;
+    // Its keys from the NUL device, not the console: refused at once.
+    SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+    HANDLE nul = CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0,
+                             nullptr);
+    const DWORD refused = runAndWait(argv[4], commandLine, nullptr, nul);
+    CloseHandle(nul);
+    if (refused != 2) {
+        std::fprintf(report, "input from NUL ended with %lu, not 2\n", refused);
+        ++failures;
+    }
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -265,7 +277,6 @@ int checkWatch(int argc, char** argv) {
         std::fclose(report);
         return 1;
     }
-    int failures = 0;
     // A whole frame: two dumps a moment apart that agree, the view's last
     // row among them (the view redraws each second, a row at a time).
     std::string screen;
