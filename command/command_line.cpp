@@ -10,7 +10,9 @@
 #include "command/strict_advice.h"
 #include "command/strict_check.h"
 #include "command/value_readers.h"
+#include "command/place_option.h"
 #include "command/zone_option.h"
+#include "place/place_find.h"
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/usage_text.h"
@@ -42,6 +44,8 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 // Whether `argument` is spelt as an option, and which; false for every
 // other argument (a place, a date, a zone, or nothing at all).
+bool takesValue(const OptionRow& row) { return row.kind == OptionKind::Value || row.flag == OptionFlag::Places; }
+
 bool spellingOf(const char* argument, Spelling& spelling) {
     spelling = Spelling{false, nullptr, nullptr};
     const char* name = nullptr;
@@ -61,9 +65,10 @@ bool spellingOf(const char* argument, Spelling& spelling) {
     if (*end == separator) spelling.value = end + 1;
     if (spelling.dashed) return true;
     // After a slash, an option that takes a value has its colon and the
-    // others have none; anything else is read as a place, date or zone.
-    return spelling.row != nullptr &&
-           (spelling.row->kind == OptionKind::Value) == (spelling.value != nullptr);
+    // others have none (the list of places takes its text as a value);
+    // anything else is read as a place, date or zone.
+    return spelling.row != nullptr && (takesValue(*spelling.row) == (spelling.value != nullptr) ||
+                                       spelling.row->flag == OptionFlag::Places);
 }
 
 // The option as the argument spells it, in lower case, for a refusal:
@@ -139,7 +144,8 @@ void applyFlag(const OptionRow& row, RunRequest& request) {
     case OptionFlag::None:
     case OptionFlag::Help:
     case OptionFlag::Version:
-    case OptionFlag::Zones: break;
+    case OptionFlag::Zones:
+    case OptionFlag::Places: break;
     }
 }
 
@@ -195,10 +201,19 @@ bool answerRequest(const char* argument, bool& refused) {
         return true;
     }
     Spelling spelling;
-    if (!spellingOf(argument, spelling) || spelling.row == nullptr ||
-        spelling.row->kind != OptionKind::Request || spelling.value != nullptr) {
+    if (!spellingOf(argument, spelling) || spelling.row == nullptr || spelling.row->kind != OptionKind::Request) {
         return false;
     }
+    if (spelling.row->flag == OptionFlag::Places) {
+        if (spelling.value == nullptr || spelling.value[0] == '\0') {
+            appRefuse("/places:", "takes a place's name, as /places:Paris or /places:Springfield,US");
+            refused = true;
+        } else {
+            refused = !placeWriteList(spelling.value);
+        }
+        return true;
+    }
+    if (spelling.value != nullptr) return false;
     switch (spelling.row->flag) {
     case OptionFlag::Help: optionWriteHelp(); break;
     case OptionFlag::Zones: refused = !zoneWriteList(); break;
@@ -310,11 +325,24 @@ void keepNote(const char* argument, const char* problem, const RunRequest& befor
     const int length = describeReading(before, after, note.text, noteRoom);
     char advice[2 * reportLineWidth + 1];
     bool notADate = false;
-    if (strictAdvice(argument, advice, 2 * reportLineWidth, notADate)) {
+    int found[1];
+    PlaceProblem why = PlaceFound;
+    if (placeFindAll(argument, found, 1, why) > 0) {
+        reportFormat(note.text + length, noteRoom - length, "; for the place write /place:%s", argument);
+    } else if (strictAdvice(argument, advice, 2 * reportLineWidth, notADate)) {
         reportFormat(note.text + length, noteRoom - length, "; %s", advice);
     } else if (problem != nullptr) {
         reportFormat(note.text + length, noteRoom - length, "; it %s", problem);
     }
+}
+
+// Which place a name that several places have was taken for.
+void keepPlaceNote(const char* argument, const char* value) {
+    if (noteCount == mostNotes || value == nullptr) return;
+    Note& note = notes[noteCount];
+    if (!placeChoiceNote(value, note.text, noteRoom)) return;
+    appQuoted(argument, note.argument);
+    ++noteCount;
 }
 
 // A number taken as the zone that no zone's hours are (2.35, not 2.25 or
@@ -375,6 +403,7 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
         if (spellingOf(argument, spelling)) {
             if (spelling.dashed && refuseDashed(argument, spelling)) return CommandLineOutcome::Refused;
             if (!applyOption(spelling, request)) return CommandLineOutcome::Refused;
+            if (spelling.row != nullptr && spelling.row->read == readPlace) keepPlaceNote(argument, spelling.value);
             continue;
         }
         const RunRequest before = request;

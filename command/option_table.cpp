@@ -6,6 +6,7 @@
 
 #include "characters/characters.h"
 #include "command/value_readers.h"
+#include "command/place_option.h"
 #include "command/zone_option.h"
 #include "calendar/time_units.h"
 #include "console/console.h"
@@ -141,6 +142,11 @@ const OptionRow optionRows[] = {
                      "A zone by name, each date on its clock: /Zone:Europe/Paris."),
               explainZone),
     flag("Zones", OptionFlag::Zones, "Lists the names /Zone takes, one a line.", OptionKind::Request),
+    explained(valued("Place", readPlace, 0, 0, "NAME", nullptr,
+                     "A place by name and its zone: /Place:Paris, /Place:Paris,US."),
+              explainPlace),
+    withHelpName(flag("Places", OptionFlag::Places, nullptr, OptionKind::Request), "/Places:TEXT",
+                 "Lists the places TEXT names, one a line, most populous first."),
     asking(valued("Is", readPhases, 0, 0, "PHASE",
                   "takes day, civil, nautical, astronomical or night, joined by commas",
                   "Status 0 if the phase now (/At) is one of PHASE,..., else 1."),

@@ -29,6 +29,7 @@ enum class OptionFlag : int {
     Help,         // a Request: the usage text and the help lines
     Version,      // a Request: the name and version
     Zones,        // a Request: the names "/zone:" takes
+    Places,       // a Request with a value: the places a text names
     Wait,         // wait for the selected time
     Next,         // with Wait: the next day on which it is still to come
     Ics,          // the days as a calendar

@@ -1,8 +1,9 @@
 // An argument of the command line in the code page the program writes: the
-// console's. Windows hands a program its command line in the ANSI code page
-// (1252 in the west, where "48.85°" holds 0xB0), Linux in UTF-8, and the
+// console's. The arguments are UTF-8 on both systems (on Windows they are
+// taken from the wide command line, which holds every letter the console
+// was given, where the ANSI one holds only code page 1252's), and the
 // console shows code page 437 (where the degree sign is 0xF8): an argument
-// echoed as it came shows "48.85░" or "48.85┬░".
+// echoed as it came shows "48.85┬░".
 #pragma once
 
 #include <cstddef>
@@ -11,3 +12,13 @@
 // bytes, the terminator among them): each character the page has becomes
 // its byte, any other '?'. Returns the length.
 int platformArgumentText(const char* argument, char* text, std::size_t room);
+
+// A text of the program's own in UTF-8 (a place's name) in the console's
+// code page, as platformArgumentText turns an argument.
+int platformUtf8Text(const char* utf8, char* text, std::size_t room);
+
+// The command line's arguments as UTF-8: on Windows from the wide command
+// line, split as the runtime splits the ANSI one, into memory that lasts
+// as long as the process; on Linux as they are. Leaves them as they are
+// when the wide ones cannot be had.
+void platformUtf8Arguments(int& argc, char**& argv);

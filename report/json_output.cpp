@@ -3,6 +3,8 @@
 // zone.
 #include "report/json_output.h"
 
+#include "place/place_find.h"
+
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
@@ -76,6 +78,58 @@ const char* stateName(EventState state) {
 
 // `id` is the database's name of a zone named on the command line, else
 // null and left out.
+// A text of UTF-8 (the gazetteer's) as a JSON string in ASCII, as
+// putWideString writes one.
+void putUtf8String(TextBlock& out, const char* text) {
+    blockPutText(out, "\"");
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
+    while (*at != '\0') {
+        unsigned point = *at;
+        int length = point < 0x80 ? 1 : point >= 0xF0 ? 4 : point >= 0xE0 ? 3 : 2;
+        if (length > 1) point &= 0xFFu >> (length + 1);
+        for (int i = 1; i < length; ++i) {
+            if ((at[i] & 0xC0) != 0x80) {
+                length = i;
+                point = '?';
+                break;
+            }
+            point = point << 6 | (at[i] & 0x3Fu);
+        }
+        at += length;
+        if (point >= 0x20 && point < 0x7F && point != '"' && point != '\\') {
+            const char one[2] = {static_cast<char>(point), '\0'};
+            blockPutText(out, one);
+            continue;
+        }
+        const unsigned units[2] = {point >= 0x10000 ? 0xD800 + ((point - 0x10000) >> 10) : point,
+                                   point >= 0x10000 ? 0xDC00 + ((point - 0x10000) & 0x3FF) : 0};
+        for (unsigned unit : units) {
+            if (unit == 0) continue;
+            const char escaped[7] = {'\\', 'u', hexDigits[(unit >> 12) & 0xF], hexDigits[(unit >> 8) & 0xF],
+                                     hexDigits[(unit >> 4) & 0xF], hexDigits[unit & 0xF], '\0'};
+            blockPutText(out, escaped);
+        }
+    }
+    blockPutText(out, "\"");
+}
+
+// The place "/place:" named: its name, region and country.
+void putPlace(TextBlock& out, int row) {
+    putKey(out, "place");
+    blockPutText(out, "{");
+    putKey(out, "name");
+    putUtf8String(out, placeName(row));
+    blockPutText(out, ",");
+    putKey(out, "region");
+    putUtf8String(out, placeRegion(row));
+    blockPutText(out, ",");
+    putKey(out, "country");
+    char country[3];
+    placeCountry(row, country);
+    putUtf8String(out, country);
+    blockPutText(out, "},");
+}
+
 void putZone(TextBlock& out, const DayZone& zone, const char* id, const char* offset, bool hasOffset) {
     putKey(out, "zone");
     blockPutText(out, "{");
@@ -310,6 +364,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     blockPutText(out, "{");
     putNumber(out, "latitude", request.latitude);
     putNumber(out, "longitude", request.longitude);
+    if (request.place != runNoPlace) putPlace(out, request.place);
     if (request.elevationGiven) {
         putNumber(out, "elevation", request.elevation);
     }

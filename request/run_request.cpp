@@ -11,6 +11,7 @@ void initRunRequest(RunRequest& request) {
     request.itemKind = ItemKind::None;
     request.itemEvent = runNoEvent;
     request.itemValue = RunValue::None;
+    request.place = runNoPlace;
 }
 
 void runGiveZone(RunRequest& request, double minutes) {

@@ -61,6 +61,8 @@ struct NamedZone {
     DYNAMIC_TIME_ZONE_INFORMATION key;  // the system's key for it
 };
 
+constexpr int runNoPlace = -1;
+
 struct RunRequest {
     double latitude;   // decimal degrees, north positive
     double longitude;  // decimal degrees, east positive
@@ -74,6 +76,9 @@ struct RunRequest {
     // and today is the zone's today.
     int zoneNamed;
     NamedZone named;
+    // "/place:NAME": the row of the gazetteer's place, whose place and zone
+    // the request took (later arguments may change them); placeNone else.
+    int place;
     int adjust;        // add the daylight bias when daylight time is in force
     int decimal;       // print the item as a plain decimal number
     int showSeconds;   // print the seconds of the sexagesimal form

@@ -46,3 +46,7 @@ int platformArgumentText(const char* argument, char* text, std::size_t room) {
     text[length] = '\0';
     return static_cast<int>(length);
 }
+
+int platformUtf8Text(const char* utf8, char* text, std::size_t room) { return platformArgumentText(utf8, text, room); }
+
+void platformUtf8Arguments(int&, char**&) {}

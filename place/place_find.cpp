@@ -1,0 +1,257 @@
+// Finding places: each text folded once, then every place's names compared
+// with it, most populous first.
+#include "place/place_find.h"
+
+#include "place/place_table.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int keyRoom = 4 * placeLongestText;  // a folded text: a letter may fold to two
+constexpr int mostQualifiers = 3;
+constexpr int mostNearDistance = 3;
+constexpr char keySeparator = '|';
+
+// A folded text: the name and its qualifiers.
+struct Query {
+    char name[keyRoom + 1];
+    char qualifiers[mostQualifiers][keyRoom + 1];
+    int qualifierCount;
+};
+
+const char* plainOf(unsigned point) {
+    int low = 0;
+    int high = placeFoldCount;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (placeFolds[middle].point < point) {
+            low = middle + 1;
+        } else {
+            high = middle;
+        }
+    }
+    return low < placeFoldCount && placeFolds[low].point == point ? placeFolds[low].plain : nullptr;
+}
+
+// What counts as a blank between a name's words, as the table's keys
+// were folded.
+bool isBlank(unsigned point) {
+    return point == ' ' || point == '-' || point == '.' || point == '\'' || point == '`' || point == 0x2019 ||
+           point == 0x2018 || point == '\t' || point == '/' || point == '(' || point == ')';
+}
+
+// The code point of the UTF-8 sequence at `at` and its length, 0 when the
+// bytes are not UTF-8 (or a control byte).
+int decode(const unsigned char* at, const unsigned char* end, unsigned& point) {
+    const unsigned first = at[0];
+    if (first < 0x80) {
+        point = first;
+        return first < 0x20 || first == 0x7F ? 0 : 1;
+    }
+    const int length = first >= 0xF0 && first < 0xF5 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 && first < 0xE0 ? 2 : 0;
+    if (length == 0 || end - at < length) return 0;
+    point = first & (0xFFu >> (length + 1));
+    for (int i = 1; i < length; ++i) {
+        if ((at[i] & 0xC0) != 0x80) return 0;
+        point = point << 6 | (at[i] & 0x3Fu);
+    }
+    const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+    if (point >= 0x80 && point < 0xA0) return 0;  // the controls of Latin-1
+    return length;
+}
+
+// Folds [begin, end) into `to` (keyRoom bytes and a terminator): false when
+// the bytes are not UTF-8 text. Letters with no plain form are kept as
+// they are (they match no key).
+bool fold(const char* begin, const char* end, char* to) {
+    int length = 0;
+    bool blank = true;  // no blank at the start
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(begin);
+    const unsigned char* stop = reinterpret_cast<const unsigned char*>(end);
+    while (at < stop) {
+        unsigned point = 0;
+        const int size = decode(at, stop, point);
+        if (size == 0) return false;
+        const char* plain = nullptr;
+        char single[2] = {0, 0};
+        if (isBlank(point)) {
+            at += size;
+            if (!blank && length < keyRoom) to[length++] = ' ';
+            blank = true;
+            continue;
+        }
+        if (point < 0x80) {
+            single[0] = static_cast<char>(point >= 'A' && point <= 'Z' ? point - 'A' + 'a' : point);
+            plain = single;
+        } else {
+            plain = plainOf(point);
+        }
+        if (plain != nullptr) {
+            for (const char* c = plain; *c != '\0' && length < keyRoom; ++c) to[length++] = *c;
+        } else {
+            for (int i = 0; i < size && length < keyRoom; ++i) to[length++] = static_cast<char>(at[i]);
+        }
+        at += size;
+        blank = false;
+    }
+    while (length > 0 && to[length - 1] == ' ') --length;
+    to[length] = '\0';
+    return true;
+}
+
+// Splits the text at its commas and folds each part.
+PlaceProblem readQuery(const char* text, Query& query) {
+    const std::size_t length = std::strlen(text);
+    if (length > static_cast<std::size_t>(placeLongestText)) return PlaceTooLong;
+    query.qualifierCount = 0;
+    const char* part = text;
+    int index = 0;
+    for (;;) {
+        const char* comma = std::strchr(part, ',');
+        const char* end = comma != nullptr ? comma : text + length;
+        char folded[keyRoom + 1];
+        if (!fold(part, end, folded)) return PlaceBadText;
+        if (index == 0) {
+            std::memcpy(query.name, folded, sizeof folded);
+        } else if (folded[0] != '\0') {
+            if (query.qualifierCount == mostQualifiers) return PlaceNoneThere;
+            std::memcpy(query.qualifiers[query.qualifierCount++], folded, sizeof folded);
+        }
+        ++index;
+        if (comma == nullptr) break;
+        part = comma + 1;
+    }
+    return query.name[0] == '\0' ? PlaceEmpty : PlaceFound;
+}
+
+const char* textOf(int row) { return placeText + placeRows[row].text; }
+const char* keysOf(int row) { return textOf(row) + std::strlen(textOf(row)) + 1; }
+
+bool sameLetters(const char* a, const char* b) {
+    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
+        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
+        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
+        if (x != y) return false;
+    }
+    return *a == *b;
+}
+
+// Whether one of the row's names folds to `name`.
+bool namedSo(int row, const char* name) {
+    char own[keyRoom + 1];
+    const char* text = textOf(row);
+    if (fold(text, text + std::strlen(text), own) && std::strcmp(own, name) == 0) return true;
+    const std::size_t length = std::strlen(name);
+    for (const char* key = keysOf(row); *key != '\0';) {
+        const char* end = std::strchr(key, keySeparator);
+        const std::size_t size = end != nullptr ? static_cast<std::size_t>(end - key) : std::strlen(key);
+        if (size == length && std::memcmp(key, name, length) == 0) return true;
+        if (end == nullptr) break;
+        key = end + 1;
+    }
+    return false;
+}
+
+// Whether a qualifier holds for the row: its country's code, its region's
+// code, or the name of its US state.
+bool qualifies(int row, const char* qualifier) {
+    char country[3];
+    placeCountry(row, country);
+    if (sameLetters(qualifier, country)) return true;
+    if (sameLetters(qualifier, placeRegions[placeRows[row].region])) return true;
+    if (std::strcmp(country, "US") != 0) return false;
+    for (int i = 0; i < placeStateCount; ++i) {
+        if (std::strcmp(placeStates[i].name, qualifier) == 0) {
+            return sameLetters(placeStates[i].code, placeRegions[placeRows[row].region]);
+        }
+    }
+    return false;
+}
+
+// The edit distance of two folded names, or more than `most` when it is.
+int distance(const char* a, const char* b, int most) {
+    const int n = static_cast<int>(std::strlen(a));
+    const int m = static_cast<int>(std::strlen(b));
+    if (n > keyRoom || m > keyRoom || n - m > most || m - n > most) return most + 1;
+    static int before[keyRoom + 1];  // the row before the previous one
+    static int previous[keyRoom + 1];
+    static int current[keyRoom + 1];
+    for (int j = 0; j <= m; ++j) before[j] = previous[j] = j;
+    for (int i = 1; i <= n; ++i) {
+        current[0] = i;
+        int best = current[0];
+        for (int j = 1; j <= m; ++j) {
+            const int change = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            const int drop = previous[j] + 1;
+            const int add = current[j - 1] + 1;
+            int cost = change < drop ? (change < add ? change : add) : (drop < add ? drop : add);
+            // Two letters swapped count as one slip.
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1] && before[j - 2] + 1 < cost) {
+                cost = before[j - 2] + 1;
+            }
+            current[j] = cost;
+            if (current[j] < best) best = current[j];
+        }
+        if (best > most) return most + 1;
+        for (int j = 0; j <= m; ++j) {
+            before[j] = previous[j];
+            previous[j] = current[j];
+        }
+    }
+    return previous[m];
+}
+
+}  // namespace
+
+int placeFindAll(const char* text, int* found, int room, PlaceProblem& problem) {
+    static Query query;
+    problem = readQuery(text, query);
+    if (problem != PlaceFound) return 0;
+    int count = 0;
+    bool named = false;
+    for (int row = 0; row < placeCount; ++row) {
+        if (!namedSo(row, query.name)) continue;
+        named = true;
+        bool holds = true;
+        for (int i = 0; i < query.qualifierCount && holds; ++i) holds = qualifies(row, query.qualifiers[i]);
+        if (!holds) continue;
+        if (count < room) found[count] = row;
+        ++count;
+    }
+    if (count == 0) problem = named ? PlaceNoneThere : PlaceNoSuchName;
+    return count;
+}
+
+int placeNearNames(const char* text, int* found, int room) {
+    static Query query;
+    if (readQuery(text, query) != PlaceFound || room <= 0) return 0;
+    // The nearest distance first; among equals the most populous, as the
+    // rows stand.
+    int count = 0;
+    const int most = static_cast<int>(std::strlen(query.name)) < 5 ? 1 : mostNearDistance - 1;
+    for (int reach = 1; reach <= most && count < room; ++reach) {
+        for (int row = 0; row < placeCount && count < room; ++row) {
+            char own[keyRoom + 1];
+            const char* name = textOf(row);
+            if (!fold(name, name + std::strlen(name), own) || distance(query.name, own, reach) != reach) continue;
+            bool again = false;
+            for (int i = 0; i < count; ++i) again = again || std::strcmp(placeName(found[i]), name) == 0;
+            if (!again) found[count++] = row;
+        }
+    }
+    return count;
+}
+
+const char* placeName(int row) { return textOf(row); }
+const char* placeRegion(int row) { return placeRegions[placeRows[row].region]; }
+void placeCountry(int row, char (&country)[3]) {
+    country[0] = placeRows[row].country[0];
+    country[1] = placeRows[row].country[1];
+    country[2] = '\0';
+}
+double placeLatitude(int row) { return placeRows[row].latitude * placeDegreesPerUnit; }
+double placeLongitude(int row) { return placeRows[row].longitude * placeDegreesPerUnit; }
+const char* placeZone(int row) { return placeZones[placeRows[row].zone]; }
+unsigned placePopulation(int row) { return placeRows[row].population; }
