@@ -12,6 +12,7 @@
 #include "console/console.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
+#include "platform/argument_text.h"
 
 #include <cmath>
 
@@ -113,13 +114,60 @@ bool strictDateRefused(const RunRequest& request) {
     return true;
 }
 
+// The words of the variable DAYMARKS, set once as a home ("/place:Lyon
+// /precise"), before the command line's: split at blanks, a double quote
+// keeping blanks until the next ("/place:\"Paris, Texas\"").
+constexpr std::size_t variableRoom = 4096;
+constexpr int mostVariableWords = 128;
+constexpr int mostArguments = 4096;
+struct Arguments {
+    char text[variableRoom];
+    char* words[mostArguments + mostVariableWords + 1];
+    int count;
+    int fromVariable;
+};
+Arguments arguments;
+
+void splitVariable(Arguments& into) {
+    into.fromVariable = 0;
+    if (platformEnvironmentUtf8(commandLineVariable, into.text, sizeof into.text) == 0) return;
+    char* from = into.text;
+    char* to = into.text;
+    while (*from != '\0' && into.fromVariable < mostVariableWords) {
+        while (*from == ' ' || *from == '\t') ++from;
+        if (*from == '\0') break;
+        into.words[1 + into.fromVariable++] = to;
+        bool quoted = false;
+        while (*from != '\0' && (quoted || (*from != ' ' && *from != '\t'))) {
+            if (*from == '"') {
+                quoted = !quoted;
+                ++from;
+                continue;
+            }
+            *to++ = *from++;
+        }
+        if (*from != '\0') ++from;
+        *to++ = '\0';
+    }
+}
+
 }  // namespace
 
 bool runReadRequest(int argc, char** argv, RunRequest& request, int& status) {
     initRunRequest(request);
     readEnvironment(request);
-    const CommandLineOutcome outcome =
-        argc > 1 ? readCommandLine(argc, argv, request) : CommandLineOutcome::RunGoesOn;
+    // The variable's words first, then the command line's.
+    splitVariable(arguments);
+    arguments.words[0] = argc > 0 ? argv[0] : nullptr;
+    arguments.count = 1 + arguments.fromVariable;
+    for (int i = 1; i < argc && arguments.count < mostArguments + mostVariableWords; ++i) {
+        arguments.words[arguments.count++] = argv[i];
+    }
+    arguments.words[arguments.count] = nullptr;
+    const CommandLineOutcome outcome = arguments.count > 1
+                                           ? readCommandLine(arguments.count, arguments.words, request,
+                                                             arguments.fromVariable)
+                                           : CommandLineOutcome::RunGoesOn;
     status = outcome == CommandLineOutcome::Refused ? runRefusedStatus : 0;
     // The usage text, the help and the version written under "/strict"
     // must have reached their reader, as any answer must.

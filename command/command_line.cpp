@@ -293,9 +293,11 @@ constexpr int noteRoom = 3 * reportLineWidth;
 struct Note {
     char argument[refusalQuotedRoom];
     char text[noteRoom + 1];
+    bool fromVariable;
 };
 Note notes[mostNotes];
 int noteCount = 0;
+bool readingVariable = false;  // the argument being read came from the variable
 
 // What reading `argument` did to the request, from the values before it.
 // Returns the length.
@@ -322,6 +324,7 @@ void keepNote(const char* argument, const char* problem, const RunRequest& befor
     if (noteCount == mostNotes) return;
     Note& note = notes[noteCount++];
     appQuoted(argument, note.argument);
+    note.fromVariable = readingVariable;
     const int length = describeReading(before, after, note.text, noteRoom);
     char advice[2 * reportLineWidth + 1];
     bool notADate = false;
@@ -342,6 +345,7 @@ void keepPlaceNote(const char* argument, const char* value) {
     Note& note = notes[noteCount];
     if (!placeChoiceNote(value, note.text, noteRoom)) return;
     appQuoted(argument, note.argument);
+    note.fromVariable = readingVariable;
     ++noteCount;
 }
 
@@ -371,10 +375,34 @@ const char* readPlaceDateOrZone(const char* argument, RunRequest& request) {
 }  // namespace
 
 void commandLineWriteNotes() {
-    for (int i = 0; i < noteCount; ++i) appRefuse(notes[i].argument, notes[i].text);
+    for (int i = 0; i < noteCount; ++i) {
+        appRefusalSource(notes[i].fromVariable ? commandLineVariable : nullptr);
+        appRefuse(notes[i].argument, notes[i].text);
+    }
+    appRefusalSource(nullptr);
 }
 
-CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
+namespace {
+
+// Names the variable in a refusal of argument `index` when it came from it.
+void sourceOf(int index, int fromVariable) {
+    readingVariable = index <= fromVariable;
+    appRefusalSource(readingVariable ? commandLineVariable : nullptr);
+}
+
+CommandLineOutcome readArguments(int argc, char** argv, RunRequest& request, int fromVariable);
+
+}  // namespace
+
+CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request, int fromVariable) {
+    const CommandLineOutcome outcome = readArguments(argc, argv, request, fromVariable);
+    appRefusalSource(nullptr);
+    return outcome;
+}
+
+namespace {
+
+CommandLineOutcome readArguments(int argc, char** argv, RunRequest& request, int fromVariable) {
     noteCount = 0;
     // "/strict" holds for the arguments before it too, and a request for
     // the usage text, the help or the version is answered wherever it
@@ -392,6 +420,7 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
     if (request.strict) request.readStrictly = 1;
     for (int i = 1; i < argc; ++i) {
         bool refused = false;
+        sourceOf(i, fromVariable);
         if (argv[i] != nullptr && answerRequest(argv[i], refused)) {
             return refused ? CommandLineOutcome::Refused : CommandLineOutcome::Answered;
         }
@@ -399,6 +428,7 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
     for (int i = 1; i < argc; ++i) {
         const char* argument = argv[i];
         if (argument == nullptr) continue;
+        sourceOf(i, fromVariable);
         Spelling spelling;
         if (spellingOf(argument, spelling)) {
             if (spelling.dashed && refuseDashed(argument, spelling)) return CommandLineOutcome::Refused;
@@ -416,3 +446,5 @@ CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request) {
     }
     return CommandLineOutcome::RunGoesOn;
 }
+
+}  // namespace

@@ -15,7 +15,12 @@ enum class CommandLineOutcome : int {
     Answered = 1,  // "/?", the help or the version is printed; the run ends with 0
     Refused = 2,   // the refusal is written; the run ends with status 2
 };
-CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request);
+// The first `fromVariable` arguments after the program's name came from
+// the variable DAYMARKS, which a refusal of one of them names.
+CommandLineOutcome readCommandLine(int argc, char** argv, RunRequest& request, int fromVariable = 0);
+
+// The variable whose words come before the command line's.
+constexpr char commandLineVariable[] = "DAYMARKS";
 
 // Writes to standard error, one line each, the arguments of the last
 // reading that "/strict" would have refused, how they were read and what

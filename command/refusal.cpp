@@ -5,11 +5,23 @@
 #include "platform/argument_text.h"
 #include "report/line_format.h"
 
+namespace {
+
+const char* refusalSource = nullptr;
+
+}  // namespace
+
+void appRefusalSource(const char* source) { refusalSource = source; }
+
 void appRefuse(const char* what, const char* problem) {
     // Room for the longest: an argument shown in quotes and a problem that
     // may show it again with three names near it.
     char line[3 * reportLineWidth + 1];
-    reportFormat(line, sizeof line - 1, "DAYMARKS: %s %s\r\n", what, problem);
+    if (refusalSource != nullptr) {
+        reportFormat(line, sizeof line - 1, "DAYMARKS: %s %s (in the variable %s)\r\n", what, problem, refusalSource);
+    } else {
+        reportFormat(line, sizeof line - 1, "DAYMARKS: %s %s\r\n", what, problem);
+    }
     consoleWriteText(consoleState.errorHandle, line);
 }
 

@@ -15,6 +15,10 @@ constexpr std::size_t refusalQuotedRoom = refusalMostShown + 6;
 
 void appRefuse(const char* what, const char* problem);
 
+// Where the arguments being read came from, when not the command line
+// (the variable DAYMARKS): a refusal then says so. Null: the command line.
+void appRefusalSource(const char* source);
+
 // `text` as the command line got it, in double quotes, for a refusal:
 // bytes that would break the line show as '?', and a long one is cut.
 void appQuoted(const char* text, char (&quoted)[refusalQuotedRoom]);

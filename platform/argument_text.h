@@ -22,3 +22,8 @@ int platformUtf8Text(const char* utf8, char* text, std::size_t room);
 // as long as the process; on Linux as they are. Leaves them as they are
 // when the wide ones cannot be had.
 void platformUtf8Arguments(int& argc, char**& argv);
+
+// An environment variable's value as UTF-8 (on Windows from its wide
+// value), into `text` (`room` bytes, the terminator among them). Returns
+// its length; 0 when it is unset, empty or longer than the room.
+std::size_t platformEnvironmentUtf8(const char* name, char* text, std::size_t room);

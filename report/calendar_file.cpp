@@ -116,7 +116,7 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
     putLine(out, line);
     putLine(out, "CALSCALE:GREGORIAN");
     char place[reportLineWidth + 1];
-    reportPlaceText(request, place, ' ');
+    reportPlaceName(request, place, false);
     // Named for what it holds.
     const char* holds = runItemIsMoons(request) ? "The Moon" : request.moon ? "The Sun and the Moon" : "The Sun";
     reportFormat(line, lineRoom, "X-WR-CALNAME:%s at %s", holds, place);

@@ -1,6 +1,8 @@
 // Local dates and times of the answers for programs.
 #include "report/local_time.h"
 
+#include "place/place_find.h"
+
 #include "calendar/time_units.h"
 #include "report/line_format.h"
 #include "report/sexagesimal.h"
@@ -106,6 +108,27 @@ void reportPlaceText(const RunRequest& request, char* text, char between) {
     reportFormat(text, reportLineWidth, "%.4f%c%c%.4f%c", std::fabs(request.latitude),
                  request.latitude < 0 ? 'S' : 'N', between, std::fabs(request.longitude),
                  request.longitude < 0 ? 'W' : 'E');
+}
+
+void reportPlaceName(const RunRequest& request, char* text, bool forXml) {
+    if (request.place == runNoPlace) {
+        reportPlaceText(request, text, ' ');
+        return;
+    }
+    char country[3];
+    placeCountry(request.place, country);
+    char name[reportLineWidth + 1];
+    int length = 0;
+    for (const char* at = placeName(request.place); *at != '\0' && length + 6 < reportLineWidth; ++at) {
+        const char* entity = !forXml ? nullptr : *at == '&' ? "&amp;" : *at == '<' ? "&lt;" : *at == '>' ? "&gt;" : nullptr;
+        if (entity != nullptr) {
+            length += reportFormat(name + length, reportLineWidth - length, "%s", entity);
+        } else {
+            name[length++] = *at;
+        }
+    }
+    name[length] = '\0';
+    reportFormat(text, reportLineWidth, "%s, %s", name, country);
 }
 
 bool reportZoneLabel(const RunRequest& request, const DayZone& zone, char* text) {

@@ -39,6 +39,12 @@ int reportDateText(char* text, const CivilDate& date);
 // a picture give it.
 void reportPlaceText(const RunRequest& request, char* text, char between);
 
+// The place "/place:" named as "Paris, FR", in UTF-8, into `text`
+// (reportLineWidth characters and a terminator), with characters XML
+// would read as markup written as its entities when `forXml`; else the
+// coordinates as reportPlaceText writes them with a blank between.
+void reportPlaceName(const RunRequest& request, char* text, bool forXml);
+
 // The local date and time `seconds` after the start of `date` (brought into
 // the calendar), as "YYYY-MM-DD" `separator` "hh:mm:ss", without the
 // seconds unless `withSeconds`, into `text` (reportLineWidth characters and

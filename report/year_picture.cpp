@@ -286,7 +286,7 @@ int pictureStep(int days) {
 void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
     char place[reportLineWidth + 1];
     char zone[reportLineWidth + 1];
-    reportPlaceText(request, place, ' ');
+    reportPlaceName(request, place, true);
     zoneText(request, zone);
     const CivilDate last = calendarDateAfter(request.date, days - 1);
     char years[reportLineWidth + 1];

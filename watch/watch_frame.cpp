@@ -8,6 +8,7 @@
 #include "watch/watch_frame.h"
 
 #include "calendar/time_units.h"
+#include "platform/code_page_437.h"
 #include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
@@ -186,6 +187,32 @@ void addEvents(const RunRequest& request, const RunDay& day, const CivilDate& sh
     }
 }
 
+// The place as the title names it ("Paris, FR", or its coordinates) in
+// code page 437's bytes, '?' for a letter the code page lacks.
+void placeIn437(const RunRequest& request, char* text) {
+    char utf8[reportLineWidth + 1];
+    reportPlaceName(request, utf8, false);
+    int length = 0;
+    const unsigned char* at = reinterpret_cast<const unsigned char*>(utf8);
+    while (*at != 0 && length < reportLineWidth) {
+        unsigned point = *at;
+        int size = point < 0x80 ? 1 : point >= 0xF0 ? 4 : point >= 0xE0 ? 3 : 2;
+        if (size > 1) point &= 0xFFu >> (size + 1);
+        for (int i = 1; i < size; ++i) {
+            if ((at[i] & 0xC0) != 0x80) {
+                size = i;
+                point = '?';
+                break;
+            }
+            point = point << 6 | (at[i] & 0x3Fu);
+        }
+        at += size;
+        const int byte = codePage437Byte(point);
+        text[length++] = static_cast<char>(byte >= 0x20 ? byte : '?');
+    }
+    text[length] = '\0';
+}
+
 // The title: the place, the date and the zone on the left as far as they
 // fit, the clock now always whole on the right.
 void drawTitle(Canvas& canvas, const WatchScene& scene) {
@@ -199,7 +226,7 @@ void drawTitle(Canvas& canvas, const WatchScene& scene) {
     reportFormat(now, reportLineWidth, "now %s ", clock);
     char place[reportLineWidth + 1];
     char date[reportLineWidth + 1];
-    reportPlaceText(request, place, ' ');
+    placeIn437(request, place);
     reportDateText(date, day.date);
     char zone[reportLineWidth + 1] = "";
     char offset[reportLineWidth + 1] = "";

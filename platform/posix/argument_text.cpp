@@ -4,6 +4,7 @@
 
 #include "platform/code_page_437.h"
 #include "terminal_text.h"
+#include "platform/win32.h"
 
 namespace {
 
@@ -50,3 +51,13 @@ int platformArgumentText(const char* argument, char* text, std::size_t room) {
 int platformUtf8Text(const char* utf8, char* text, std::size_t room) { return platformArgumentText(utf8, text, room); }
 
 void platformUtf8Arguments(int&, char**&) {}
+
+std::size_t platformEnvironmentUtf8(const char* name, char* text, std::size_t room) {
+    if (room == 0) return 0;
+    const DWORD length = GetEnvironmentVariableA(name, text, static_cast<DWORD>(room));
+    if (length == 0 || length >= room) {
+        text[0] = '\0';
+        return 0;
+    }
+    return length;
+}

@@ -59,3 +59,20 @@ void platformUtf8Arguments(int& argc, char**& argv) {
     }
     argv = utf8;
 }
+
+std::size_t platformEnvironmentUtf8(const char* name, char* text, std::size_t room) {
+    constexpr DWORD wideRoom = 4096;
+    static WCHAR wideName[64];
+    static WCHAR wide[wideRoom];
+    if (room == 0) return 0;
+    text[0] = '\0';
+    if (MultiByteToWideChar(CP_UTF8, 0, name, -1, wideName, 64) == 0) return 0;
+    const DWORD length = GetEnvironmentVariableW(wideName, wide, wideRoom);
+    if (length == 0 || length >= wideRoom) return 0;
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, static_cast<int>(room), nullptr, nullptr);
+    if (size <= 1) {
+        text[0] = '\0';
+        return 0;
+    }
+    return static_cast<std::size_t>(size - 1);
+}
