@@ -2,6 +2,7 @@
 // with it, most populous first.
 #include "place/place_find.h"
 
+#include "characters/utf8.h"
 #include "place/place_table.h"
 
 #include <cstring>
@@ -42,23 +43,11 @@ bool isBlank(unsigned point) {
 }
 
 // The code point of the UTF-8 sequence at `at` and its length, 0 when the
-// bytes are not UTF-8 (or a control byte).
+// bytes are not UTF-8 or are a control (C0, DEL or the C1 of Latin-1).
 int decode(const unsigned char* at, const unsigned char* end, unsigned& point) {
-    const unsigned first = at[0];
-    if (first < 0x80) {
-        point = first;
-        return first < 0x20 || first == 0x7F ? 0 : 1;
-    }
-    const int length = first >= 0xF0 && first < 0xF5 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 && first < 0xE0 ? 2 : 0;
+    const int length = charactersUtf8(at, point);
     if (length == 0 || end - at < length) return 0;
-    point = first & (0xFFu >> (length + 1));
-    for (int i = 1; i < length; ++i) {
-        if ((at[i] & 0xC0) != 0x80) return 0;
-        point = point << 6 | (at[i] & 0x3Fu);
-    }
-    const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < least[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-    if (point >= 0x80 && point < 0xA0) return 0;  // the controls of Latin-1
+    if (point < 0x20 || (point >= 0x7F && point < 0xA0)) return 0;
     return length;
 }
 

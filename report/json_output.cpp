@@ -3,6 +3,7 @@
 // zone.
 #include "report/json_output.h"
 
+#include "characters/utf8.h"
 #include "place/place_find.h"
 
 #include "calendar/time_units.h"
@@ -84,18 +85,10 @@ void putUtf8String(TextBlock& out, const char* text) {
     blockPutText(out, "\"");
     const unsigned char* at = reinterpret_cast<const unsigned char*>(text);
     while (*at != '\0') {
-        unsigned point = *at;
-        int length = point < 0x80 ? 1 : point >= 0xF0 ? 4 : point >= 0xE0 ? 3 : 2;
-        if (length > 1) point &= 0xFFu >> (length + 1);
-        for (int i = 1; i < length; ++i) {
-            if ((at[i] & 0xC0) != 0x80) {
-                length = i;
-                point = '?';
-                break;
-            }
-            point = point << 6 | (at[i] & 0x3Fu);
-        }
-        at += length;
+        unsigned point = 0;
+        const int length = charactersUtf8(at, point);
+        at += length > 0 ? length : 1;
+        if (length == 0) point = '?';
         if (point >= 0x20 && point < 0x7F && point != '"' && point != '\\') {
             const char one[2] = {static_cast<char>(point), '\0'};
             blockPutText(out, one);

@@ -8,6 +8,7 @@
 #include "watch/watch_frame.h"
 
 #include "calendar/time_units.h"
+#include "characters/utf8.h"
 #include "platform/code_page_437.h"
 #include "present/event_shown.h"
 #include "report/line_format.h"
@@ -195,18 +196,10 @@ void placeIn437(const RunRequest& request, char* text) {
     int length = 0;
     const unsigned char* at = reinterpret_cast<const unsigned char*>(utf8);
     while (*at != 0 && length < reportLineWidth) {
-        unsigned point = *at;
-        int size = point < 0x80 ? 1 : point >= 0xF0 ? 4 : point >= 0xE0 ? 3 : 2;
-        if (size > 1) point &= 0xFFu >> (size + 1);
-        for (int i = 1; i < size; ++i) {
-            if ((at[i] & 0xC0) != 0x80) {
-                size = i;
-                point = '?';
-                break;
-            }
-            point = point << 6 | (at[i] & 0x3Fu);
-        }
-        at += size;
+        unsigned point = 0;
+        const int size = charactersUtf8(at, point);
+        at += size > 0 ? size : 1;
+        if (size == 0) point = '?';
         const int byte = codePage437Byte(point);
         text[length++] = static_cast<char>(byte >= 0x20 ? byte : '?');
     }

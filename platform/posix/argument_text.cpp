@@ -2,25 +2,13 @@
 // byte that starts no UTF-8 character is taken as code page 437's own.
 #include "platform/argument_text.h"
 
+#include "characters/utf8.h"
+
 #include "platform/code_page_437.h"
 #include "terminal_text.h"
 #include "platform/win32.h"
 
 namespace {
-
-// The length of the UTF-8 character at `at` and its code point; 0 when it
-// is none.
-int decodeUtf8(const unsigned char* at, unsigned& point) {
-    const unsigned first = at[0];
-    int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
-    if (first >= 0xF5 || length == 0) return 0;
-    point = first & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
-        if ((at[i] & 0xC0) != 0x80) return 0;
-        point = point << 6 | (at[i] & 0x3Fu);
-    }
-    return length;
-}
 
 // The byte of code page 437's upper half that shows `point`, or '?'.
 char byteOf437(unsigned point) {
@@ -36,7 +24,7 @@ int platformArgumentText(const char* argument, char* text, std::size_t room) {
     const unsigned char* at = reinterpret_cast<const unsigned char*>(argument);
     while (*at != 0 && length + 1 < room) {
         unsigned point = 0;
-        const int width = *at >= 0x80 ? decodeUtf8(at, point) : 0;
+        const int width = *at >= 0x80 ? charactersUtf8(at, point) : 0;
         if (width == 0) {
             text[length++] = static_cast<char>(*at++);
             continue;
