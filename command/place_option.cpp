@@ -11,6 +11,8 @@
 #include "zone/zone_names.h"
 #include "zone/zone_of_date.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int nearShown = 3;     // names suggested for a misspelt one
@@ -21,12 +23,31 @@ const char example[] = "as /place:Paris, /place:Paris,FR or /place:\"Paris, Texa
 int listed[mostListed];
 TextBlock list;
 
-// The most populous place the value names, or placeNone.
+// The most populous place the value names, or placeNone; the last value
+// asked is kept, since the reading and the console's note both ask it.
+struct LastFound {
+    char value[placeLongestText + 1];
+    int row;
+    int count;
+};
+LastFound last = {{1, 0}, placeNone, 0};  // no text starts with byte 1
+
 int placeOf(const char* value, int& count) {
-    int found[1];
-    PlaceProblem problem = PlaceFound;
-    count = placeFindAll(value, found, 1, problem);
-    return count > 0 ? found[0] : placeNone;
+    if (std::strcmp(value, last.value) != 0) {
+        int found[1];
+        PlaceProblem problem = PlaceFound;
+        last.count = placeFindAll(value, found, 1, problem);
+        last.row = last.count > 0 ? found[0] : placeNone;
+        const std::size_t length = std::strlen(value);
+        if (length <= static_cast<std::size_t>(placeLongestText)) {
+            std::memcpy(last.value, value, length + 1);
+        } else {
+            last.value[0] = 1;
+            last.value[1] = '\0';
+        }
+    }
+    count = last.count;
+    return last.row;
 }
 
 // A place's name as the console shows it: in its code page.

@@ -5,6 +5,9 @@
 #include "characters/utf8.h"
 #include "place/place_table.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <cstring>
 
 namespace {
@@ -13,6 +16,7 @@ constexpr int keyRoom = 4 * placeLongestText;  // a folded text: a letter may fo
 constexpr int mostQualifiers = 3;
 constexpr int mostNearDistance = 3;
 constexpr char keySeparator = '|';
+constexpr int placeMostRows = 32768;  // the table's rows, with room to grow
 
 // A folded text: the name and its qualifiers.
 struct Query {
@@ -127,20 +131,53 @@ bool sameLetters(const char* a, const char* b) {
     return *a == *b;
 }
 
-// Whether one of the row's names folds to `name`.
-bool namedSo(int row, const char* name) {
-    char own[keyRoom + 1];
+// Whether the row's own name folds to `name`. A name that starts with an
+// ASCII letter other than the query's first is passed over unfolded: most
+// are.
+bool ownNameIs(int row, const char* name) {
     const char* text = textOf(row);
-    if (fold(text, text + std::strlen(text), own) && std::strcmp(own, name) == 0) return true;
-    const std::size_t length = std::strlen(name);
-    for (const char* key = keysOf(row); *key != '\0';) {
-        const char* end = std::strchr(key, keySeparator);
-        const std::size_t size = end != nullptr ? static_cast<std::size_t>(end - key) : std::strlen(key);
-        if (size == length && std::memcmp(key, name, length) == 0) return true;
-        if (end == nullptr) break;
-        key = end + 1;
+    const char first = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
+    if (static_cast<unsigned char>(first) < 0x80 && first != name[0]) return false;
+    char own[keyRoom + 1];
+    return fold(text, text + std::strlen(text), own) && std::strcmp(own, name) == 0;
+}
+
+// The row whose text holds the byte at `offset`: the last that starts at
+// or before it (the rows' texts stand in the rows' order).
+int rowAt(unsigned offset) {
+    int low = 0;
+    int high = placeCount;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        if (placeRows[middle].text <= offset) {
+            low = middle;
+        } else {
+            high = middle;
+        }
     }
-    return false;
+    return low;
+}
+
+// Marks in `named` each row one of whose names folds to `name` (`length`
+// bytes): the own names by folding them, the other keys by finding the
+// name among all the keys at once.
+void markNamed(const char* name, std::size_t length, bool* named) {
+    for (int row = 0; row < placeCount; ++row) named[row] = ownNameIs(row, name);
+    const char* at = placeText;
+    const char* end = placeText + placeTextSize;
+    const std::boyer_moore_horspool_searcher<const char*> searcher(name, name + length);
+    while (at < end) {
+        const char* found = std::search(at, end, searcher);
+        if (found == end) break;
+        at = found + 1;
+        const bool starts = found == placeText || found[-1] == keySeparator || found[-1] == '\0';
+        const char after = found + length < end ? found[length] : '\0';
+        if (!starts || (after != keySeparator && after != '\0')) continue;
+        const unsigned offset = static_cast<unsigned>(found - placeText);
+        const int row = rowAt(offset);
+        // Among the keys, not the name as it is written.
+        if (keysOf(row) - placeText <= static_cast<std::ptrdiff_t>(offset)) named[row] = true;
+    }
 }
 
 // Whether a qualifier holds for the row: its country's code, its region's
@@ -200,8 +237,11 @@ int placeFindAll(const char* text, int* found, int room, PlaceProblem& problem) 
     if (problem != PlaceFound) return 0;
     int count = 0;
     bool named = false;
+    static bool namedRows[placeMostRows];
+    if (placeCount > placeMostRows) return 0;
+    markNamed(query.name, std::strlen(query.name), namedRows);
     for (int row = 0; row < placeCount; ++row) {
-        if (!namedSo(row, query.name)) continue;
+        if (!namedRows[row]) continue;
         named = true;
         bool holds = true;
         for (int i = 0; i < query.qualifierCount && holds; ++i) holds = qualifies(row, query.qualifiers[i]);

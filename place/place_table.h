@@ -33,6 +33,7 @@ constexpr double placeDegreesPerUnit = 1e-5;
 extern const PlaceRow placeRows[];
 extern const int placeCount;
 extern const char placeText[];
+extern const unsigned placeTextSize;  // its bytes, the NULs between texts among them
 extern const char* const placeZones[];
 extern const char* const placeRegions[];
 extern const PlaceFold placeFolds[];  // by code point

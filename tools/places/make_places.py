@@ -22,7 +22,7 @@ SHORTEST_ALTERNATE = 3  # shorter ones are mostly airports' codes
 
 def alternates_kept(population):
     """How many alternate names a place keeps: more for the larger."""
-    return 24 if population >= 1000000 else 12 if population >= 100000 else 2
+    return 32 if population >= 1000000 else 16 if population >= 100000 else 1
 OUTPUT = "place/place_table.cpp"
 # GeoNames' own fields of each place kept, in the table's order, for the
 # test that holds the table to them.
@@ -198,7 +198,7 @@ def main():
             text = p["name"] + "\0" + "|".join(p["keys"]) + "\0"
             out.write("    %s\n" % c_string(text))
             at += len(text.encode("utf-8"))
-        out.write("    ;\n\n")
+        out.write("    ;\nconst unsigned placeTextSize = sizeof placeText - 1;\n\n")
         out.write("const PlaceRow placeRows[] = {\n")
         for p, offset in zip(places, offsets):
             out.write("    {%d, %d, %d, %d, %d, %d, {'%s', '%s'}},\n" % (
