@@ -132,12 +132,13 @@ bool sameLetters(const char* a, const char* b) {
 }
 
 // Whether the row's own name folds to `name`. A name that starts with an
-// ASCII letter other than the query's first is passed over unfolded: most
-// are.
+// ASCII letter or digit other than the query's first is passed over
+// unfolded: most are.
 bool ownNameIs(int row, const char* name) {
     const char* text = textOf(row);
     const char first = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
-    if (static_cast<unsigned char>(first) < 0x80 && first != name[0]) return false;
+    const bool letter = (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9');
+    if (letter && first != name[0]) return false;
     char own[keyRoom + 1];
     return fold(text, text + std::strlen(text), own) && std::strcmp(own, name) == 0;
 }
