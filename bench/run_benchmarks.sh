@@ -137,6 +137,9 @@ instructions() {  # instructions PROGRAM [ARG...]: callgrind's count for one run
 }
 full=$(instructions "$bin/daymarks" "${report[@]}")
 precise=$(instructions "$bin/daymarks" "${report[@]}" /precise)
+# A place by name against the same run with its coordinates and zone.
+by_name=$(instructions "$bin/daymarks" /place:Paris 2026-06-21 /sunrise)
+by_coordinates=$(instructions "$bin/daymarks" 48.85341N 2.3488E /zone:Europe/Paris 2026-06-21 /sunrise)
 none=$(instructions "$bin/empty")
 strip -o "$work/stripped" "$bin/daymarks"
 strip -o "$work/stripped_empty" "$bin/empty"
@@ -270,6 +273,7 @@ printf '| full report given /zone:Europe/London and the date, whole process | %s
 printf '| Windows program under Wine, full report | %s x an empty MinGW-w64 program |\n' "$wine_figure"
 printf '| instructions of a full report, start-up included | %s (empty program %s) |\n' "$full" "$none"
 printf '| instructions with /precise | %s (%+d) |\n' "$precise" "$((precise - full))"
+printf '| instructions of /place:Paris, one item / the same with coordinates | %s / %s |\n' "$by_name" "$by_coordinates"
 printf '| stripped program | %s bytes (empty program %s) |\n' "$size" "$empty_size"
 printf '| peak memory (VmHWM) / anonymous (RssAnon) | %s / %s KiB (empty program %s / %s) |\n' "$peak" "$anon" "$empty_peak" "$empty_anon"
 printf '| page faults, full report / common case | %s / %s (empty program %s) |\n' "$faults" "$common_faults" "$empty_faults"

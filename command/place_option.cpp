@@ -130,8 +130,18 @@ bool placeChoiceNote(const char* value, char* note, int room) {
     if (row == placeNone || count < 2) return false;
     char title[3 * reportLineWidth + 1];
     placeTitle(row, title, 3 * reportLineWidth);
-    reportFormat(note, room, "is %s, the most populous of %u places of that name; /places:%s lists them all", title,
-                 static_cast<unsigned>(count), value);
+    // The next most populous, named by its country and region.
+    int found[2];
+    PlaceProblem why = PlaceFound;
+    placeFindAll(value, found, 2, why);
+    char country[3];
+    placeCountry(found[1], country);
+    const char* comma = std::strchr(value, ',');
+    const int nameLength = comma != nullptr ? static_cast<int>(comma - value) : static_cast<int>(std::strlen(value));
+    char name[placeLongestText + 1];
+    reportFormat(name, nameLength < placeLongestText ? nameLength : placeLongestText, "%s", value);
+    reportFormat(note, room, "is %s, the most populous of %u places of that name; another is /place:%s,%s,%s",
+                 title, static_cast<unsigned>(count), name, country, placeRegion(found[1]));
     return true;
 }
 
