@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -43,7 +43,7 @@ const char* plainOf(unsigned point) {
 // were folded.
 bool isBlank(unsigned point) {
     return point == ' ' || point == '-' || point == '.' || point == '\'' || point == '`' || point == 0x2019 ||
-           point == 0x2018 || point == '\t' || point == '/' || point == '(' || point == ')';
+           point == 0x2018 || point == '/' || point == '(' || point == ')';
 }
 
 // The code point of the UTF-8 sequence at `at` and its length, 0 when the

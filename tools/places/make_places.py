@@ -10,7 +10,7 @@ Keeps every place of 15,000 people or more. A place is found by its name,
 its ASCII name and its alternate names in Latin letters, each folded as
 the program folds what a person types: lower case, accents and ligatures
 to plain letters (the table of that folding is written with it), any run
-of blanks, hyphens, points and apostrophes to one blank.
+of blanks, hyphens, points, apostrophes, slashes and brackets to one blank.
 """
 import sys
 import unicodedata
@@ -79,7 +79,7 @@ def fold(text):
     out = []
     blank = True
     for char in text:
-        if char in BLANKS or char == "\t":
+        if char in BLANKS:
             if not blank:
                 out.append(" ")
             blank = True
