@@ -257,20 +257,35 @@ int placeFindAll(const char* text, int* found, int room, PlaceProblem& problem) 
 int placeNearNames(const char* text, int* found, int room) {
     static Query query;
     if (readQuery(text, query) != PlaceFound || room <= 0) return 0;
-    // The nearest distance first; among equals the most populous, as the
-    // rows stand.
+    // One pass: the nearest distance first, among equals the most
+    // populous (the rows' order), a name given once.
+    constexpr int mostKept = 8;
+    if (room > mostKept) room = mostKept;
+    int kept[mostKept];
+    int distances[mostKept];
     int count = 0;
     const int most = static_cast<int>(std::strlen(query.name)) < 5 ? 1 : mostNearDistance - 1;
-    for (int reach = 1; reach <= most && count < room; ++reach) {
-        for (int row = 0; row < placeCount && count < room; ++row) {
-            char own[keyRoom + 1];
-            const char* name = textOf(row);
-            if (!fold(name, name + std::strlen(name), own) || distance(query.name, own, reach) != reach) continue;
-            bool again = false;
-            for (int i = 0; i < count; ++i) again = again || std::strcmp(placeName(found[i]), name) == 0;
-            if (!again) found[count++] = row;
+    for (int row = 0; row < placeCount; ++row) {
+        char own[keyRoom + 1];
+        const char* name = textOf(row);
+        if (!fold(name, name + std::strlen(name), own)) continue;
+        const int reach = count == room ? distances[count - 1] - 1 : most;
+        if (reach < 1) break;
+        const int d = distance(query.name, own, reach);
+        if (d < 1 || d > reach) continue;
+        bool again = false;
+        for (int i = 0; i < count && !again; ++i) again = std::strcmp(placeName(kept[i]), name) == 0;
+        if (again) continue;
+        int at = count < room ? count++ : room - 1;
+        while (at > 0 && distances[at - 1] > d) {
+            kept[at] = kept[at - 1];
+            distances[at] = distances[at - 1];
+            --at;
         }
+        kept[at] = row;
+        distances[at] = d;
     }
+    for (int i = 0; i < count; ++i) found[i] = kept[i];
     return count;
 }
 
