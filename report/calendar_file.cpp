@@ -140,6 +140,7 @@ void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& o
         const SunEventRow& sky = sunEventRow(row.index);
         if (!sunRowAsked(sky, asked) || (phases && row.within == nullptr)) continue;
         if (row.within != nullptr) {
+            if (!row.calendar) continue;  // the apsides stay out of a calendar of days
             const double hours = day.sun.value[row.index];
             if (hours >= 0.0 && hours < hoursPerDay) putEvent(request, day, row.index, out);
         } else if (row.calendar || (sky.rule == PreciseChosen && sky.slot < request.chosen && request.chosen > 1)) {

@@ -295,13 +295,18 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
     blockPutText(out, ",");
     putKey(out, "moon");
     blockPutText(out, "{");
-    const char* inner = nullptr;
+    // The objects within, in the order the rows first name them.
+    constexpr int mostInner = 4;
+    const char* inner[mostInner] = {};
+    int innerCount = 0;
     const char* comma = "";
     for (const EventShown& shown : eventShownRows) {
         const SunEventRow& row = sunEventRow(shown.index);
         if (row.body != BodyMoon || row.rule == PreciseMoment || isCompanion(row) || shown.member == nullptr) continue;
         if (shown.within != nullptr) {
-            inner = shown.within;
+            bool known = false;
+            for (int i = 0; i < innerCount; ++i) known = known || std::strcmp(inner[i], shown.within) == 0;
+            if (!known && innerCount < mostInner) inner[innerCount++] = shown.within;
             continue;
         }
         blockPutText(out, comma);
@@ -330,13 +335,13 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
         }
         blockPutText(out, "]");
     }
-    if (inner != nullptr) {
+    for (int i = 0; i < innerCount; ++i) {
         blockPutText(out, ",");
-        putKey(out, inner);
+        putKey(out, inner[i]);
         comma = "{";
         for (const EventShown& shown : eventShownRows) {
             const SunEventRow& row = sunEventRow(shown.index);
-            if (row.body != BodyMoon || shown.within != inner) continue;
+            if (row.body != BodyMoon || shown.within == nullptr || std::strcmp(shown.within, inner[i]) != 0) continue;
             blockPutText(out, comma);
             comma = ",";
             putKey(out, shown.member);

@@ -45,7 +45,7 @@ const char* hemisphere(const RunRequest& request, ItemKind kind, int negative) {
 // and seconds, as a decimal count, as a percent, or as a word. A switch with
 // no default: a kind added to ItemKind does not compile until it says its
 // form here.
-enum class ItemForm { Sexagesimal, Decimal, Percent, Word };
+enum class ItemForm { Sexagesimal, Decimal, Percent, Word, Whole };
 
 ItemForm formOf(ItemKind kind) {
     switch (kind) {
@@ -55,6 +55,7 @@ ItemForm formOf(ItemKind kind) {
     case ItemKind::ZoneHours: return ItemForm::Decimal;
     case ItemKind::Percent: return ItemForm::Percent;
     case ItemKind::Word: return ItemForm::Word;
+    case ItemKind::Distance: return ItemForm::Whole;
     }
     return ItemForm::Sexagesimal;
 }
@@ -69,6 +70,8 @@ int formatItem(const RunRequest& request, ItemKind kind, double value, char* tex
     if (form == ItemForm::Percent && request.decimal == 0) {
         return reportFormat(text, reportLineWidth, "%.f%s", value, request.symbols != 0 ? "%" : "");
     }
+    // A distance to the kilometre, or to the tenth as a decimal.
+    if (form == ItemForm::Whole) return reportFormat(text, reportLineWidth, request.decimal != 0 ? "%.1f" : "%.f", value);
     if (request.decimal != 0 || form != ItemForm::Sexagesimal) {
         if (kind == ItemKind::ZoneHours) value = value / minutesPerHour;
         return reportFormat(text, reportLineWidth, "%g", value);

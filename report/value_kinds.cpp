@@ -39,6 +39,15 @@ void jsonWord(TextBlock& out, const RunDay& run, int index) {
     blockPutText(out, "\"");
 }
 
+// A distance to the tenth of a kilometre.
+constexpr int kilometreDecimals = 1;
+void fieldKilometres(TextBlock& out, const RunRequest&, const RunDay& run, int index) {
+    blockPutFixed(out, run.sun.value[index], kilometreDecimals);
+}
+void jsonKilometres(TextBlock& out, const RunDay& run, int index) {
+    blockPutFixed(out, run.sun.value[index], kilometreDecimals);
+}
+
 // A truth as JSON's own, unquoted.
 void jsonTruth(TextBlock& out, const RunDay& run, int index) { blockPutText(out, sunWordOf(run.sun, index)); }
 
@@ -50,6 +59,7 @@ constexpr ValueKindRow valueKindRows[] = {
     {SunWord, ItemKind::Word, fieldWord, jsonWord},
     {SunFraction, ItemKind::Percent, fieldNumber, jsonNumber},
     {SunTruth, ItemKind::Word, fieldWord, jsonTruth},
+    {SunKilometres, ItemKind::Distance, fieldKilometres, jsonKilometres},
 };
 
 constexpr bool everyKindHasItsRow() {

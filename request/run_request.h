@@ -21,6 +21,7 @@ enum class ItemKind : int {
     Angle = 3,      // degrees, minutes, seconds
     Word = 4,       // a phase's name
     Percent = 5,    // a part of a whole, in percent
+    Distance = 6,   // kilometres
 };
 
 // The request's own values that a print option may ask for alone.

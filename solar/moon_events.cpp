@@ -29,6 +29,7 @@ struct Seen {
     double hourAngle;   // degrees, [-180, 180)
     double semiDiameter;
     double azimuth;     // degrees east of north
+    double distance;    // kilometres from the observer
 };
 
 // The Moon's place through a day, taken every few hours and interpolated
@@ -160,6 +161,7 @@ Seen seenFrom(const Observer& observer, double longitude, double julianDay, cons
     // A quarter of a degree, from the observer's distance: the sine and the
     // angle differ by a part in a hundred thousand.
     seen.semiDiameter = moonRadius / (r * earthRadius) * radiansToDegrees;
+    seen.distance = r * earthRadius;
     seen.azimuth = 0.0;
     if (!withAzimuth) return seen;
     seen.azimuth = solarHorizontalOf(x, y, z, observer.sinPhi, observer.cosPhi).azimuth;
@@ -321,6 +323,10 @@ void computeMoonDay(double latitude, double longitude, double zoneHours, const C
     day.riseAgainState = rises.count > 1 ? Happens : NoneThatDay;
     day.setAgainState = sets.count > 1 ? Happens : NoneThatDay;
     day.transitState = transited ? Happens : NoneThatDay;
+    // At 12:00 of the date's clock, from the day's track.
+    const double noon = dateStart + 0.5;
+    day.distance = placeOn(&track, noon).distance;
+    day.observerDistance = seenFrom(observer, longitude, noon, &track).distance;
 }
 
 void moonPath(double latitude, double longitude, double zoneHours, const CivilDate& date, const double* hours,
@@ -468,6 +474,12 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
     for (int quarter = 0; quarter < 4; ++quarter) {
         *next[quarter] = (moonNextQuarter(spanStart, quarter, memory) - start) * hoursPerDay;
     }
+    const MoonApsis perigee = moonNextApsis(spanStart, false, memory);
+    const MoonApsis apogee = moonNextApsis(spanStart, true, memory);
+    day.nextPerigee = (perigee.julianDay - start) * hoursPerDay;
+    day.perigeeDistance = perigee.distance;
+    day.nextApogee = (apogee.julianDay - start) * hoursPerDay;
+    day.apogeeDistance = apogee.distance;
     if (momentGiven) {
         const double moment = start + momentHours / hoursPerDay;
         moonAltitudeAzimuth(latitude, longitude, moment, day.altitude, day.azimuth);

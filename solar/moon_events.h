@@ -2,6 +2,8 @@
 // transit, and its phase; and the instants of the principal phases.
 #pragma once
 
+#include "solar/moon_apsides.h"
+
 #include "calendar/civil_days.h"
 #include "solar/apparent_moon.h"
 #include "solar/event_state.h"
@@ -41,6 +43,15 @@ struct MoonDay {
     double nextFirstQuarter;
     double nextFull;
     double nextLastQuarter;
+    // At 12:00 of the date's clock: the distance from the Earth's centre
+    // and from the observer, kilometres; and the next perigee and apogee
+    // after 0:00 of the date, hours from it, with their distances.
+    double distance;
+    double observerDistance;
+    double nextPerigee;
+    double perigeeDistance;
+    double nextApogee;
+    double apogeeDistance;
     // At the moment asked, when one is: altitude and azimuth, degrees, and
     // the illumination and the phase's name.
     double altitude;
@@ -64,6 +75,10 @@ struct MoonMemory {
     double quarterFrom[4];
     double quarterAt[4];
     bool quarterKnown[4];
+    // For the perigee and the apogee, the same.
+    double apsisFrom[2];
+    MoonApsis apsisAt[2];
+    bool apsisKnown[2];
 };
 
 // The hours of the date's clock a Moon's day is searched over: 0:00 to

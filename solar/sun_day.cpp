@@ -137,6 +137,12 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
     {.index = EventAzimuth8FirstAltitude, .kind = SunDegrees, .rule = PreciseAzimuth, .slot = 7},
     {.index = EventAzimuth8Second, .rule = PreciseAzimuth, .side = +1, .slot = 7, .angle = EventAzimuth8SecondAltitude},
     {.index = EventAzimuth8SecondAltitude, .kind = SunDegrees, .rule = PreciseAzimuth, .slot = 7},
+    {.index = EventMoonDistance, .kind = SunKilometres, .body = BodyMoon, .moon = &MoonDay::distance},
+    {.index = EventMoonObserverDistance, .kind = SunKilometres, .body = BodyMoon, .moon = &MoonDay::observerDistance},
+    {.index = EventMoonNextPerigee, .body = BodyMoon, .moon = &MoonDay::nextPerigee, .ahead = 1},
+    {.index = EventMoonPerigeeDistance, .kind = SunKilometres, .body = BodyMoon, .moon = &MoonDay::perigeeDistance},
+    {.index = EventMoonNextApogee, .body = BodyMoon, .moon = &MoonDay::nextApogee, .ahead = 1},
+    {.index = EventMoonApogeeDistance, .kind = SunKilometres, .body = BodyMoon, .moon = &MoonDay::apogeeDistance},
 };
 
 namespace {

@@ -116,6 +116,12 @@ enum SunEventIndex : int {
     EventAzimuth8FirstAltitude,
     EventAzimuth8Second,
     EventAzimuth8SecondAltitude,
+    EventMoonDistance,
+    EventMoonObserverDistance,
+    EventMoonNextPerigee,
+    EventMoonPerigeeDistance,
+    EventMoonNextApogee,
+    EventMoonApogeeDistance,
     sunEventCount,
 };
 
@@ -151,6 +157,7 @@ enum SunValueKind : int {
     SunWord = 3,     // a phase, printed as its name
     SunFraction = 4, // a part of a whole, 0 to 1; printed alone as a percent
     SunTruth = 5,    // yes (1) or no (0)
+    SunKilometres = 6,  // a distance
     sunValueKindCount,
 };
 

@@ -427,6 +427,13 @@ def check_moon(program, windows):
                 got = row["moon_" + key]
                 assert (got == "") if want is None else got.replace(" ", "T") == want, (name, key, got, want)
             assert float(row["moon_illumination"]) == moon["illumination"] and row["moon_phase"] == moon["phase"], row
+            assert float(row["moon_distance"]) == moon["distance"], row
+            assert float(row["moon_observer_distance"]) == moon["observer_distance"], row
+        # The distance alone, as the item prints it: the JSON's to the
+        # kilometre (the JSON has its tenth).
+        first = days[0]
+        item = run(program, {}, place[:2] + [first["date"], place[2], "/moondistance"]).strip()
+        assert item.isdigit() and abs(int(item) - first["moon"]["distance"]) <= 0.55, (name, item, first["moon"]["distance"])
         for key, item in MOON_ITEMS.items():
             events = calendar_events(run(program, {}, span + ["/ics", item]))
             wanted = [day["moon"][key]["time"] for day in days if day["moon"][key]["time"] is not None]

@@ -232,3 +232,37 @@ TEST(MoonDays, KeepEveryEventNearThePoles) {
     RecordProperty("polar_dates_with_two", std::to_string(twice));
     RecordProperty("polar_worst_minutes", std::to_string(worst));
 }
+
+// The Moon's distance at 12:00 within 25 km, and its next perigee and
+// apogee within 15 minutes and 25 km, against the ephemeris's search of
+// the apsides, from 1900 to 2100.
+TEST(MoonDistance, AgreesWithTheEphemeris) {
+    const auto rows = referenceTable("moon_distance_reference.csv", 8);
+    MoonMemory memory{};
+    double worst[5] = {0, 0, 0, 0, 0};
+    for (const auto& f : rows) {
+        SCOPED_TRACE(f[0] + "-" + f[1] + "-" + f[2]);
+        const CivilDate date = {std::stoi(f[0]), std::stoi(f[1]), std::stoi(f[2])};
+        MoonDay day{};
+        computeMoonAnswer(0.0, 0.0, 0.0, date, 0.0, 0, 0.0, memory, day);
+        const double start = julianDayOfDate(date.year, date.month, date.day);
+        const double errors[5] = {
+            std::fabs(day.distance - std::stod(f[3])),
+            std::fabs(start + day.nextPerigee / 24.0 - std::stod(f[4])) * 1440.0,
+            std::fabs(day.perigeeDistance - std::stod(f[5])),
+            std::fabs(start + day.nextApogee / 24.0 - std::stod(f[6])) * 1440.0,
+            std::fabs(day.apogeeDistance - std::stod(f[7])),
+        };
+        const double limits[5] = {25.0, 15.0, 25.0, 15.0, 25.0};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_LE(errors[i], limits[i]) << i;
+            worst[i] = std::fmax(worst[i], errors[i]);
+        }
+    }
+    EXPECT_EQ(rows.size(), 120u);
+    RecordProperty("worst_distance_km", std::to_string(worst[0]));
+    RecordProperty("worst_perigee_minutes", std::to_string(worst[1]));
+    RecordProperty("worst_perigee_km", std::to_string(worst[2]));
+    RecordProperty("worst_apogee_minutes", std::to_string(worst[3]));
+    RecordProperty("worst_apogee_km", std::to_string(worst[4]));
+}

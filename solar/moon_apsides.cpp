@@ -1,0 +1,92 @@
+// The apsides found on the distance itself: the Moon's distance sampled
+// every day until it turns, then the turn narrowed by golden sections to
+// seconds. The distance is flat at a turn (a minute changes it by less
+// than a metre), so the instant is the uncertain part.
+#include "solar/moon_apsides.h"
+
+#include "solar/apparent_moon.h"
+#include "solar/moon_events.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double stepDays = 1.0;
+// The shortest time from one perigee to the next, or one apogee to the
+// next: the anomalistic month less its greatest shortening.
+constexpr double leastApartDays = 23.0;
+constexpr double searchDays = 40.0;      // longer than an anomalistic month and its wobble
+constexpr double closeEnoughDays = 1e-4;  // under nine seconds
+const double goldenPart = (std::sqrt(5.0) - 1.0) / 2.0;
+
+// The distance, negated for an apogee, so that both are a least value.
+double measure(double julianDay, bool apogee) {
+    const double distance = apparentMoon(julianDay).distance;
+    return apogee ? -distance : distance;
+}
+
+// The least of the measure within [low, high], which holds one turn.
+double narrowed(double low, double high, bool apogee) {
+    double a = high - goldenPart * (high - low);
+    double b = low + goldenPart * (high - low);
+    double fa = measure(a, apogee);
+    double fb = measure(b, apogee);
+    while (high - low > closeEnoughDays) {
+        if (fa < fb) {
+            high = b;
+            b = a;
+            fb = fa;
+            a = high - goldenPart * (high - low);
+            fa = measure(a, apogee);
+        } else {
+            low = a;
+            a = b;
+            fa = fb;
+            b = low + goldenPart * (high - low);
+            fb = measure(b, apogee);
+        }
+    }
+    return (low + high) / 2.0;
+}
+
+MoonApsis solveApsis(double from, bool apogee) {
+    // From a step before `from`, so that a turn in the first step is
+    // bracketed too.
+    double before = measure(from - stepDays, apogee);
+    double now = measure(from, apogee);
+    for (double t = from; t < from + searchDays; t += stepDays) {
+        const double after = measure(t + stepDays, apogee);
+        if (now <= before && now <= after) {
+            const double at = narrowed(t - stepDays, t + stepDays, apogee);
+            // A turn just before `from` (the first samples may bracket
+            // it) is not the next one.
+            if (at > from) return {at, apparentMoon(at).distance};
+        }
+        before = now;
+        now = after;
+    }
+    // Not reached for a finite date: every 40 days hold a turn.
+    return {from + searchDays, apparentMoon(from + searchDays).distance};
+}
+
+}  // namespace
+
+MoonApsis moonNextApsis(double julianDay, bool apogee, MoonMemory& memory) {
+    const int which = apogee ? 1 : 0;
+    if (memory.apsisKnown[which] && julianDay >= memory.apsisFrom[which] &&
+        julianDay < memory.apsisAt[which].julianDay) {
+        return memory.apsisAt[which];
+    }
+    // Just after the one kept, the next is weeks on: the search starts
+    // there.
+    double from = julianDay;
+    if (memory.apsisKnown[which] && julianDay >= memory.apsisAt[which].julianDay &&
+        julianDay < memory.apsisAt[which].julianDay + leastApartDays) {
+        from = memory.apsisAt[which].julianDay + leastApartDays;
+    }
+    const MoonApsis found = solveApsis(from, apogee);
+    memory.apsisKnown[which] = true;
+    memory.apsisFrom[which] = julianDay;
+    memory.apsisAt[which] = found;
+    return found;
+}
