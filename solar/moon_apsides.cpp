@@ -5,7 +5,6 @@
 #include "solar/moon_apsides.h"
 
 #include "solar/apparent_moon.h"
-#include "solar/moon_events.h"
 
 #include <cmath>
 
@@ -71,22 +70,21 @@ MoonApsis solveApsis(double from, bool apogee) {
 
 }  // namespace
 
-MoonApsis moonNextApsis(double julianDay, bool apogee, MoonMemory& memory) {
+MoonApsis moonNextApsis(double julianDay, bool apogee, MoonApsisMemory& memory) {
     const int which = apogee ? 1 : 0;
-    if (memory.apsisKnown[which] && julianDay >= memory.apsisFrom[which] &&
-        julianDay < memory.apsisAt[which].julianDay) {
-        return memory.apsisAt[which];
+    if (memory.known[which] && julianDay >= memory.from[which] && julianDay < memory.at[which].julianDay) {
+        return memory.at[which];
     }
     // Just after the one kept, the next is weeks on: the search starts
     // there.
     double from = julianDay;
-    if (memory.apsisKnown[which] && julianDay >= memory.apsisAt[which].julianDay &&
-        julianDay < memory.apsisAt[which].julianDay + leastApartDays) {
-        from = memory.apsisAt[which].julianDay + leastApartDays;
+    if (memory.known[which] && julianDay >= memory.at[which].julianDay &&
+        julianDay < memory.at[which].julianDay + leastApartDays) {
+        from = memory.at[which].julianDay + leastApartDays;
     }
     const MoonApsis found = solveApsis(from, apogee);
-    memory.apsisKnown[which] = true;
-    memory.apsisFrom[which] = julianDay;
-    memory.apsisAt[which] = found;
+    memory.known[which] = true;
+    memory.from[which] = julianDay;
+    memory.at[which] = found;
     return found;
 }

@@ -474,8 +474,8 @@ void computeMoonAnswer(double latitude, double longitude, double zoneHours, cons
     for (int quarter = 0; quarter < 4; ++quarter) {
         *next[quarter] = (moonNextQuarter(spanStart, quarter, memory) - start) * hoursPerDay;
     }
-    const MoonApsis perigee = moonNextApsis(spanStart, false, memory);
-    const MoonApsis apogee = moonNextApsis(spanStart, true, memory);
+    const MoonApsis perigee = moonNextApsis(spanStart, false, memory.apsides);
+    const MoonApsis apogee = moonNextApsis(spanStart, true, memory.apsides);
     day.nextPerigee = (perigee.julianDay - start) * hoursPerDay;
     day.perigeeDistance = perigee.distance;
     day.nextApogee = (apogee.julianDay - start) * hoursPerDay;

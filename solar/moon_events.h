@@ -76,9 +76,7 @@ struct MoonMemory {
     double quarterAt[4];
     bool quarterKnown[4];
     // For the perigee and the apogee, the same.
-    double apsisFrom[2];
-    MoonApsis apsisAt[2];
-    bool apsisKnown[2];
+    MoonApsisMemory apsides;
 };
 
 // The hours of the date's clock a Moon's day is searched over: 0:00 to
