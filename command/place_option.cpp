@@ -23,21 +23,21 @@ const char example[] = "as /place:Paris, /place:Paris,FR or /place:\"Paris, Texa
 int listed[mostListed];
 TextBlock list;
 
-// The most populous place the value names, or placeNone; the last value
-// asked is kept, since the reading and the console's note both ask it.
+// The two most populous places the value names (placeNone for those it
+// lacks) and how many it names; the last value asked is kept, since the
+// reading and the console's note both ask it.
 struct LastFound {
     char value[placeLongestText + 1];
-    int row;
+    int rows[2];
     int count;
 };
-LastFound last = {{1, 0}, placeNone, 0};  // no text starts with byte 1
+LastFound last = {{1, 0}, {placeNone, placeNone}, 0};  // no text starts with byte 1
 
-int placeOf(const char* value, int& count) {
+const LastFound& placesOf(const char* value) {
     if (std::strcmp(value, last.value) != 0) {
-        int found[1];
         PlaceProblem problem = PlaceFound;
-        last.count = placeFindAll(value, found, 1, problem);
-        last.row = last.count > 0 ? found[0] : placeNone;
+        last.rows[0] = last.rows[1] = placeNone;
+        last.count = placeFindAll(value, last.rows, 2, problem);
         const std::size_t length = std::strlen(value);
         if (length <= static_cast<std::size_t>(placeLongestText)) {
             std::memcpy(last.value, value, length + 1);
@@ -46,8 +46,7 @@ int placeOf(const char* value, int& count) {
             last.value[1] = '\0';
         }
     }
-    count = last.count;
-    return last.row;
+    return last;
 }
 
 // A place's name as the console shows it: in its code page.
@@ -56,7 +55,7 @@ struct ShownName {
 };
 ShownName shownName(int row) {
     ShownName name;
-    platformUtf8Text(placeName(row), name.text, sizeof name.text);
+    platformArgumentText(placeName(row), name.text, sizeof name.text);
     return name;
 }
 
@@ -70,8 +69,7 @@ void placeTitle(int row, char* text, int room) {
 }  // namespace
 
 bool readPlace(const char* value, double, double, RunRequest& request) {
-    int count = 0;
-    const int row = placeOf(value, count);
+    const int row = placesOf(value).rows[0];
     if (row == placeNone) return false;
     const ZoneLookup found = zoneLookup(placeZone(row));
     NamedZone zone;
@@ -125,23 +123,20 @@ bool explainPlace(const char* value, double, double, char* problem, int room) {
 }
 
 bool placeChoiceNote(const char* value, char* note, int room) {
-    int count = 0;
-    const int row = placeOf(value, count);
-    if (row == placeNone || count < 2) return false;
+    const LastFound& found = placesOf(value);
+    if (found.count < 2) return false;
     char title[3 * reportLineWidth + 1];
-    placeTitle(row, title, 3 * reportLineWidth);
+    placeTitle(found.rows[0], title, 3 * reportLineWidth);
     // The next most populous, named by its country and region.
-    int found[2];
-    PlaceProblem why = PlaceFound;
-    placeFindAll(value, found, 2, why);
+    const int other = found.rows[1];
     char country[3];
-    placeCountry(found[1], country);
+    placeCountry(other, country);
     const char* comma = std::strchr(value, ',');
     const int nameLength = comma != nullptr ? static_cast<int>(comma - value) : static_cast<int>(std::strlen(value));
     char name[placeLongestText + 1];
     reportFormat(name, nameLength < placeLongestText ? nameLength : placeLongestText, "%s", value);
     reportFormat(note, room, "is %s, the most populous of %u places of that name; another is /place:%s,%s,%s",
-                 title, static_cast<unsigned>(count), name, country, placeRegion(found[1]));
+                 title, static_cast<unsigned>(found.count), name, country, placeRegion(other));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // with it, most populous first.
 #include "place/place_find.h"
 
+#include "characters/characters.h"
 #include "characters/utf8.h"
 #include "place/place_table.h"
 
@@ -26,17 +27,10 @@ struct Query {
 };
 
 const char* plainOf(unsigned point) {
-    int low = 0;
-    int high = placeFoldCount;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (placeFolds[middle].point < point) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low < placeFoldCount && placeFolds[low].point == point ? placeFolds[low].plain : nullptr;
+    const PlaceFold* end = placeFolds + placeFoldCount;
+    const PlaceFold* found = std::lower_bound(placeFolds, end, point,
+                                              [](const PlaceFold& fold, unsigned p) { return fold.point < p; });
+    return found != end && found->point == point ? found->plain : nullptr;
 }
 
 // What counts as a blank between a name's words, as the table's keys
@@ -76,7 +70,7 @@ bool fold(const char* begin, const char* end, char* to) {
             continue;
         }
         if (point < 0x80) {
-            single[0] = static_cast<char>(point >= 'A' && point <= 'Z' ? point - 'A' + 'a' : point);
+            single[0] = lowerAscii(static_cast<char>(point));
             plain = single;
         } else {
             plain = plainOf(point);
@@ -122,21 +116,12 @@ PlaceProblem readQuery(const char* text, Query& query) {
 const char* textOf(int row) { return placeText + placeRows[row].text; }
 const char* keysOf(int row) { return textOf(row) + std::strlen(textOf(row)) + 1; }
 
-bool sameLetters(const char* a, const char* b) {
-    for (; *a != '\0' && *b != '\0'; ++a, ++b) {
-        const char x = *a >= 'A' && *a <= 'Z' ? static_cast<char>(*a - 'A' + 'a') : *a;
-        const char y = *b >= 'A' && *b <= 'Z' ? static_cast<char>(*b - 'A' + 'a') : *b;
-        if (x != y) return false;
-    }
-    return *a == *b;
-}
-
 // Whether the row's own name folds to `name`. A name that starts with an
 // ASCII letter or digit other than the query's first is passed over
 // unfolded: most are.
 bool ownNameIs(int row, const char* name) {
     const char* text = textOf(row);
-    const char first = text[0] >= 'A' && text[0] <= 'Z' ? static_cast<char>(text[0] - 'A' + 'a') : text[0];
+    const char first = lowerAscii(text[0]);
     const bool letter = (first >= 'a' && first <= 'z') || (first >= '0' && first <= '9');
     if (letter && first != name[0]) return false;
     char own[keyRoom + 1];
@@ -146,17 +131,9 @@ bool ownNameIs(int row, const char* name) {
 // The row whose text holds the byte at `offset`: the last that starts at
 // or before it (the rows' texts stand in the rows' order).
 int rowAt(unsigned offset) {
-    int low = 0;
-    int high = placeCount;
-    while (high - low > 1) {
-        const int middle = (low + high) / 2;
-        if (placeRows[middle].text <= offset) {
-            low = middle;
-        } else {
-            high = middle;
-        }
-    }
-    return low;
+    const PlaceRow* after = std::upper_bound(placeRows, placeRows + placeCount, offset,
+                                             [](unsigned at, const PlaceRow& row) { return at < row.text; });
+    return static_cast<int>(after - placeRows) - 1;
 }
 
 // Marks in `named` each row one of whose names folds to `name` (`length`
@@ -186,12 +163,12 @@ void markNamed(const char* name, std::size_t length, bool* named) {
 bool qualifies(int row, const char* qualifier) {
     char country[3];
     placeCountry(row, country);
-    if (sameLetters(qualifier, country)) return true;
-    if (sameLetters(qualifier, placeRegions[placeRows[row].region])) return true;
+    if (sameWord(qualifier, country)) return true;
+    if (sameWord(qualifier, placeRegions[placeRows[row].region])) return true;
     if (std::strcmp(country, "US") != 0) return false;
     for (int i = 0; i < placeStateCount; ++i) {
         if (std::strcmp(placeStates[i].name, qualifier) == 0) {
-            return sameLetters(placeStates[i].code, placeRegions[placeRows[row].region]);
+            return sameWord(placeStates[i].code, placeRegions[placeRows[row].region]);
         }
     }
     return false;

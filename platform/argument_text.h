@@ -8,14 +8,11 @@
 
 #include <cstddef>
 
-// `argument` turned into the console's code page, into `text` (`room`
-// bytes, the terminator among them): each character the page has becomes
-// its byte, any other '?'. Returns the length.
+// `argument` (or any text of UTF-8: a place's name) turned into the
+// console's code page, into `text` (`room` bytes, the terminator among
+// them): each character the page has becomes its byte, any other '?'.
+// Returns the length.
 int platformArgumentText(const char* argument, char* text, std::size_t room);
-
-// A text of the program's own in UTF-8 (a place's name) in the console's
-// code page, as platformArgumentText turns an argument.
-int platformUtf8Text(const char* utf8, char* text, std::size_t room);
 
 // The command line's arguments as UTF-8: on Windows from the wide command
 // line, split as the runtime splits the ANSI one, into memory that lasts

@@ -1,6 +1,7 @@
 // Code page 437's characters, as a console draws its bytes.
 #include "platform/code_page_437.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -47,17 +48,13 @@ bool sorted = false;
 
 void sortByPoint() {
     for (int byte = 0; byte < byteCount; ++byte) {
-        const ByteOfPoint entry = {static_cast<std::uint16_t>(codePage437Point(static_cast<unsigned char>(byte))),
-                                   static_cast<unsigned char>(byte)};
-        int at = byte;
-        // Insertion: the later byte of two that show alike (0 and 0x20
-        // both a blank) stands after, so the first found is the lower.
-        while (at > 0 && byPoint[at - 1].point > entry.point) {
-            byPoint[at] = byPoint[at - 1];
-            --at;
-        }
-        byPoint[at] = entry;
+        byPoint[byte] = {static_cast<std::uint16_t>(codePage437Point(static_cast<unsigned char>(byte))),
+                         static_cast<unsigned char>(byte)};
     }
+    // Stable: of two bytes that show alike (0 and 0x20 both a blank) the
+    // lower stands first and is the one found.
+    std::stable_sort(byPoint, byPoint + byteCount,
+                     [](const ByteOfPoint& a, const ByteOfPoint& b) { return a.point < b.point; });
     sorted = true;
 }
 
@@ -73,15 +70,7 @@ unsigned codePage437Point(unsigned char byte) {
 int codePage437Byte(unsigned point) {
     if (point >= 0x20 && point < 0x7F) return static_cast<int>(point);
     if (!sorted) sortByPoint();
-    int low = 0;
-    int high = byteCount;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (byPoint[middle].point < point) {
-            low = middle + 1;
-        } else {
-            high = middle;
-        }
-    }
-    return low < byteCount && byPoint[low].point == point ? byPoint[low].byte : -1;
+    const ByteOfPoint* found = std::lower_bound(byPoint, byPoint + byteCount, point,
+                                                [](const ByteOfPoint& entry, unsigned p) { return entry.point < p; });
+    return found != byPoint + byteCount && found->point == point ? found->byte : -1;
 }

@@ -41,13 +41,9 @@ constexpr int pathStepMinutes = 10;
 WatchFrame frame;
 CHAR_INFO shownCells[watchMostColumns * watchMostRows];
 
-CivilDate civilOfDays(long long days) {
-    long long year = 0;
-    long long month = 0;
-    long long dayOfMonth = 0;
-    calendarCivilFromDays(days, year, month, dayOfMonth);
-    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
-}
+constexpr CivilDate unixEpoch = {1970, 1, 1};
+
+CivilDate civilOfDays(long long days) { return calendarDateAfter(unixEpoch, days); }
 
 long long daysOfCivil(const CivilDate& date) { return calendarDaysFromCivil(date.year, date.month, date.day); }
 
@@ -89,8 +85,8 @@ void findNeeds(const RunRequest& request, const RunDay& day, DayMemory& memory, 
     const long long days = daysOfCivil(day.date);
     needs.known = true;
     needs.date = day.date;
-    needs.tomorrow = runComputeDay(plain, civilOfDays(days + 1), memory);
-    const RunDay yesterday = runComputeDay(plain, civilOfDays(days - 1), memory);
+    needs.tomorrow = runComputeDay(plain, calendarDateAfter(day.date, 1), memory);
+    const RunDay yesterday = runComputeDay(plain, calendarDateAfter(day.date, -1), memory);
     needs.yesterdayKnown = yesterday.sun.state[EventSunrise] == Happens || yesterday.sun.state[EventSunset] == Happens;
     needs.yesterdayLength = yesterday.sun.value[EventDayLength];
     needs.polarAgainKnown = false;
@@ -98,7 +94,8 @@ void findNeeds(const RunRequest& request, const RunDay& day, DayMemory& memory, 
     if (rise != Happens && day.sun.state[EventSunset] != Happens) {
         const int edge = rise == StaysBelow ? EventSunrise : EventSunset;
         for (int ahead = 1; ahead <= mostPolarDays && days + ahead <= lastShownDay; ++ahead) {
-            const RunDay later = ahead == 1 ? needs.tomorrow : runComputeDay(plain, civilOfDays(days + ahead), memory);
+            const RunDay later =
+                ahead == 1 ? needs.tomorrow : runComputeDay(plain, calendarDateAfter(day.date, ahead), memory);
             if (later.sun.state[edge] == Happens) {
                 needs.polarAgainKnown = true;
                 needs.polarAgain = later.date;

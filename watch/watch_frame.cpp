@@ -179,11 +179,7 @@ void addEvents(const RunRequest& request, const RunDay& day, const CivilDate& sh
         const long long fromDay = calendarFloorDivide(seconds, secondsPerDay);
         entry.clock = seconds - fromDay * secondsPerDay;
         entry.daysAway = static_cast<int>(dayDays + fromDay - shownDays);
-        long long year = 0;
-        long long month = 0;
-        long long dayOfMonth = 0;
-        calendarCivilFromDays(dayDays + fromDay, year, month, dayOfMonth);
-        entry.date = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+        entry.date = calendarDateAfter(day.date, fromDay);
         reportFormat(entry.names, mostNamesShown, "%s", name);
     }
 }

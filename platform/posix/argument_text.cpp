@@ -36,7 +36,6 @@ int platformArgumentText(const char* argument, char* text, std::size_t room) {
     return static_cast<int>(length);
 }
 
-int platformUtf8Text(const char* utf8, char* text, std::size_t room) { return platformArgumentText(utf8, text, room); }
 
 void platformUtf8Arguments(int&, char**&) {}
 

@@ -15,14 +15,13 @@ struct RuntimeStartInfo {
 extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int expandWildcards,
                               RuntimeStartInfo* start);
 
-namespace {
 
-int inConsolePage(const char* utf8, char* text, std::size_t room) {
+int platformArgumentText(const char* argument, char* text, std::size_t room) {
     constexpr int wideRoom = 512;
     WCHAR wide[wideRoom];
     if (room == 0) return 0;
     text[0] = '\0';
-    if (MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide, wideRoom) == 0) return 0;
+    if (MultiByteToWideChar(CP_UTF8, 0, argument, -1, wide, wideRoom) == 0) return 0;
     UINT page = GetConsoleOutputCP();
     if (page == 0) page = CP_OEMCP;
     const int length = WideCharToMultiByte(page, 0, wide, -1, text, static_cast<int>(room), "?", nullptr);
@@ -34,13 +33,7 @@ int inConsolePage(const char* utf8, char* text, std::size_t room) {
     return length - 1;
 }
 
-}  // namespace
 
-int platformArgumentText(const char* argument, char* text, std::size_t room) {
-    return inConsolePage(argument, text, room);
-}
-
-int platformUtf8Text(const char* utf8, char* text, std::size_t room) { return inConsolePage(utf8, text, room); }
 
 void platformUtf8Arguments(int& argc, char**& argv) {
     int count = 0;
