@@ -32,6 +32,9 @@ TextBlock answers;
 PictureLines pictureLines;
 // A day's path, computed and written a day at a time.
 RunPath pathOfDay;
+// The view's session: two solved days and a scene, 11 KB that no other
+// answer should clear at its start.
+WatchSession watchSession;
 
 // An answer being written.
 struct Answer {
@@ -47,7 +50,7 @@ struct Answer {
     // A row that says its own days (the view) keeps them here: the request
     // of its next day, and its session.
     RunRequest asked;
-    WatchSession watch;
+    WatchSession& watch;
 };
 
 // A pair of options an answer cannot go with: refused when the request
@@ -150,6 +153,7 @@ void waitFinish(Answer& answer) {
 // The view: the console taken at the start and given back at the end; its
 // days are the ones its keys show, each a frame.
 void watchStart(Answer& answer) {
+    answer.watch = WatchSession{};
     if (!watchOpen(answer.request, *answer.memory, answer.watch)) answer.done = true;
 }
 bool watchNextDay(Answer& answer, int, CivilDate& date, const RunRequest*& asked, const RunDay*& day) {
@@ -365,7 +369,7 @@ int answerWrite(const RunRequest& request, char* buffer) {
     const AnswerRow& row = rowFor(answerAsks(request));
     // What the days keep for the next, the span's own.
     DayMemory memory{};
-    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory, request, WatchSession{}};
+    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory, request, watchSession};
     const int step = row.step != nullptr ? row.step(answer.days) : 1;
     answer.count = (answer.days + step - 1) / step;
     row.start(answer);

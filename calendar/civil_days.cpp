@@ -52,7 +52,26 @@ bool calendarIsDate(long long year, long long month, long long day) {
 
 long long calendarFloorDivide(long long a, long long b) { return a >= 0 ? a / b : -((b - 1 - a) / b); }
 
+namespace {
+
+// Days in the month of a real date's year and month.
+int monthLength(int year, int month) {
+    static constexpr int lengths[monthsPerYear] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : lengths[month - 1];
+}
+
+}  // namespace
+
 CivilDate calendarDateAfter(const CivilDate& date, long long days) {
+    // Within the month of a real date the answer is the same month: a table
+    // writes a date beside every time it holds, nearly all on the date itself.
+    if (date.month >= 1 && date.month <= monthsPerYear && date.day >= 1 && days > -date.day) {
+        const int length = monthLength(date.year, date.month);
+        if (date.day <= length && days <= length - date.day) {
+            return {date.year, date.month, date.day + static_cast<int>(days)};
+        }
+    }
     long long year = date.year;
     long long month = date.month;
     long long day = date.day;

@@ -1,5 +1,6 @@
 // Day numbers, the solar position and the day's events, against the
 // figures of worked examples (within the rounding of the printed figures).
+#include "calendar/civil_days.h"
 #include "solar/day_number.h"
 #include "solar/solar_position.h"
 #include "present/event_shown.h"
@@ -25,6 +26,30 @@ constexpr double hoursTolerance = 6e-6;  // five printed decimals
 constexpr double pi = 3.141592653589793;
 
 }  // namespace
+
+// Every date of four centuries' leap rules, and dates out of the calendar,
+// moved by steps within and across months and years: the date reached is
+// the count of days moved, and a real date.
+TEST(CalendarDateAfter, MovesByTheCountOfDays) {
+    const int years[] = {-401, -400, -100, -1, 0, 1900, 1999, 2000, 2024, 2027, 2100, 9999};
+    const long long steps[] = {-400, -32, -31, -29, -28, -1, 0, 1, 2, 27, 28, 29, 30, 31, 366};
+    for (int year : years) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 32; ++day) {
+                long long y = year, m = month, d = day;
+                calendarNormalize(y, m, d);
+                const long long from = calendarDaysFromCivil(y, m, d);
+                for (long long step : steps) {
+                    const CivilDate on = calendarDateAfter({year, month, day}, step);
+                    ASSERT_TRUE(calendarIsDate(on.year, on.month, on.day))
+                        << year << "-" << month << "-" << day << " " << step;
+                    ASSERT_EQ(calendarDaysFromCivil(on.year, on.month, on.day), from + step)
+                        << year << "-" << month << "-" << day << " " << step;
+                }
+            }
+        }
+    }
+}
 
 TEST(DayNumber, CountsDaysFromTheEpoch) {
     struct Row {
