@@ -5,6 +5,7 @@
 #include "solar/moon_apsides.h"
 
 #include "solar/apparent_moon.h"
+#include "solar/least_search.h"
 
 #include <cmath>
 
@@ -16,36 +17,11 @@ constexpr double stepDays = 1.0;
 constexpr double leastApartDays = 23.0;
 constexpr double searchDays = 40.0;      // longer than an anomalistic month and its wobble
 constexpr double closeEnoughDays = 1e-4;  // under nine seconds
-const double goldenPart = (std::sqrt(5.0) - 1.0) / 2.0;
 
 // The distance, negated for an apogee, so that both are a least value.
-double measure(double julianDay, bool apogee) {
+double measure(double julianDay, int apogee) {
     const double distance = apparentMoon(julianDay).distance;
-    return apogee ? -distance : distance;
-}
-
-// The least of the measure within [low, high], which holds one turn.
-double narrowed(double low, double high, bool apogee) {
-    double a = high - goldenPart * (high - low);
-    double b = low + goldenPart * (high - low);
-    double fa = measure(a, apogee);
-    double fb = measure(b, apogee);
-    while (high - low > closeEnoughDays) {
-        if (fa < fb) {
-            high = b;
-            b = a;
-            fb = fa;
-            a = high - goldenPart * (high - low);
-            fa = measure(a, apogee);
-        } else {
-            low = a;
-            a = b;
-            fa = fb;
-            b = low + goldenPart * (high - low);
-            fb = measure(b, apogee);
-        }
-    }
-    return (low + high) / 2.0;
+    return apogee != 0 ? -distance : distance;
 }
 
 MoonApsis solveApsis(double from, bool apogee) {
@@ -56,7 +32,7 @@ MoonApsis solveApsis(double from, bool apogee) {
     for (double t = from; t < from + searchDays; t += stepDays) {
         const double after = measure(t + stepDays, apogee);
         if (now <= before && now <= after) {
-            const double at = narrowed(t - stepDays, t + stepDays, apogee);
+            const double at = solarLeastWithin(measure, apogee ? 1 : 0, t - stepDays, t + stepDays, closeEnoughDays);
             // A turn just before `from` (the first samples may bracket
             // it) is not the next one.
             if (at > from) return {at, apparentMoon(at).distance};

@@ -18,7 +18,6 @@ constexpr double k = degreesToRadians;
 constexpr double earthRadius = 6378.14;   // kilometres, equatorial
 constexpr double earthFlattening = 1.0 / 298.257;
 constexpr double moonRadius = 1737.4;     // kilometres
-constexpr double kilometresPerAu = 149597870.7;
 constexpr int mostRootSteps = 24;         // of false position; a handful is the rule
 constexpr double fullTurn = 360.0;
 constexpr double quarterTurn = 90.0;

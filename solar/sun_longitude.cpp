@@ -1,7 +1,8 @@
-// The Earth's heliocentric longitude by the larger terms of VSOP87 (Meeus,
-// appendix III, the Earth's L0 to L4), turned into the Sun's apparent
-// geocentric longitude (chapter 25's higher accuracy): the FK5 frame, the
-// nutation's main term and the aberration.
+// The Earth's heliocentric longitude and distance by the larger terms of
+// VSOP87 (Meeus, appendix III, the Earth's L0 to L4 and R0 to R4), the
+// longitude turned into the Sun's apparent geocentric longitude (chapter
+// 25's higher accuracy): the FK5 frame, the nutation's main term and the
+// aberration.
 #include "solar/sun_longitude.h"
 
 #include "solar/apparent_sun.h"
@@ -101,6 +102,81 @@ const Periodic l4[] = {
     {8, 4.13, 6283.08},
 };
 
+// The Earth's radius vector, R0 to R4, in 1e-8 astronomical units.
+const Periodic r0[] = {
+    {100013989, 0, 0},
+    {1670700, 3.0984635, 6283.0758500},
+    {13956, 3.05525, 12566.15170},
+    {3084, 5.1985, 77713.7715},
+    {1628, 1.1739, 5753.3849},
+    {1576, 2.8469, 7860.4194},
+    {925, 5.453, 11506.770},
+    {542, 4.564, 3930.210},
+    {472, 3.661, 5884.927},
+    {346, 0.964, 5507.553},
+    {329, 5.900, 5223.694},
+    {307, 0.299, 5573.143},
+    {243, 4.273, 11790.629},
+    {212, 5.847, 1577.344},
+    {186, 5.022, 10977.079},
+    {175, 3.012, 18849.228},
+    {110, 5.055, 5486.778},
+    {98, 0.89, 6069.78},
+    {86, 5.69, 15720.84},
+    {86, 1.27, 161000.69},
+    {65, 0.27, 17260.15},
+    {63, 0.92, 529.69},
+    {57, 2.01, 83996.85},
+    {56, 5.24, 71430.70},
+    {49, 3.25, 2544.31},
+    {47, 2.58, 775.52},
+    {45, 5.54, 9437.76},
+    {43, 6.01, 6275.96},
+    {39, 5.36, 4694.00},
+    {38, 2.39, 8827.39},
+    {37, 0.83, 19651.05},
+    {37, 4.90, 12139.55},
+    {36, 1.67, 12036.46},
+    {35, 1.84, 2942.46},
+    {33, 0.24, 7084.90},
+    {32, 0.18, 5088.63},
+    {32, 1.78, 398.15},
+    {28, 1.21, 6286.60},
+    {28, 1.90, 6279.55},
+    {26, 4.59, 10447.39},
+};
+
+const Periodic r1[] = {
+    {103019, 1.107490, 6283.075850},
+    {1721, 1.0644, 12566.1517},
+    {702, 3.142, 0},
+    {32, 1.02, 18849.23},
+    {31, 2.84, 5507.55},
+    {25, 1.32, 5223.69},
+    {18, 1.42, 1577.34},
+    {10, 5.91, 10977.08},
+    {9, 1.42, 6275.96},
+    {9, 0.27, 5486.78},
+};
+
+const Periodic r2[] = {
+    {4359, 5.7846, 6283.0758},
+    {124, 5.579, 12566.152},
+    {12, 3.14, 0},
+    {9, 3.63, 77713.77},
+    {6, 1.87, 5573.14},
+    {3, 5.47, 18849.23},
+};
+
+const Periodic r3[] = {
+    {145, 4.273, 6283.076},
+    {7, 3.92, 12566.15},
+};
+
+const Periodic r4[] = {
+    {4, 2.56, 6283.08},
+};
+
 template <int N>
 double sum(const Periodic (&terms)[N], double tau) {
     double total = 0.0;
@@ -125,4 +201,10 @@ double sunApparentLongitudeAt(double julianDay, double distance) {
 
 double sunApparentLongitude(double julianDay) {
     return sunApparentLongitudeAt(julianDay, apparentSun(julianDay).distance);
+}
+
+double sunEarthDistance(double julianDay) {
+    const double tau = solarDynamicalDays(julianDay, bound * daysPerMillennium) / daysPerMillennium;
+    return (sum(r0, tau) + tau * (sum(r1, tau) + tau * (sum(r2, tau) + tau * (sum(r3, tau) + tau * sum(r4, tau))))) /
+           1e8;
 }

@@ -13,3 +13,9 @@ double sunApparentLongitude(double julianDay);
 // The same, given the Sun's distance then (astronomical units), which the
 // aberration takes.
 double sunApparentLongitudeAt(double julianDay, double distance);
+
+// The distance from the Earth's centre to the Sun's, astronomical units, by
+// the same theory's radius vector: the Earth itself, not the centre it and
+// the Moon turn about, so the Moon's pull on it moves the perihelion by up
+// to a day from year to year.
+double sunEarthDistance(double julianDay);

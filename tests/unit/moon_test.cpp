@@ -62,6 +62,7 @@ TEST(ApparentMoon, AbsurdDatesGiveFiniteValues) {
 }
 
 #include "calendar/civil_days.h"
+#include "solar/seasons.h"
 #include "solar/apparent_sun.h"
 #include "solar/moon_events.h"
 
@@ -265,4 +266,38 @@ TEST(MoonDistance, AgreesWithTheEphemeris) {
     RecordProperty("worst_perigee_km", std::to_string(worst[2]));
     RecordProperty("worst_apogee_minutes", std::to_string(worst[3]));
     RecordProperty("worst_apogee_km", std::to_string(worst[4]));
+}
+
+// Every year's equinoxes and solstices within a minute, and the Earth's
+// perihelion and aphelion within the hours their flat turn allows. The
+// reference's distance keeps fewer terms of the theory than ours (none of
+// Venus's and Jupiter's pulls of a few hundred kilometres each), so the
+// distances agree to 2,500 km here; PyEphem holds them closer (e2e).
+TEST(Seasons, AgreeWithTheEphemerisEveryYear) {
+    const auto rows = referenceTable("seasons_reference.csv", 9);
+    double worstSeason = 0.0, worstTurn = 0.0, worstKm = 0.0;
+    for (const auto& f : rows) {
+        SCOPED_TRACE(f[0]);
+        SolarSeasons seasons{};
+        solarSeasonsOf(std::stoi(f[0]), seasons);
+        for (int season = 0; season < solarSeasonCount; ++season) {
+            const double minutes = std::fabs(seasons.instant[season] - std::stod(f[1 + season])) * 1440.0;
+            EXPECT_LE(minutes, 1.0) << season;
+            worstSeason = std::fmax(worstSeason, minutes);
+        }
+        const double turns[2][2] = {{seasons.perihelion, seasons.perihelionDistance},
+                                    {seasons.aphelion, seasons.aphelionDistance}};
+        for (int turn = 0; turn < 2; ++turn) {
+            const double hours = std::fabs(turns[turn][0] - std::stod(f[5 + 2 * turn])) * 24.0;
+            const double km = std::fabs(turns[turn][1] - std::stod(f[6 + 2 * turn]));
+            EXPECT_LE(hours, 2.5) << turn;
+            EXPECT_LE(km, 2500.0) << turn;
+            worstTurn = std::fmax(worstTurn, hours);
+            worstKm = std::fmax(worstKm, km);
+        }
+    }
+    EXPECT_EQ(rows.size(), 201u);
+    RecordProperty("worst_season_minutes", std::to_string(worstSeason));
+    RecordProperty("worst_turn_hours", std::to_string(worstTurn));
+    RecordProperty("worst_turn_km", std::to_string(worstKm));
 }

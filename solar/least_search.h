@@ -1,0 +1,11 @@
+// The instant a quantity that changes smoothly is least: the turn of a
+// distance (a perigee, an apogee, a perihelion, an aphelion) narrowed by
+// golden sections, which need no derivative and no more than one new value
+// a step.
+#pragma once
+
+// The instant within [low, high] (Julian days) at which `measure` of it is
+// least, to within `closeEnough` days; `measure` turns once within them and
+// is handed `which` to say what it measures.
+double solarLeastWithin(double (*measure)(double julianDay, int which), int which, double low, double high,
+                        double closeEnough);
