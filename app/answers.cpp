@@ -223,9 +223,14 @@ const GeneralConflict generalConflicts[] = {
     {AskChosenItem | AskAltitudes, {0, 0, "take one /altitude:DEG, not a list", false}, "/altitudeam and /altitudepm"},
     {AskWaitShape, {0, AskWait, "need /wait", false}, "/notbefore, /notafter, /late and /next"},
     {AskAzimuthItem, {0, AskAzimuth, "needs /azimuth:DEG", false}, "/azimuthtime"},
+    {AskDatedItem | AskWindow, {0, 0, "bound a time of the day, not one that falls on a date of its own", false},
+     "/notbefore and /notafter"},
     {AskMoon, {AskItem, 0, "adds the Moon to a whole answer", true}, "/moon"},
     {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics", true}, "/moon"},
     {AskMoon, {0, AskJson | AskDays | AskIcs, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it", false}, "/moon"},
+    {AskSeasons, {AskItem, 0, "adds the year's equinoxes and solstices to a whole answer", true}, "/seasons"},
+    {AskSeasons, {AskSvg | AskWait | AskWatch | AskIs | AskEvery, 0, "adds the year's equinoxes and solstices to /json, /days or /ics", true}, "/seasons"},
+    {AskSeasons, {0, AskJson | AskDays | AskIcs, "adds the year's equinoxes and solstices to /json, /days or /ics; alone, /marchequinox or /perihelion prints one", false}, "/seasons"},
 };
 
 bool holds(const Conflict& conflict, unsigned asks) {
@@ -238,7 +243,7 @@ bool serves(const AnswerRow& row, unsigned asks) { return (asks & row.chosen) ==
 // The answers a conflict names, in the order people meet them, by their
 // rows' names ("/json, /days or a print option").
 void putAnswerNames(unsigned any, char* text, int room) {
-    constexpr unsigned listed[] = {AskJson, AskDays, AskIcs, AskSvg, AskWait, AskWatch, AskIs, AskItem};
+    constexpr unsigned listed[] = {AskJson, AskDays, AskIcs, AskSvg, AskWait, AskWatch, AskIs, AskEvery, AskItem};
     const char* names[sizeof listed / sizeof listed[0]];
     int count = 0;
     for (const unsigned bit : listed) {
@@ -314,14 +319,17 @@ unsigned answerAsks(const RunRequest& request) {
     if (request.isPhases != 0) asks |= AskIs;
     if (request.itemKind != ItemKind::None) asks |= AskItem;
     if (request.moon) asks |= AskMoon;
+    if (request.seasons) asks |= AskSeasons;
     if (runSelectsEvent(request)) {
         const SunEventRow& item = sunEventRow(request.itemEvent);
         if (sunIsClockTime(request.itemEvent)) asks |= AskClockItem | AskCalendarItem;
         if (item.body == BodyMoon && item.kind == SunWord) asks |= AskCalendarItem;
         if (sunEventRow(request.itemEvent).rule == PreciseChosen) asks |= AskChosenItem;
         if (sunEventRow(request.itemEvent).rule == PreciseAzimuth) asks |= AskAzimuthItem;
+        if (item.ahead != 0 && item.kind == SunHours) asks |= AskDatedItem;
     }
     if (request.notBeforeGiven || request.notAfterGiven || request.lateGiven || request.next) asks |= AskWaitShape;
+    if (request.notBeforeGiven || request.notAfterGiven) asks |= AskWindow;
     if (request.chosen == 1) asks |= AskAltitude;
     if (request.chosen > 1) asks |= AskAltitudes;
     if (request.azimuthCount > 0) asks |= AskAzimuth;
@@ -357,7 +365,10 @@ bool answerRefused(const RunRequest& request) {
 bool answerCannotWrite(const RunRequest& request) { return unwritable(request, answerAsks(request)); }
 
 bool answerTakesPrecise(const RunRequest& request) {
-    const bool itemNeeds = runSelectsEvent(request) && sunRowNeedsSolver(sunEventRow(request.itemEvent));
+    // A time weeks from the date is on the clock of its own instant, which
+    // the precise answers keep.
+    const bool itemNeeds = runSelectsEvent(request) && (sunRowNeedsSolver(sunEventRow(request.itemEvent)) ||
+                                                        sunEventRow(request.itemEvent).ahead != 0);
     return request.precise || rowFor(answerAsks(request)).precise || itemNeeds || request.chosen > 0 ||
            request.azimuthCount > 0 ||
            request.elevationGiven || request.momentGiven;

@@ -140,6 +140,7 @@ void applyFlag(const OptionRow& row, RunRequest& request) {
     case OptionFlag::Watch: request.watch = 1; break;
     case OptionFlag::Json: request.json = 1; break;
     case OptionFlag::Moon: request.moon = 1; break;
+    case OptionFlag::Seasons: request.seasons = 1; break;
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:
     case OptionFlag::Help:

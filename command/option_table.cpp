@@ -117,6 +117,8 @@ const OptionRow optionRows[] = {
                   "Prints N days from the date, %g to %g, as JSON Lines or CSV."),
            AskDays),
     asking(flag("Moon", OptionFlag::Moon, "Adds the Moon's times and phase to /Json, /Days and /Ics."), AskMoon),
+    asking(flag("Seasons", OptionFlag::Seasons, "Adds the year's equinoxes, solstices, perihelion, aphelion."),
+           AskSeasons),
     asking(valued("Every", readEvery, 1, minutesPerDay, "MIN", "takes whole minutes from %g to %g",
                   "Prints the Sun's place every MIN minutes of the day, as CSV."),
            AskEvery),

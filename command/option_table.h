@@ -36,6 +36,7 @@ enum class OptionFlag : int {
     Svg,          // the days as a picture
     Watch,        // the day and the Sun live on the console
     Moon,         // the Moon beside the Sun in the answers for programs
+    Seasons,      // the year's seasons beside the day in the answers for programs
 };
 
 // Reads the text after the option's colon into the request; false refuses

@@ -7,6 +7,7 @@
 #include "solar/almanac_day.h"
 #include "solar/moon_events.h"
 #include "solar/precise_events.h"
+#include "solar/sky_frame.h"
 
 #include <cmath>
 
@@ -165,9 +166,9 @@ void placeOnClocks(const RunRequest& request, ZoneMemory& memory, RunDay& day, b
     for (int i = 0; i < sunEventCount; ++i) day.clock[i] = day.zone.minutes;
     if (!followsRules(request)) return;
     const SunAsked asked = runAsked(request);
-    // On a steady day only the principal phases ahead, the Moon's, can be
-    // on another clock.
-    if (steady && !asked.moon) return;
+    // On a steady day only the times ahead, the Moon's principal phases
+    // and the seasons, can be on another clock.
+    if (steady && !asked.moon && !asked.seasons) return;
     const double dateMinutes = day.zone.minutes;
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || !sunRowAsked(row, asked) || (!row.ahead && steady)) continue;
@@ -270,6 +271,10 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory
                           request.momentGiven, momentHours, memory.moon, moonDay,
                           wallDay(request, memory.zone, day, steady));
         sunDayTakeMoon(moonDay, day.sun);
+    }
+    if (runAsked(request).seasons) {
+        const double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
+        sunDayTakeSeasons(solarSeasonsKept(date.year, memory.seasons), start, day.sun);
     }
     placeOnClocks(request, memory.zone, day, steady);
     return day;

@@ -6,6 +6,7 @@
 #include "request/run_request.h"
 #include "solar/moon_events.h"
 #include "solar/precise_events.h"
+#include "solar/seasons.h"
 #include "zone/zone_of_date.h"
 
 // What the days of one span keep for the next: the zone's rules of the
@@ -15,6 +16,7 @@ constexpr int dayZonesKept = 3;
 struct DayMemory {
     ZoneMemory zone;
     MoonMemory moon;
+    SeasonsMemory seasons;
     // The zones of the last dates asked for, by their days since 1970: the
     // day after a date is asked for ahead and is the next date's own.
     struct KeptZone {

@@ -210,6 +210,30 @@ constexpr EventShown eventShownRows[sunEventCount] = {
     {.index = EventAzimuth8Second, .key = "azimuth_second_8", .word = "Sun at azimuth", .column = 4030,
      .calendar = 1},
     {.index = EventAzimuth8SecondAltitude, .key = "azimuth_second_altitude_8", .column = 4031},
+    // The year's great days of the Sun, for a run that asks for them: in
+    // JSON's "seasons", in the year's order.
+    {.index = EventMarchEquinox, .key = "march_equinox", .option = "MarchEquinox",
+     .help = "Prints only the year's March equinox, its date and time.", .word = "March equinox",
+     .column = 4200, .calendar = 1, .member = "march_equinox", .within = "seasons"},
+    {.index = EventJuneSolstice, .key = "june_solstice", .option = "JuneSolstice",
+     .help = "Prints only the year's June solstice, its date and time.", .word = "June solstice",
+     .column = 4201, .calendar = 1, .member = "june_solstice", .within = "seasons"},
+    {.index = EventSeptemberEquinox, .key = "september_equinox", .option = "SeptemberEquinox",
+     .help = "Prints only the year's September equinox.", .word = "September equinox", .column = 4202,
+     .calendar = 1, .member = "september_equinox", .within = "seasons"},
+    {.index = EventDecemberSolstice, .key = "december_solstice", .option = "DecemberSolstice",
+     .help = "Prints only the year's December solstice.", .word = "December solstice", .column = 4203,
+     .calendar = 1, .member = "december_solstice", .within = "seasons"},
+    {.index = EventPerihelion, .key = "perihelion", .option = "Perihelion",
+     .help = "Prints only the year's perihelion, the Earth nearest the Sun.", .word = "Perihelion",
+     .column = 4204, .calendar = 1, .member = "perihelion", .within = "seasons"},
+    {.index = EventPerihelionDistance, .key = "perihelion_distance", .column = 4205,
+     .member = "perihelion_distance", .within = "seasons"},
+    {.index = EventAphelion, .key = "aphelion", .option = "Aphelion",
+     .help = "Prints only the year's aphelion, its furthest from the Sun.", .word = "Aphelion",
+     .column = 4206, .calendar = 1, .member = "aphelion", .within = "seasons"},
+    {.index = EventAphelionDistance, .key = "aphelion_distance", .column = 4207, .member = "aphelion_distance",
+     .within = "seasons"},
 };
 
 namespace {

@@ -74,9 +74,17 @@ void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock
     char stamp[reportLineWidth + 1];
     if (!eventStamp(day, index, start, local) || !basicDateTime(day.date, 0, stamp)) return;
     if (row.ends >= 0 && !eventStamp(day, row.ends, end, endLocal)) return;
+    // An event is known by its date: the day's, or for a season, written
+    // once for its year, the date it falls on.
     char date[reportLineWidth + 1];
     std::memcpy(date, stamp, 8);
     date[8] = '\0';
+    if (sky.body == BodySeasons) {
+        int length = 0;
+        for (const char* at = local; *at != ' ' && *at != '\0' && length < 8; ++at) {
+            if (*at != '-') date[length++] = *at;
+        }
+    }
     char line[lineRoom + 1];
     putLine(out, "BEGIN:VEVENT");
     char place[reportLineWidth + 1];
@@ -106,6 +114,15 @@ void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock
     putLine(out, "END:VEVENT");
 }
 
+// The seasons go into a calendar once for each year its days touch: on its
+// first day, and on the first of January after it.
+bool seasonsDue(const RunRequest& request, const RunDay& day) {
+    const CivilDate& date = day.date;
+    const CivilDate& first = request.date;
+    const bool firstDay = date.year == first.year && date.month == first.month && date.day == first.day;
+    return firstDay || (date.month == 1 && date.day == 1);
+}
+
 }  // namespace
 
 void printCalendarStart(const RunRequest& request, TextBlock& out) {
@@ -126,6 +143,7 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
     const bool phases = runItemIsMoons(request) && sunEventRow(request.itemEvent).kind == SunWord;
     if (runSelectsEvent(request) && !phases) {
+        if (runItemIsSeasons(request) && !seasonsDue(request, day)) return;
         putEvent(request, day, request.itemEvent, out);
         const int again = sunEventRow(request.itemEvent).again;
         if (again >= 0) putEvent(request, day, again, out);
@@ -139,7 +157,9 @@ void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& o
     for (const EventShown& row : eventShownRows) {
         const SunEventRow& sky = sunEventRow(row.index);
         if (!sunRowAsked(sky, asked) || (phases && row.within == nullptr)) continue;
-        if (row.within != nullptr) {
+        if (sky.body == BodySeasons) {
+            if (row.calendar && seasonsDue(request, day)) putEvent(request, day, row.index, out);
+        } else if (row.within != nullptr) {
             if (!row.calendar) continue;  // the apsides stay out of a calendar of days
             const double hours = day.sun.value[row.index];
             if (hours >= 0.0 && hours < hoursPerDay) putEvent(request, day, row.index, out);

@@ -352,6 +352,28 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
     blockPutText(out, "}");
 }
 
+// The year's seasons: the year, then each instant on its own clock and each
+// distance, in the year's order.
+void putSeasons(TextBlock& out, const RunDay& run, const char* offset) {
+    blockPutText(out, ",");
+    putKey(out, "seasons");
+    blockPutText(out, "{");
+    putKey(out, "year");
+    blockPutFixed(out, run.date.year, 0);
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.body != BodySeasons || shown.member == nullptr) continue;
+        blockPutText(out, ",");
+        putKey(out, shown.member);
+        if (row.kind == SunHours) {
+            reportPutJsonOwnTime(out, run, row.index, offset);
+        } else {
+            reportValueKind(row.kind).json(out, run, row.index);
+        }
+    }
+    blockPutText(out, "}");
+}
+
 }  // namespace
 
 void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) {
@@ -408,6 +430,7 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     if (request.chosen > 1) putAltitudes(out, request, run, offset);
     if (request.azimuthCount > 0) putAzimuths(out, request, run, offset);
     if (asked.moon) putMoon(out, request, run, offset);
+    if (asked.seasons) putSeasons(out, run, offset);
     if (request.momentGiven) {
         blockPutText(out, ",");
         putKey(out, "moment");

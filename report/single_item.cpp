@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "report/line_format.h"
+#include "report/local_time.h"
 #include "report/sexagesimal.h"
 #include "calendar/time_units.h"
 #include "present/event_shown.h"
@@ -112,6 +113,30 @@ double withOffset(const RunRequest& request, double hours) {
     return calendarHoursOfDay(moved);
 }
 
+// A time weeks from the date (a season) is printed on a date of its own:
+// its hours from the date, moved by "/offset", as that date and the hour
+// of its day. False for every other item.
+bool datedItem(const RunRequest& request, const RunDay& day, CivilDate& on, double& hoursOfDay) {
+    if (!runSelectsEvent(request) || request.itemKind != ItemKind::Time || !sunEventRow(request.itemEvent).ahead) {
+        return false;
+    }
+    double hours = sunHoursFromDate(day.sun, request.itemEvent);
+    if (request.offsetGiven) hours += request.offsetMinutes / minutesPerHour;
+    if (!std::isfinite(hours)) return false;
+    const double days = std::floor(hours / hoursPerDay);
+    on = calendarDateAfter(day.date, static_cast<long long>(days));
+    hoursOfDay = hours - days * hoursPerDay;
+    return true;
+}
+
+// The date a dated item begins with, "YYYY-MM-DD ", into `text`.
+int datePrefix(const CivilDate& on, char* text) {
+    const int length = reportDateText(text, on);
+    text[length] = ' ';
+    text[length + 1] = '\0';
+    return length + 1;
+}
+
 }  // namespace
 
 double reportSelectedValue(const RunRequest& request, const RunDay& day) {
@@ -138,6 +163,12 @@ int reportSelectedText(const RunRequest& request, const RunDay& day, char* text)
     if (request.itemKind == ItemKind::Word) {
         return reportFormat(text, reportLineWidth, "%s", sunWordOf(day.sun, request.itemEvent));
     }
+    CivilDate on{};
+    double hours = 0.0;
+    if (datedItem(request, day, on, hours)) {
+        const int length = datePrefix(on, text);
+        return length + formatItem(request, ItemKind::Time, hours, text + length, false);
+    }
     return formatItem(request, request.itemKind, reportSelectedValue(request, day), text, false);
 }
 
@@ -152,6 +183,15 @@ void printSingleItem(const RunRequest& request, const RunDay& day, char* buffer)
     }
     if (request.itemKind == ItemKind::Word) {
         consoleWriteOutput(sunWordOf(day.sun, request.itemEvent));
+        return;
+    }
+    CivilDate on{};
+    double hours = 0.0;
+    if (datedItem(request, day, on, hours)) {
+        datePrefix(on, buffer);
+        consoleWriteOutput(buffer);
+        formatItem(request, ItemKind::Time, hours, buffer, true);
+        consoleWriteOutput(buffer);
         return;
     }
     // The seconds go out as a second write.

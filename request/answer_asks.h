@@ -24,6 +24,9 @@ enum AnswerAsk : unsigned {
     AskEvery = 1u << 15,         // "/every:MIN"
     AskAzimuthItem = 1u << 16,   // the time of a chosen azimuth alone
     AskAzimuth = 1u << 17,       // "/azimuth:DEG"
+    AskSeasons = 1u << 18,       // "/seasons"
+    AskDatedItem = 1u << 19,     // a print option of a time weeks from the date: a season
+    AskWindow = 1u << 20,        // "/notbefore" or "/notafter"
 
     AskShape = AskJson | AskDays | AskIcs | AskSvg,
 };

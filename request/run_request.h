@@ -97,6 +97,7 @@ struct RunRequest {
     int ics;           // "/ics": the days as a calendar (iCalendar)
     int svg;           // "/svg": the days as a picture (SVG)
     int moon;          // "/moon": the Moon beside the Sun in /json, /days and /ics
+    int seasons;       // "/seasons": the year's equinoxes, solstices and turns of the Earth's distance
     int days;          // "/days:N": N days from the date; 0 for the one day
     int everyMinutes;  // "/every:MIN": the Sun's path every MIN minutes; 0 none
     int strict;        // "/strict": an argument not understood is refused
@@ -174,6 +175,11 @@ inline bool runSelectsEvent(const RunRequest& request) {
     return request.itemEvent >= 0 && request.itemEvent < sunEventCount;
 }
 
+// Whether the selected item is one of the seasons' instants.
+inline bool runItemIsSeasons(const RunRequest& request) {
+    return runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodySeasons;
+}
+
 // Whether the selected item is one of the Moon's values.
 inline bool runItemIsMoons(const RunRequest& request) {
     return runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
@@ -183,7 +189,7 @@ inline bool runItemIsMoons(const RunRequest& request) {
 // and for an item of the Moon's.
 inline SunAsked runAsked(const RunRequest& request) {
     return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || runItemIsMoons(request),
-                    request.azimuthCount};
+                    request.azimuthCount, request.seasons != 0 || runItemIsSeasons(request)};
 }
 
 constexpr int runDateYear = 1;

@@ -82,10 +82,23 @@ double turnOfYear(int year, int aphelion) {
 
 }  // namespace
 
+double SolarSeasons::* const solarSeasonInstants[solarSeasonCount] = {
+    &SolarSeasons::marchEquinox, &SolarSeasons::juneSolstice, &SolarSeasons::septemberEquinox,
+    &SolarSeasons::decemberSolstice};
+
 void solarSeasonsOf(int year, SolarSeasons& seasons) {
-    for (int season = 0; season < solarSeasonCount; ++season) seasons.instant[season] = seasonOf(year, season);
+    for (int season = 0; season < solarSeasonCount; ++season) seasons.*solarSeasonInstants[season] = seasonOf(year, season);
     seasons.perihelion = turnOfYear(year, 0);
     seasons.perihelionDistance = sunEarthDistance(seasons.perihelion) * kilometresPerAu;
     seasons.aphelion = turnOfYear(year, 1);
     seasons.aphelionDistance = sunEarthDistance(seasons.aphelion) * kilometresPerAu;
+}
+
+const SolarSeasons& solarSeasonsKept(int year, SeasonsMemory& memory) {
+    if (!memory.known || memory.year != year) {
+        solarSeasonsOf(year, memory.seasons);
+        memory.known = true;
+        memory.year = year;
+    }
+    return memory.seasons;
 }

@@ -1,6 +1,8 @@
 // The table of the day's events.
 #include "solar/sun_day.h"
 
+#include <cmath>
+
 namespace {
 
 // Altitudes of the Sun's centre, degrees: civil, nautical and astronomical
@@ -143,6 +145,16 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
     {.index = EventMoonPerigeeDistance, .kind = SunKilometres, .body = BodyMoon, .moon = &MoonDay::perigeeDistance},
     {.index = EventMoonNextApogee, .body = BodyMoon, .moon = &MoonDay::nextApogee, .ahead = 1},
     {.index = EventMoonApogeeDistance, .kind = SunKilometres, .body = BodyMoon, .moon = &MoonDay::apogeeDistance},
+    {.index = EventMarchEquinox, .body = BodySeasons, .season = &SolarSeasons::marchEquinox, .ahead = 1},
+    {.index = EventJuneSolstice, .body = BodySeasons, .season = &SolarSeasons::juneSolstice, .ahead = 1},
+    {.index = EventSeptemberEquinox, .body = BodySeasons, .season = &SolarSeasons::septemberEquinox, .ahead = 1},
+    {.index = EventDecemberSolstice, .body = BodySeasons, .season = &SolarSeasons::decemberSolstice, .ahead = 1},
+    {.index = EventPerihelion, .body = BodySeasons, .season = &SolarSeasons::perihelion, .ahead = 1},
+    {.index = EventPerihelionDistance, .kind = SunKilometres, .body = BodySeasons,
+     .season = &SolarSeasons::perihelionDistance},
+    {.index = EventAphelion, .body = BodySeasons, .season = &SolarSeasons::aphelion, .ahead = 1},
+    {.index = EventAphelionDistance, .kind = SunKilometres, .body = BodySeasons,
+     .season = &SolarSeasons::aphelionDistance},
 };
 
 namespace {
@@ -161,6 +173,17 @@ constexpr bool companionsHold() {
     return true;
 }
 static_assert(companionsHold(), "extremes and second times name rows of the right kind");
+
+// The seasons' rows, and they alone, take the year's seasons, and each of
+// their times lies on a date of its own.
+constexpr bool seasonsHold() {
+    for (const SunEventRow& row : sunEventRows) {
+        if ((row.body == BodySeasons) != (row.season != nullptr)) return false;
+        if (row.season != nullptr && (row.kind == SunHours) != (row.ahead != 0)) return false;
+    }
+    return true;
+}
+static_assert(seasonsHold(), "the seasons' rows name their field of the year");
 
 // Every chosen slot has its morning and its evening row, from slot 0 up.
 constexpr int chosenRows() {
@@ -219,6 +242,22 @@ void sunDayTakeMoon(const MoonDay& moon, SunDay& day) {
         day.value[row.index] = moon.*row.moon;
         day.dayShift[row.index] = 0;
         day.state[row.index] = row.moonState != nullptr ? moon.*row.moonState : Happens;
+    }
+}
+
+void sunDayTakeSeasons(const SolarSeasons& seasons, double start, SunDay& day) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.season == nullptr) continue;
+        const double value = seasons.*row.season;
+        day.state[row.index] = Happens;
+        if (row.kind != SunHours) {
+            day.value[row.index] = value;
+            day.dayShift[row.index] = 0;
+            continue;
+        }
+        const double hours = (value - start) * hoursPerDay;
+        day.value[row.index] = hours;
+        day.dayShift[row.index] = std::isfinite(hours) ? static_cast<int>(std::floor(hours / hoursPerDay)) : 0;
     }
 }
 

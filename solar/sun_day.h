@@ -9,6 +9,7 @@
 #include "calendar/time_units.h"
 #include "solar/event_state.h"
 #include "solar/moon_events.h"
+#include "solar/seasons.h"
 #include "solar/sun_events.h"
 
 // The place of each value in a day, in the order the rows were added.
@@ -122,6 +123,14 @@ enum SunEventIndex : int {
     EventMoonPerigeeDistance,
     EventMoonNextApogee,
     EventMoonApogeeDistance,
+    EventMarchEquinox,
+    EventJuneSolstice,
+    EventSeptemberEquinox,
+    EventDecemberSolstice,
+    EventPerihelion,
+    EventPerihelionDistance,
+    EventAphelion,
+    EventAphelionDistance,
     sunEventCount,
 };
 
@@ -165,6 +174,7 @@ enum SunValueKind : int {
 enum SunBody : int {
     BodySun = 0,
     BodyMoon = 1,  // the Moon's solver fills it, for a run that asks for the Moon
+    BodySeasons = 2,  // the year's great days of the Sun, for a run that asks for them
 };
 
 // How the precise solver finds a value.
@@ -212,10 +222,14 @@ struct SunEventRow {
     // it (null: it always happens).
     double MoonDay::*moon = nullptr;
     EventState MoonDay::*moonState = nullptr;
+    // The seasons' rows: their field of the year's seasons, an instant as a
+    // Julian day or a distance.
+    double SolarSeasons::*season = nullptr;
     // A time that can come twice in a date (the Moon rises again near the
     // poles): the row of the second.
     int again = -1;
-    // 1: it lies days or weeks after the date (the principal phases to come).
+    // 1: it lies days or weeks from the date (the principal phases to come,
+    // the year's seasons), on a date of its own.
     int ahead = 0;
 };
 
@@ -272,12 +286,14 @@ struct SunAsked {
     bool moment;
     bool moon;
     int azimuths = 0;
+    bool seasons = false;
 };
 
 // Whether a run computes and shows a row: a chosen altitude's pair only
 // for the altitudes chosen, the Sun at the moment only when there is one.
 inline bool sunRowAsked(const SunEventRow& row, const SunAsked& asked) {
     if (row.body == BodyMoon && !asked.moon) return false;
+    if (row.body == BodySeasons && !asked.seasons) return false;
     if (row.rule == PreciseChosen) return row.slot < asked.chosen;
     if (row.rule == PreciseAzimuth) return row.slot < asked.azimuths;
     if (row.rule == PreciseMoment) return asked.moment;
@@ -322,3 +338,7 @@ const char* sunWordOf(const SunDay& day, int index);
 
 // Fills the Moon's rows from its day.
 void sunDayTakeMoon(const MoonDay& moon, SunDay& day);
+
+// Fills the seasons' rows from the year's: each instant as hours from
+// `start`, 0:00 of the date as a Julian day of universal time.
+void sunDayTakeSeasons(const SolarSeasons& seasons, double start, SunDay& day);

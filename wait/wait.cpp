@@ -29,6 +29,9 @@ struct WaitTime {
     RunDay day;
     double hours;       // from the start of day.date, on its clock
     long long instant;  // UTC, milliseconds since 1970
+    // A season, weeks from the day, is printed on the date it falls on.
+    bool dated;
+    CivilDate on;
 };
 
 // The day's time, or false when the event does not happen that day.
@@ -43,6 +46,8 @@ bool timeOfDay(const RunRequest& request, const RunDay& day, WaitTime& time) {
     if (request.notBeforeGiven && hours < request.notBeforeHours) hours = request.notBeforeHours;
     if (request.notAfterGiven && hours > request.notAfterHours) hours = request.notAfterHours;
     time.hours = hours;
+    time.dated = sunEventRow(index).ahead != 0;
+    time.on = calendarDateAfter(time.day.date, static_cast<long long>(std::floor(hours / hoursPerDay)));
     const double utcSeconds = runUtcSeconds(time.day, hours, minutes);
     time.instant = std::llround(utcSeconds * millisecondsPerSecond);
     return true;
@@ -77,8 +82,9 @@ void clockText(const RunRequest& request, const WaitTime& time, char (&text)[run
     plain.symbols = 1;
     char clock[runTextBufferSize];
     reportItemText(plain, ItemKind::Time, printedHours(plain, time), clock);
-    // A day after the one asked for ("/next") says which.
-    const CivilDate& day = time.day.date;
+    // A day after the one asked for ("/next") says which; a season says
+    // its own date.
+    const CivilDate& day = time.dated ? time.on : time.day.date;
     const CivilDate& asked = request.date;
     if (day.year != asked.year || day.month != asked.month || day.day != asked.day) {
         char date[runTextBufferSize];
@@ -115,8 +121,14 @@ void spanText(long long milliseconds, char (&text)[runTextBufferSize]) {
 // otherwise than at its time.
 void sayWait(const char* problem) { appRefuse("/wait:", problem); }
 
-// The time as the single item prints it, on standard output.
+// The time as the single item prints it, on standard output: a season's
+// with its date.
 void printTime(const RunRequest& request, const WaitTime& time, char* buffer) {
+    if (time.dated) {
+        const int length = reportDateText(buffer, time.on);
+        reportFormat(buffer + length, reportLineWidth - length, " ");
+        consoleWriteOutput(buffer);
+    }
     reportItemText(request, ItemKind::Time, printedHours(request, time), buffer);
     consoleWriteOutput(buffer);
 }

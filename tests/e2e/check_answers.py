@@ -672,6 +672,47 @@ def check_azimuths(program):
     return checked
 
 
+SEASON_ITEMS = {"march_equinox": "/MarchEquinox", "june_solstice": "/JuneSolstice",
+                "september_equinox": "/SeptemberEquinox", "december_solstice": "/DecemberSolstice",
+                "perihelion": "/Perihelion", "aphelion": "/Aphelion"}
+
+
+def check_seasons(program):
+    """The seasons read back every way, in Sydney across the turn of a year:
+    each instant on the clock zoneinfo has at it, the same in JSON, the
+    table, the item (its date and time, and with /offset: a day back) and
+    the calendar, which holds each year's once."""
+    place = ["33.87S", "151.21E", "2027-12-31", "/zone:Australia/Sydney"]
+    days = [json.loads(line) for line in run(program, {}, place + ["/days:2", "/json", "/seasons"]).split("\r\n")[:-1]]
+    table = list(csv.DictReader(io.StringIO(run(program, {}, place + ["/days:2", "/seasons"]), newline="")))
+    events = calendar_events(run(program, {}, place + ["/days:2", "/ics", "/seasons"]))
+    seasons = [e for e in events if not e[1].startswith(("Sunrise", "Sunset"))]
+    assert len(seasons) == 2 * len(SEASON_ITEMS), seasons
+    checked = 0
+    for day, row in zip(days, table):
+        year = int(day["date"][:4])
+        assert day["seasons"]["year"] == year, day["seasons"]
+        for key, item in SEASON_ITEMS.items():
+            time = day["seasons"][key]
+            assert time.startswith(str(year)) and on_wall_clock(time, "Australia/Sydney"), (key, time)
+            assert row[key].replace(" ", "T") == time, (key, row[key], time)
+            question = place[:2] + [day["date"], place[3]]
+            assert run(program, {}, question + [item]) == time[:10] + " " + time[11:19], (key, time)
+            back = (datetime.datetime.fromisoformat(time) - datetime.timedelta(days=1)).strftime("%Y-%m-%d %H:%M")
+            assert run(program, {}, question + [item, "/hm", "/offset:-1440"]) == back, (key, back)
+            utc = instant(time, time[19:]).strftime("%Y%m%dT%H%M%SZ")
+            assert (utc, SEASONS_WORDS[key] + " " + time[11:16]) in seasons, (key, utc)
+            checked += 1
+        for key in ("perihelion_distance", "aphelion_distance"):
+            assert float(row[key]) == day["seasons"][key], (key, row[key])
+    return checked
+
+
+SEASONS_WORDS = {"march_equinox": "March equinox", "june_solstice": "June solstice",
+                 "september_equinox": "September equinox", "december_solstice": "December solstice",
+                 "perihelion": "Perihelion", "aphelion": "Aphelion"}
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -687,13 +728,14 @@ def main():
     changes = check_changes_of_clock(runner_then_program, bool(runner))
     path = check_path(runner_then_program)
     azimuths = check_azimuths(runner_then_program)
+    seasons = check_seasons(runner_then_program)
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     moon = check_moon(runner_then_program, bool(runner))
     moon_table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "moon_days_reference.csv")
     moon_places = check_moon_reference(runner_then_program, moon_table)
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {azimuths} azimuths read back; {places} place-days agree with the ephemeris and zoneinfo;"
+          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {azimuths} azimuths read back; {seasons} seasons read back; {places} place-days agree with the ephemeris and zoneinfo;"
           f" {moon} days of the Moon read back every way; {moon_places} place-days of the Moon agree with the ephemeris")
 
 

@@ -10,7 +10,11 @@ its own refraction (1010 hPa, 10 C), and the differences are held to:
 the altitude 0.01 degree, the azimuth 0.02 (away from the zenith, where
 a tiny shift turns the azimuth far; there the arc on the sky is held to
 0.01), the refracted altitude 0.02 above 5 degrees, an event's azimuth
-0.02 and a crossing of an azimuth 0.2 minute."""
+0.02 and a crossing of an azimuth 0.2 minute. The year's equinoxes and
+solstices of 12 years from 1900 to 2100 are held to PyEphem's within a
+minute, and the Earth's distance from the Sun at the perihelion and the
+aphelion within 500 km of PyEphem's there, and the least (or greatest)
+of PyEphem's distances a day either way."""
 import datetime
 import json
 import math
@@ -116,17 +120,54 @@ def check_day(program, lat, lon, date, worst, counts):
                   f"{lat} {lon} {date}: azimuth {entry['degrees']} crossed {minutes:.3f} min from PyEphem's")
 
 
+SEASON_YEARS = [1900, 1931, 1957, 1988, 2000, 2017, 2024, 2026, 2027, 2050, 2077, 2100]
+SEASON_MINUTES = 1.0
+TURN_KM = 500.0
+KM_PER_AU = 149597870.7
+
+
+def earth_distance(when):
+    sun = ephem.Sun()
+    sun.compute(ephem.Date(when))
+    return sun.earth_distance * KM_PER_AU
+
+
+def check_seasons(program, worst):
+    """The seasons of each year, at a place on a zone of its own."""
+    finders = {"march_equinox": ephem.next_vernal_equinox, "june_solstice": ephem.next_summer_solstice,
+               "september_equinox": ephem.next_autumnal_equinox, "december_solstice": ephem.next_winter_solstice}
+    for year in SEASON_YEARS:
+        seasons = json.loads(run(program, ["40.7N", "74W", f"{year}-06-01", "/zone:America/New_York", "/json",
+                                           "/seasons"]))["seasons"]
+        check(seasons["year"] == year, f"{year}: the seasons of {seasons['year']}")
+        for key, finder in finders.items():
+            theirs = ephem.Date(finder(f"{year}/1/1")).datetime()
+            minutes = abs((instant(seasons[key]) - theirs).total_seconds()) / 60.0
+            worst["season"] = max(worst["season"], minutes)
+            check(minutes <= SEASON_MINUTES, f"{year} {key}: {seasons[key]} against {theirs} UTC")
+        for key, sign in (("perihelion", 1.0), ("aphelion", -1.0)):
+            when = instant(seasons[key])
+            km = abs(seasons[key + "_distance"] - earth_distance(when))
+            worst["distance"] = max(worst["distance"], km)
+            check(km <= TURN_KM, f"{year} {key}: {seasons[key + '_distance']} km, {km:.0f} from PyEphem's")
+            day = datetime.timedelta(days=1)
+            turned = all(sign * (earth_distance(when + step) - earth_distance(when)) > 0 for step in (-day, day))
+            check(turned, f"{year} {key}: PyEphem's distance does not turn at {seasons[key]}")
+
+
 def main():
     program = sys.argv[2:] + sys.argv[1:2]
-    worst = dict.fromkeys(("altitude", "azimuth", "refracted", "event", "crossing"), 0.0)
+    worst = dict.fromkeys(("altitude", "azimuth", "refracted", "event", "crossing", "season", "distance"), 0.0)
     counts = {"event": 0, "crossing": 0}
     for lat, lon in PLACES:
         for date in DATES:
             check_path(program, lat, lon, date, worst)
             check_day(program, lat, lon, date, worst, counts)
     check(counts["event"] > 100 and counts["crossing"] > 150, f"too few cases: {counts}")
+    check_seasons(program, worst)
     finish("against PyEphem, worst: altitude {altitude:.4f}, azimuth {azimuth:.4f}, refracted {refracted:.4f}, "
-           "event azimuth {event:.4f}, crossing {crossing:.3f} min".format(**worst))
+           "event azimuth {event:.4f}, crossing {crossing:.3f} min, season {season:.3f} min, "
+           "turn's distance {distance:.0f} km".format(**worst))
 
 
 if __name__ == "__main__":

@@ -167,6 +167,25 @@ def check_fake_clock(program, faulty):
     check((status, out) == (0, rise.strftime("%H:%M:%S")), f"the zone's today: {status} {out!r}")
     check(abs(sum(waits) - (rise - start).total_seconds() * 1000) <= 1000, f"the zone's today: {sum(waits)} ms")
 
+    # A season: weeks ahead, printed with its date; past, said with it;
+    # with /next, the next year's.
+    paris = ["48.85N", "2.35E", "2027-01-03", "/zone:Europe/Paris"]
+    equinox = datetime.datetime.fromisoformat(
+        json.loads(run(program, paris + ["/json", "/seasons"])[1])["seasons"]["march_equinox"])
+    start = equinox - datetime.timedelta(days=30, seconds=5)
+    status, out, err, waits = fake_wait(faulty, paris + ["/wait", "/marchequinox"], start)
+    check((status, out, err) == (0, equinox.strftime("%Y-%m-%d %H:%M:%S"), "") and max(waits) <= MINUTE,
+          f"season: {status} {out!r} {err!r}")
+    check(abs(sum(waits) - (equinox - start).total_seconds() * 1000) <= 1000, f"season: {sum(waits)} ms")
+    status, out, err, waits = fake_wait(faulty, paris + ["/wait", "/marchequinox"],
+                                        equinox + hour + datetime.timedelta(seconds=30))
+    check((status, out, waits) == (3, "", []) and err == "DAYMARKS: /wait: march equinox was at "
+          + equinox.strftime("%H:%M:%S on %Y-%m-%d") + " (Europe/Paris), 1 h 0 min ago\r\n", f"season past: {status} {err!r}")
+    status, out, err, waits = fake_wait(faulty, paris + ["/wait", "/marchequinox", "/next"], equinox + hour)
+    later = datetime.datetime.fromisoformat(json.loads(run(program, paris[:2] + ["2028-01-01", paris[3], "/json",
+                                                                             "/seasons"])[1])["seasons"]["march_equinox"])
+    check((status, out) == (0, later.strftime("%Y-%m-%d %H:%M:%S")), f"season next: {status} {out!r} {err!r}")
+
     # Ctrl+C during the third step: at once, 5, and what it was waiting for.
     status, out, err, waits = fake_wait(faulty, wait, sunrise - hour, stop="3")
     check((status, out, len(waits)) == (5, "04:43:09", 3), f"stopped: {status} {out!r} {len(waits)}")

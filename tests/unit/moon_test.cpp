@@ -281,7 +281,7 @@ TEST(Seasons, AgreeWithTheEphemerisEveryYear) {
         SolarSeasons seasons{};
         solarSeasonsOf(std::stoi(f[0]), seasons);
         for (int season = 0; season < solarSeasonCount; ++season) {
-            const double minutes = std::fabs(seasons.instant[season] - std::stod(f[1 + season])) * 1440.0;
+            const double minutes = std::fabs(seasons.*solarSeasonInstants[season] - std::stod(f[1 + season])) * 1440.0;
             EXPECT_LE(minutes, 1.0) << season;
             worstSeason = std::fmax(worstSeason, minutes);
         }
