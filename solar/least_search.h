@@ -6,6 +6,6 @@
 
 // The instant within [low, high] (Julian days) at which `measure` of it is
 // least, to within `closeEnough` days; `measure` turns once within them and
-// is handed `which` to say what it measures.
-double solarLeastWithin(double (*measure)(double julianDay, int which), int which, double low, double high,
-                        double closeEnough);
+// is handed `context` to say what it measures.
+double solarLeastWithin(double (*measure)(double julianDay, const void* context), const void* context, double low,
+                        double high, double closeEnough);

@@ -19,10 +19,11 @@ constexpr double searchDays = 40.0;      // longer than an anomalistic month and
 constexpr double closeEnoughDays = 1e-4;  // under nine seconds
 
 // The distance, negated for an apogee, so that both are a least value.
-double measure(double julianDay, int apogee) {
+double measure(double julianDay, bool apogee) {
     const double distance = apparentMoon(julianDay).distance;
-    return apogee != 0 ? -distance : distance;
+    return apogee ? -distance : distance;
 }
+double measureOf(double julianDay, const void* apogee) { return measure(julianDay, *static_cast<const bool*>(apogee)); }
 
 MoonApsis solveApsis(double from, bool apogee) {
     // From a step before `from`, so that a turn in the first step is
@@ -32,7 +33,7 @@ MoonApsis solveApsis(double from, bool apogee) {
     for (double t = from; t < from + searchDays; t += stepDays) {
         const double after = measure(t + stepDays, apogee);
         if (now <= before && now <= after) {
-            const double at = solarLeastWithin(measure, apogee ? 1 : 0, t - stepDays, t + stepDays, closeEnoughDays);
+            const double at = solarLeastWithin(measureOf, &apogee, t - stepDays, t + stepDays, closeEnoughDays);
             // A turn just before `from` (the first samples may bracket
             // it) is not the next one.
             if (at > from) return {at, apparentMoon(at).distance};

@@ -52,6 +52,7 @@ double measure(double julianDay, int aphelion) {
     const double distance = sunEarthDistance(julianDay);
     return aphelion != 0 ? -distance : distance;
 }
+double measureOf(double julianDay, const void* aphelion) { return measure(julianDay, *static_cast<const int*>(aphelion)); }
 
 // The turn nearest a mean one: the least of samples half a day apart
 // within four days of it, narrowed between the samples either side.
@@ -65,7 +66,7 @@ double turnNear(double mean, int aphelion) {
             bestValue = value;
         }
     }
-    return solarLeastWithin(measure, aphelion, best - sampleDays, best + sampleDays, turnCloseEnough);
+    return solarLeastWithin(measureOf, &aphelion, best - sampleDays, best + sampleDays, turnCloseEnough);
 }
 
 // The year's turn: the mean turn of the count of anomalistic years that
