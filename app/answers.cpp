@@ -11,6 +11,7 @@
 #include "console/console.h"
 #include "report/calendar_file.h"
 #include "report/day_table.h"
+#include "report/eclipse_list.h"
 #include "report/full_report.h"
 #include "report/line_format.h"
 #include "report/path_table.h"
@@ -18,6 +19,7 @@
 #include "report/single_item.h"
 #include "report/text_block.h"
 #include "report/year_picture.h"
+#include "solar/sky_frame.h"
 
 #include <cmath>
 
@@ -32,6 +34,10 @@ TextBlock answers;
 PictureLines pictureLines;
 // A day's path, computed and written a day at a time.
 RunPath pathOfDay;
+// The day of the next eclipse of a list, and its first day's, whose clock
+// tells the others' dates.
+RunDay eclipseDay;
+RunDay eclipseFirstDay;
 // The view's session: two solved days and a scene, 11 KB that no other
 // answer should clear at its start.
 WatchSession watchSession;
@@ -51,6 +57,11 @@ struct Answer {
     // of its next day, and its session.
     RunRequest asked;
     WatchSession& watch;
+    // A list of eclipses: the instant its search goes on from and the last
+    // date it lists (Julian days of universal time, and the date's days
+    // since 1970).
+    double eclipseFrom;
+    long long eclipseLastDay;
 };
 
 // A pair of options an answer cannot go with: refused when the request
@@ -167,6 +178,73 @@ void watchFrame(Answer& answer, const RunDay& day, int) {
 }
 void watchEnd(Answer& answer) { answer.status = watchClose(answer.watch); }
 
+// The eclipses seen from the place over the days, or the date's year: each
+// found by the searches from the last, its day solved on its own date. The
+// date of an eclipse is that of its maximum on the place's clock.
+int eclipseListDays(const RunRequest& request) { return request.days > 0 ? request.days : 1; }
+CivilDate eclipseListFirst(const RunRequest& request) {
+    return request.days > 0 ? request.date : CivilDate{calendarDateAfter(request.date, 0).year, 1, 1};
+}
+void eclipseListStart(Answer& answer) {
+    const RunRequest& request = answer.request;
+    const CivilDate first = eclipseListFirst(request);
+    const CivilDate last = request.days > 0 ? calendarDateAfter(first, request.days - 1) : CivilDate{first.year, 12, 31};
+    answer.eclipseLastDay = calendarDaysFromCivil(last.year, last.month, last.day);
+    // From the first date's 0:00 on its own clock.
+    eclipseFirstDay = runComputeDay(request, first, *answer.memory);
+    answer.eclipseFrom =
+        julianDayOfDate(first.year, first.month, first.day) + eclipseFirstDay.zone.minutes / minutesPerDay;
+    if (request.ics) {
+        printCalendarStart(request, answer.out);
+    } else if (!request.json) {
+        printEclipseListHeader(answer.out);
+    }
+}
+bool eclipseListNext(Answer& answer, int, CivilDate& date, const RunRequest*&, const RunDay*& day) {
+    const RunRequest& request = answer.request;
+    EclipseMemory& memory = answer.memory->eclipses;
+    const SolarEclipse solar = runSolarEclipseFrom(request, answer.eclipseFrom, memory);
+    // The lunar eclipses the Moon is down for are passed over.
+    constexpr int mostPassed = 60;
+    LunarEclipse lunar = runLunarEclipseFrom(request, answer.eclipseFrom, memory);
+    for (int passed = 0; passed < mostPassed && lunar.kind != LunarNone && !memory.seen.seen; ++passed) {
+        lunar = runLunarEclipseFrom(request, lunar.penumbralEnd + 1.0 / minutesPerDay, memory);
+    }
+    if (lunar.kind != LunarNone && !memory.seen.seen) lunar.kind = LunarNone;
+    const bool solarFirst = solar.kind != SolarNone && (lunar.kind == LunarNone || solar.at[ContactMaximum] < lunar.greatest);
+    if (!solarFirst && lunar.kind == LunarNone) return false;
+    const double maximum = solarFirst ? solar.at[ContactMaximum] : lunar.greatest;
+    answer.eclipseFrom = (solarFirst ? solar.at[ContactLast] : lunar.penumbralEnd) + 1.0 / minutesPerDay;
+    // The maximum's date on the clock in force then.
+    const double utcSeconds = (maximum - julianDayOfDate(1970, 1, 1)) * secondsPerDay;
+    const double minutes = runMinutesAt(request, eclipseFirstDay, utcSeconds, *answer.memory);
+    const long long days = static_cast<long long>(std::floor((utcSeconds - minutes * secondsPerMinute) / secondsPerDay));
+    if (days > answer.eclipseLastDay) return false;
+    long long year = 0, month = 0, dayOfMonth = 0;
+    calendarCivilFromDays(days, year, month, dayOfMonth);
+    date = {static_cast<int>(year), static_cast<int>(month), static_cast<int>(dayOfMonth)};
+    eclipseDay = runComputeDay(request, date, *answer.memory);
+    day = &eclipseDay;
+    return true;
+}
+void eclipseListDay(Answer& answer, const RunDay& day, int) {
+    constexpr SunBody bodies[] = {BodySolarEclipse, BodyLunarEclipse};
+    for (const SunBody body : bodies) {
+        if (!eclipseListHolds(day, body)) continue;
+        if (answer.request.ics) {
+            printCalendarEclipse(answer.request, day, body, answer.out);
+        } else if (answer.request.json) {
+            printJsonEclipse(answer.request, day, body, answer.out);
+        } else {
+            printEclipseListRow(answer.request, day, body, answer.out);
+        }
+    }
+}
+void eclipseListEnd(Answer& answer) {
+    if (answer.request.ics && !answer.out.failed) printCalendarEnd(answer.out);
+    blockFlush(answer.out);
+}
+
 void phaseDay(Answer& answer, const RunDay& day, int) {
     answer.status = (answer.request.isPhases & (1u << day.sun.phase)) != 0 ? 0 : phaseNotStatus;
 }
@@ -180,6 +258,12 @@ constexpr AnswerRow answerRows[] = {
     {"/wait", AskWait, 1, 1, waitDays, nullptr, waitBegin, waitOnDay, waitFinish,
      {{AskShape, 0, "waits for one time of one day", true},
       {0, AskClockItem, "needs the time to wait for, such as /sunrise or /civilpm", false}}},
+    // The eclipses seen over the days: a table, JSON Lines or a calendar.
+    {"/eclipses", AskEclipses, 1, 1, eclipseListDays, nullptr, eclipseListStart, eclipseListDay, eclipseListEnd,
+     {{AskSvg | AskWait | AskWatch | AskIs | AskEvery | AskItem, 0, "lists the eclipses seen here", true},
+      {AskMoon | AskSeasons | AskEclipse, 0, "lists the eclipses alone, so not with /moon, /seasons or /eclipse",
+       false}},
+     eclipseListNext},
     {"/svg", AskSvg, 1, 1, requestedDays, pictureStep, pictureStart, pictureDay, pictureEnd,
      {{AskJson | AskIcs, 0, "is a picture", true},
       {AskItem, 0, "draws every event of the days, so takes no print option", false}}},
@@ -227,10 +311,13 @@ const GeneralConflict generalConflicts[] = {
      "/notbefore and /notafter"},
     {AskMoon, {AskItem, 0, "adds the Moon to a whole answer", true}, "/moon"},
     {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics", true}, "/moon"},
-    {AskMoon, {0, AskJson | AskDays | AskIcs, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it", false}, "/moon"},
+    {AskMoon, {0, AskJson | AskDays | AskIcs | AskEclipses, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it", false}, "/moon"},
     {AskSeasons, {AskItem, 0, "adds the year's equinoxes and solstices to a whole answer", true}, "/seasons"},
     {AskSeasons, {AskSvg | AskWait | AskWatch | AskIs | AskEvery, 0, "adds the year's equinoxes and solstices to /json, /days or /ics", true}, "/seasons"},
-    {AskSeasons, {0, AskJson | AskDays | AskIcs, "adds the year's equinoxes and solstices to /json, /days or /ics; alone, /marchequinox or /perihelion prints one", false}, "/seasons"},
+    {AskSeasons, {0, AskJson | AskDays | AskIcs | AskEclipses, "adds the year's equinoxes and solstices to /json, /days or /ics; alone, /marchequinox or /perihelion prints one", false}, "/seasons"},
+    {AskEclipse, {AskItem, 0, "adds the next eclipses to a whole answer", true}, "/eclipse"},
+    {AskEclipse, {AskSvg | AskWait | AskWatch | AskIs | AskEvery, 0, "adds the next eclipses to /json, /days or /ics", true}, "/eclipse"},
+    {AskEclipse, {0, AskJson | AskDays | AskIcs | AskEclipses, "adds the next eclipses to /json, /days or /ics; alone, /solareclipsestart or /lunareclipsestart prints one", false}, "/eclipse"},
 };
 
 bool holds(const Conflict& conflict, unsigned asks) {
@@ -320,6 +407,8 @@ unsigned answerAsks(const RunRequest& request) {
     if (request.itemKind != ItemKind::None) asks |= AskItem;
     if (request.moon) asks |= AskMoon;
     if (request.seasons) asks |= AskSeasons;
+    if (request.eclipse) asks |= AskEclipse;
+    if (request.eclipses) asks |= AskEclipses;
     if (runSelectsEvent(request)) {
         const SunEventRow& item = sunEventRow(request.itemEvent);
         if (sunIsClockTime(request.itemEvent)) asks |= AskClockItem | AskCalendarItem;
@@ -380,7 +469,7 @@ int answerWrite(const RunRequest& request, char* buffer) {
     const AnswerRow& row = rowFor(answerAsks(request));
     // What the days keep for the next, the span's own.
     DayMemory memory{};
-    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory, request, watchSession};
+    Answer answer{request, buffer, answers, row.days(request), 0, false, 0, WaitRun{}, &memory, request, watchSession, 0.0, 0};
     const int step = row.step != nullptr ? row.step(answer.days) : 1;
     answer.count = (answer.days + step - 1) / step;
     row.start(answer);

@@ -141,6 +141,8 @@ void applyFlag(const OptionRow& row, RunRequest& request) {
     case OptionFlag::Json: request.json = 1; break;
     case OptionFlag::Moon: request.moon = 1; break;
     case OptionFlag::Seasons: request.seasons = 1; break;
+    case OptionFlag::Eclipse: request.eclipse = 1; break;
+    case OptionFlag::Eclipses: request.eclipses = 1; break;
     case OptionFlag::Strict: request.strict = 1; break;
     case OptionFlag::None:
     case OptionFlag::Help:

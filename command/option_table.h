@@ -37,6 +37,8 @@ enum class OptionFlag : int {
     Watch,        // the day and the Sun live on the console
     Moon,         // the Moon beside the Sun in the answers for programs
     Seasons,      // the year's seasons beside the day in the answers for programs
+    Eclipse,      // the next eclipses beside the day in the answers for programs
+    Eclipses,     // the eclipses seen over the days, a list of them
 };
 
 // Reads the text after the option's colon into the request; false refuses

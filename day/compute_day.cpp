@@ -168,7 +168,7 @@ void placeOnClocks(const RunRequest& request, ZoneMemory& memory, RunDay& day, b
     const SunAsked asked = runAsked(request);
     // On a steady day only the times ahead, the Moon's principal phases
     // and the seasons, can be on another clock.
-    if (steady && !asked.moon && !asked.seasons) return;
+    if (steady && !asked.moon && !asked.seasons && !asked.eclipses) return;
     const double dateMinutes = day.zone.minutes;
     for (const SunEventRow& row : sunEventRows) {
         if (row.kind != SunHours || !sunRowAsked(row, asked) || (!row.ahead && steady)) continue;
@@ -182,7 +182,42 @@ void placeOnClocks(const RunRequest& request, ZoneMemory& memory, RunDay& day, b
     }
 }
 
+// A none found answers a year from where it was asked.
+constexpr double noneHoldsDays = 365.0;
+
+bool holds(bool known, double from, double end, double at) {
+    return known && at >= from && (std::isfinite(end) ? at <= end : at < from + noneHoldsDays);
+}
+
+// The next solar eclipse seen from the place and the next lunar eclipse,
+// not over at 0:00 of the date.
+void takeEclipses(const RunRequest& request, double start, EclipseMemory& memory, SunDay& sun) {
+    runSolarEclipseFrom(request, start, memory);
+    runLunarEclipseFrom(request, start, memory);
+    sunDayTakeEclipses(memory.solar, memory.lunar, memory.seen, start, sun);
+}
+
 }  // namespace
+
+const SolarEclipse& runSolarEclipseFrom(const RunRequest& request, double julianDay, EclipseMemory& memory) {
+    if (!holds(memory.solarKnown, memory.solarFrom, memory.solar.at[ContactLast], julianDay)) {
+        memory.solar = solarEclipseFrom(request.latitude, request.longitude, julianDay, memory.moons);
+        memory.solarKnown = true;
+        memory.solarFrom = julianDay;
+    }
+    return memory.solar;
+}
+
+const LunarEclipse& runLunarEclipseFrom(const RunRequest& request, double julianDay, EclipseMemory& memory) {
+    const double end = memory.lunar.kind != LunarNone ? memory.lunar.penumbralEnd : std::nan("");
+    if (!holds(memory.lunarKnown, memory.lunarFrom, end, julianDay)) {
+        memory.lunar = lunarEclipseFrom(julianDay, memory.moons);
+        memory.seen = lunarEclipseSeenFrom(memory.lunar, request.latitude, request.longitude);
+        memory.lunarKnown = true;
+        memory.lunarFrom = julianDay;
+    }
+    return memory.lunar;
+}
 
 void runComputePath(const RunRequest& request, const RunDay& day, DayMemory& memory, RunPath& path) {
     MoonSpan span;
@@ -272,10 +307,9 @@ RunDay runComputeDay(const RunRequest& request, const CivilDate& date, DayMemory
                           wallDay(request, memory.zone, day, steady));
         sunDayTakeMoon(moonDay, day.sun);
     }
-    if (runAsked(request).seasons) {
-        const double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
-        sunDayTakeSeasons(solarSeasonsKept(date.year, memory.seasons), start, day.sun);
-    }
+    const double start = julianDayOfDate(date.year, date.month, date.day) - zoneHours / hoursPerDay;
+    if (runAsked(request).seasons) sunDayTakeSeasons(solarSeasonsKept(date.year, memory.seasons), start, day.sun);
+    if (runAsked(request).eclipses) takeEclipses(request, start, memory.eclipses, day.sun);
     placeOnClocks(request, memory.zone, day, steady);
     return day;
 }

@@ -6,17 +6,41 @@
 #include "request/run_request.h"
 #include "solar/moon_events.h"
 #include "solar/precise_events.h"
+#include "solar/lunar_eclipse.h"
 #include "solar/seasons.h"
+#include "solar/solar_eclipse.h"
 #include "zone/zone_of_date.h"
 
 // What the days of one span keep for the next: the zone's rules of the
 // year and the Moon's places and phases. Owned by the span that asks (the
 // loop over an answer's days, the view), zero-filled at its start.
 constexpr int dayZonesKept = 3;
+// The last eclipses found, each from the instant it was asked for: it
+// answers every instant up to its end. `moons` serves their searches for
+// new and full moons.
+struct EclipseMemory {
+    MoonMemory moons;
+    bool solarKnown;
+    double solarFrom;
+    SolarEclipse solar;
+    bool lunarKnown;
+    double lunarFrom;
+    LunarEclipse lunar;
+    LunarEclipseSeen seen;
+};
+
+// The first solar eclipse seen from the request's place, and the first
+// lunar eclipse (with how the place sees it, in `memory.seen`), not over at
+// a Julian day of universal time; kept in `memory` for the instants up to
+// their ends.
+const SolarEclipse& runSolarEclipseFrom(const RunRequest& request, double julianDay, EclipseMemory& memory);
+const LunarEclipse& runLunarEclipseFrom(const RunRequest& request, double julianDay, EclipseMemory& memory);
+
 struct DayMemory {
     ZoneMemory zone;
     MoonMemory moon;
     SeasonsMemory seasons;
+    EclipseMemory eclipses;
     // The zones of the last dates asked for, by their days since 1970: the
     // day after a date is asked for ahead and is the next date's own.
     struct KeptZone {

@@ -7,6 +7,7 @@
 #include "present/event_shown.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
+#include "report/single_item.h"
 #include "report/usage_text.h"
 
 #include <cmath>
@@ -62,6 +63,77 @@ bool eventStamp(const RunDay& day, int index, char (&utc)[reportLineWidth + 1],
     return basicDateTime(day.date, utcSeconds, utc) && reportLocalTime(local, day.date, seconds, ' ', false) != 0;
 }
 
+bool seasonsDue(const RunRequest& request, const RunDay& day);
+
+bool isEclipse(const SunEventRow& row) { return row.body == BodySolarEclipse || row.body == BodyLunarEclipse; }
+
+// What a calendar's text holds as its own: a backslash before each comma,
+// semicolon and backslash.
+int putEscaped(char* text, int room, const char* plain) {
+    int length = 0;
+    for (const char* at = plain; *at != '\0' && length + 2 < room; ++at) {
+        if (*at == ',' || *at == ';' || *at == '\\') text[length++] = '\\';
+        text[length++] = *at;
+    }
+    text[length] = '\0';
+    return length;
+}
+
+// An eclipse's description: its kind and measures, then each contact it
+// reaches on the clock of its instant, marked when its body is below the
+// horizon then ("Total solar eclipse, magnitude 1.0348, obscuration 100%,
+// central duration 00:06:19. First contact 10:40:04, ...").
+void putEclipseDescription(const RunRequest& request, const RunDay& day, const SunEventRow& start, TextBlock& out) {
+    const SunDay& sun = day.sun;
+    char plain[lineRoom + 1];
+    int length = 0;
+    const char* body = start.body == BodySolarEclipse ? "solar" : "lunar";
+    const char* below = start.body == BodySolarEclipse ? " (the Sun below the horizon)" : " (the Moon below the horizon)";
+    RunRequest clock = request;
+    clock.decimal = 0;
+    clock.showSeconds = 1;
+    clock.symbols = 1;
+    char value[reportLineWidth + 1];
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.body != start.body || shown.member == nullptr || sun.state[row.index] != Happens) continue;
+        if (row.eclipse == EclipseKindName) {
+            char kind[reportLineWidth + 1];
+            reportFormat(kind, reportLineWidth, "%s", sunWordOf(sun, row.index));
+            kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+            length += reportFormat(plain + length, lineRoom - length, "%s %s eclipse", kind, body);
+        } else if (row.kind == SunNumber) {
+            length += reportFormat(plain + length, lineRoom - length, ", %s %.4f", shown.member, sun.value[row.index]);
+        } else if (row.kind == SunFraction) {
+            length += reportFormat(plain + length, lineRoom - length, ", %s %.f%%", shown.member,
+                                   sun.value[row.index] * 100.0);
+        } else if (row.kind == SunLength) {
+            reportItemText(clock, ItemKind::Time, sun.value[row.index], value);
+            length += reportFormat(plain + length, lineRoom - length, ", %s %s", shown.member, value);
+        }
+    }
+    const char* between = ". ";
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.body != start.body || row.eclipse != EclipseAt || sun.state[row.index] != Happens) continue;
+        reportItemText(clock, ItemKind::Time, sunClockHours(sun, row.index), value);
+        const int at = length + static_cast<int>(std::strlen(between));
+        length += reportFormat(plain + length, lineRoom - length, "%s%s %s%s", between, shown.member, value,
+                               sun.value[row.seen] != 0.0 ? "" : below);
+        // The sentence of the contacts begins with a capital.
+        if (between[0] == '.' && plain[at] >= 'a' && plain[at] <= 'z') plain[at] = static_cast<char>(plain[at] - 'a' + 'A');
+        between = ", ";
+    }
+    reportFormat(plain + length, lineRoom - length, ".");
+    for (char* at = plain; *at != '\0'; ++at) {
+        if (*at == '_') *at = ' ';
+    }
+    char line[2 * lineRoom + 1];
+    const int head = reportFormat(line, 2 * lineRoom, "DESCRIPTION:");
+    putEscaped(line + head, 2 * lineRoom - head, plain);
+    putLine(out, line);
+}
+
 // One event of the calendar: an instant, or a period from its start to its
 // end when both happen.
 void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock& out) {
@@ -110,8 +182,17 @@ void putEvent(const RunRequest& request, const RunDay& day, int index, TextBlock
         reportFormat(line, lineRoom, "SUMMARY:%s %s", word, clock);
     }
     putLine(out, line);
+    if (isEclipse(sky)) putEclipseDescription(request, day, sky, out);
     putLine(out, "TRANSP:TRANSPARENT");
     putLine(out, "END:VEVENT");
+}
+
+// Whether the day writes a time weeks from it: the seasons once a year, an
+// eclipse and a principal phase on the day it falls on.
+bool aheadDue(const RunRequest& request, const RunDay& day, int index) {
+    if (sunEventRow(index).body == BodySeasons) return seasonsDue(request, day);
+    const double hours = day.sun.value[index];
+    return hours >= 0.0 && hours < hoursPerDay;
 }
 
 // The seasons go into a calendar once for each year its days touch: on its
@@ -135,7 +216,10 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
     char place[reportLineWidth + 1];
     reportPlaceName(request, place, false);
     // Named for what it holds.
-    const char* holds = runItemIsMoons(request) ? "The Moon" : request.moon ? "The Sun and the Moon" : "The Sun";
+    const char* holds = request.eclipses ? "Eclipses"
+                        : runItemIsMoons(request) ? "The Moon"
+                        : request.moon ? "The Sun and the Moon"
+                                       : "The Sun";
     reportFormat(line, lineRoom, "X-WR-CALNAME:%s at %s", holds, place);
     putLine(out, line);
 }
@@ -143,7 +227,7 @@ void printCalendarStart(const RunRequest& request, TextBlock& out) {
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out) {
     const bool phases = runItemIsMoons(request) && sunEventRow(request.itemEvent).kind == SunWord;
     if (runSelectsEvent(request) && !phases) {
-        if (runItemIsSeasons(request) && !seasonsDue(request, day)) return;
+        if (sunEventRow(request.itemEvent).ahead && !aheadDue(request, day, request.itemEvent)) return;
         putEvent(request, day, request.itemEvent, out);
         const int again = sunEventRow(request.itemEvent).again;
         if (again >= 0) putEvent(request, day, again, out);
@@ -157,16 +241,17 @@ void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& o
     for (const EventShown& row : eventShownRows) {
         const SunEventRow& sky = sunEventRow(row.index);
         if (!sunRowAsked(sky, asked) || (phases && row.within == nullptr)) continue;
-        if (sky.body == BodySeasons) {
-            if (row.calendar && seasonsDue(request, day)) putEvent(request, day, row.index, out);
-        } else if (row.within != nullptr) {
-            if (!row.calendar) continue;  // the apsides stay out of a calendar of days
-            const double hours = day.sun.value[row.index];
-            if (hours >= 0.0 && hours < hoursPerDay) putEvent(request, day, row.index, out);
+        if (row.within != nullptr) {
+            // The apsides stay out of a calendar of days.
+            if (row.calendar && aheadDue(request, day, row.index)) putEvent(request, day, row.index, out);
         } else if (row.calendar || (sky.rule == PreciseChosen && sky.slot < request.chosen && request.chosen > 1)) {
             putEvent(request, day, row.index, out);
         }
     }
+}
+
+void printCalendarEclipse(const RunRequest& request, const RunDay& day, SunBody body, TextBlock& out) {
+    putEvent(request, day, body == BodySolarEclipse ? EventSolarEclipseStart : EventLunarEclipseStart, out);
 }
 
 void printCalendarEnd(TextBlock& out) { putLine(out, "END:VCALENDAR"); }

@@ -4,6 +4,7 @@
 
 #include "report/text_block.h"
 #include "request/run_request.h"
+#include "solar/sun_day.h"
 
 // The calendar's head: its version, its maker and its name.
 void printCalendarStart(const RunRequest& request, TextBlock& out);
@@ -14,5 +15,10 @@ void printCalendarStart(const RunRequest& request, TextBlock& out);
 // a calendar, and a DTSTAMP of its own date, so the file is the same from
 // run to run.
 void printCalendarDay(const RunRequest& request, const RunDay& day, TextBlock& out);
+
+// The eclipse of `body` the day holds (BodySolarEclipse or
+// BodyLunarEclipse), as one event from its first contact to its last with
+// every contact in its description.
+void printCalendarEclipse(const RunRequest& request, const RunDay& day, SunBody body, TextBlock& out);
 
 void printCalendarEnd(TextBlock& out);

@@ -73,6 +73,7 @@ const char* stateName(EventState state) {
     case StaysAbove: return "stays_above";
     case StaysBelow: return "stays_below";
     case NoneThatDay: return "none_that_day";
+    case NotReached: return "not_reached";
     default: return "happens";
     }
 }
@@ -200,6 +201,11 @@ void putEvent(TextBlock& out, const RunRequest& request, const RunDay& run, cons
         } else {
             blockPutText(out, "null");
         }
+        blockPutText(out, ",");
+    }
+    if (row.seen >= 0) {
+        putKey(out, "visible");
+        blockPutText(out, happens ? sunWordOf(day, row.seen) : "null");
         blockPutText(out, ",");
     }
     putKey(out, "state");
@@ -352,6 +358,86 @@ void putMoon(TextBlock& out, const RunRequest& request, const RunDay& run, const
     blockPutText(out, "}");
 }
 
+// A length of time as its hours and whole seconds.
+void putLengthObject(TextBlock& out, double length) {
+    blockPutText(out, "{");
+    putKey(out, "hours");
+    blockPutFixed(out, length, reportDecimals);
+    blockPutText(out, ",");
+    putKey(out, "seconds");
+    blockPutFixed(out, std::isfinite(length) ? static_cast<double>(reportWholeSeconds(length)) : length, 0);
+    blockPutText(out, "}");
+}
+
+// The same of a row, or null when it does not come.
+void putLength(TextBlock& out, const SunDay& day, int index) {
+    if (day.state[index] != Happens) {
+        blockPutText(out, "null");
+        return;
+    }
+    putLengthObject(out, day.value[index]);
+}
+
+void putEclipseMembers(TextBlock& out, const RunRequest& request, const RunDay& run, SunBody body, const char* offset,
+                       const char* comma);
+
+// An eclipse's object: its kind and measures, then each contact as an
+// event with the body's altitude (and the Sun's azimuth) and whether it is
+// seen; null when none was found.
+void putEclipse(TextBlock& out, const RunRequest& request, const RunDay& run, SunBody body, const char* name,
+                const char* offset) {
+    const SunDay& day = run.sun;
+    blockPutText(out, ",");
+    putKey(out, name);
+    bool found = false;
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.body == body && row.eclipse == EclipseKindName) found = day.state[row.index] == Happens;
+    }
+    if (!found) {
+        blockPutText(out, "null");
+        return;
+    }
+    putEclipseMembers(out, request, run, body, offset, "{");
+    blockPutText(out, "}");
+}
+
+}  // namespace
+
+void printJsonEclipse(const RunRequest& request, const RunDay& run, SunBody body, TextBlock& out) {
+    char offset[reportLineWidth + 1] = "";
+    reportOffsetText(run.zone, offset);
+    blockPutText(out, "{");
+    putNumber(out, "latitude", request.latitude);
+    putNumber(out, "longitude", request.longitude);
+    if (request.place != runNoPlace) putPlace(out, request.place);
+    putKey(out, "eclipse");
+    blockPutText(out, body == BodySolarEclipse ? "\"solar\"" : "\"lunar\"");
+    putEclipseMembers(out, request, run, body, offset, ",");
+    blockPutText(out, "}\r\n");
+}
+
+namespace {
+
+// The members of an eclipse's object, each after `comma`.
+void putEclipseMembers(TextBlock& out, const RunRequest& request, const RunDay& run, SunBody body, const char* offset,
+                       const char* comma) {
+    const SunDay& day = run.sun;
+    for (const EventShown& shown : eventShownRows) {
+        const SunEventRow& row = sunEventRow(shown.index);
+        if (row.body != body || shown.member == nullptr) continue;
+        blockPutText(out, comma);
+        comma = ",";
+        putKey(out, shown.member);
+        if (row.kind == SunHours) {
+            putEvent(out, request, run, row, offset);
+        } else if (row.kind == SunLength) {
+            putLength(out, day, row.index);
+        } else {
+            reportValueKind(row.kind).json(out, run, row.index);
+        }
+    }
+}
+
 // The year's seasons: the year, then each instant on its own clock and each
 // distance, in the year's order.
 void putSeasons(TextBlock& out, const RunDay& run, const char* offset) {
@@ -401,16 +487,9 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     // altitudes as their list.
     for (const EventShown& shown : eventShownRows) {
         const SunEventRow& row = sunEventRow(shown.index);
-        if (row.kind != SunLength) continue;
-        const double length = day.value[row.index];
+        if (row.kind != SunLength || row.body != BodySun) continue;
         putKey(out, shown.key);
-        blockPutText(out, "{");
-        putKey(out, "hours");
-        blockPutFixed(out, length, reportDecimals);
-        blockPutText(out, ",");
-        putKey(out, "seconds");
-        blockPutFixed(out, std::isfinite(length) ? static_cast<double>(reportWholeSeconds(length)) : length, 0);
-        blockPutText(out, "}");
+        putLengthObject(out, day.value[row.index]);
     }
     const SunAsked asked = runAsked(request);
     for (const EventShown& shown : eventShownRows) {
@@ -431,6 +510,10 @@ void printJsonDay(const RunRequest& request, const RunDay& run, TextBlock& out) 
     if (request.azimuthCount > 0) putAzimuths(out, request, run, offset);
     if (asked.moon) putMoon(out, request, run, offset);
     if (asked.seasons) putSeasons(out, run, offset);
+    if (asked.eclipses) {
+        putEclipse(out, request, run, BodySolarEclipse, "solar_eclipse", offset);
+        putEclipse(out, request, run, BodyLunarEclipse, "lunar_eclipse", offset);
+    }
     if (request.momentGiven) {
         blockPutText(out, ",");
         putKey(out, "moment");

@@ -13,3 +13,7 @@
 // offset, on the calendar day on which the event falls on that clock. A
 // value that is not finite (only absurd input makes one) is null.
 void printJsonDay(const RunRequest& request, const RunDay& day, TextBlock& out);
+
+// One eclipse of a list (/eclipses /json) as a line of JSON: the place,
+// "eclipse" ("solar" or "lunar"), then its members as in the day's object.
+void printJsonEclipse(const RunRequest& request, const RunDay& day, SunBody body, TextBlock& out);

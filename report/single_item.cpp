@@ -57,6 +57,7 @@ ItemForm formOf(ItemKind kind) {
     case ItemKind::Percent: return ItemForm::Percent;
     case ItemKind::Word: return ItemForm::Word;
     case ItemKind::Distance: return ItemForm::Whole;
+    case ItemKind::Number: return ItemForm::Decimal;
     }
     return ItemForm::Sexagesimal;
 }

@@ -60,6 +60,7 @@ constexpr ValueKindRow valueKindRows[] = {
     {SunFraction, ItemKind::Percent, fieldNumber, jsonNumber},
     {SunTruth, ItemKind::Word, fieldWord, jsonTruth},
     {SunKilometres, ItemKind::Distance, fieldKilometres, jsonKilometres},
+    {SunNumber, ItemKind::Number, fieldNumber, jsonNumber},
 };
 
 constexpr bool everyKindHasItsRow() {

@@ -27,6 +27,8 @@ enum AnswerAsk : unsigned {
     AskSeasons = 1u << 18,       // "/seasons"
     AskDatedItem = 1u << 19,     // a print option of a time weeks from the date: a season
     AskWindow = 1u << 20,        // "/notbefore" or "/notafter"
+    AskEclipse = 1u << 21,       // "/eclipse"
+    AskEclipses = 1u << 22,      // "/eclipses"
 
     AskShape = AskJson | AskDays | AskIcs | AskSvg,
 };
@@ -34,5 +36,5 @@ enum AnswerAsk : unsigned {
 // The answers for programs, which read their arguments as "/strict"
 // does: the table of answers marks its rows so, and checks them against
 // this as it compiles; the command line reads its options' bits by it.
-constexpr unsigned runAsksForPrograms = AskJson | AskDays | AskIcs | AskSvg | AskWait | AskIs | AskEvery;
+constexpr unsigned runAsksForPrograms = AskJson | AskDays | AskIcs | AskSvg | AskWait | AskIs | AskEvery | AskEclipses;
 

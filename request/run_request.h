@@ -22,6 +22,7 @@ enum class ItemKind : int {
     Word = 4,       // a phase's name
     Percent = 5,    // a part of a whole, in percent
     Distance = 6,   // kilometres
+    Number = 7,     // a plain number, such as a magnitude
 };
 
 // The request's own values that a print option may ask for alone.
@@ -98,6 +99,8 @@ struct RunRequest {
     int svg;           // "/svg": the days as a picture (SVG)
     int moon;          // "/moon": the Moon beside the Sun in /json, /days and /ics
     int seasons;       // "/seasons": the year's equinoxes, solstices and turns of the Earth's distance
+    int eclipse;       // "/eclipse": the next solar eclipse seen here and the next lunar eclipse
+    int eclipses;      // "/eclipses": every eclipse seen here over the days
     int days;          // "/days:N": N days from the date; 0 for the one day
     int everyMinutes;  // "/every:MIN": the Sun's path every MIN minutes; 0 none
     int strict;        // "/strict": an argument not understood is refused
@@ -180,6 +183,13 @@ inline bool runItemIsSeasons(const RunRequest& request) {
     return runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodySeasons;
 }
 
+// Whether the selected item is one of an eclipse's values.
+inline bool runItemIsEclipses(const RunRequest& request) {
+    if (!runSelectsEvent(request)) return false;
+    const SunBody body = sunEventRow(request.itemEvent).body;
+    return body == BodySolarEclipse || body == BodyLunarEclipse;
+}
+
 // Whether the selected item is one of the Moon's values.
 inline bool runItemIsMoons(const RunRequest& request) {
     return runSelectsEvent(request) && sunEventRow(request.itemEvent).body == BodyMoon;
@@ -189,7 +199,8 @@ inline bool runItemIsMoons(const RunRequest& request) {
 // and for an item of the Moon's.
 inline SunAsked runAsked(const RunRequest& request) {
     return SunAsked{request.chosen, request.momentGiven != 0, request.moon != 0 || runItemIsMoons(request),
-                    request.azimuthCount, request.seasons != 0 || runItemIsSeasons(request)};
+                    request.azimuthCount, request.seasons != 0 || runItemIsSeasons(request),
+                    request.eclipse != 0 || request.eclipses != 0 || runItemIsEclipses(request)};
 }
 
 constexpr int runDateYear = 1;

@@ -9,4 +9,7 @@ enum EventState : int {
     // The Moon rises (or sets, or transits) on the days around, not on this
     // one: it comes some fifty minutes later each day.
     NoneThatDay = 3,
+    // The eclipse does not reach the phase: a partial eclipse has no
+    // central phase; or no eclipse is found.
+    NotReached = 4,
 };

@@ -3,6 +3,7 @@
 #include "solar/apparent_moon.h"
 #include "solar/eclipse_sky.h"
 #include "solar/least_search.h"
+#include "solar/sky_frame.h"
 
 #include <cmath>
 #include <limits>
@@ -18,6 +19,7 @@ constexpr int bisections = 48;
 constexpr double nextMoonDays = 1.0;        // after one full moon, the search for the next starts a day on
 constexpr double longestEclipseDays = 0.3;  // a penumbral eclipse lasts under six and a half hours
 constexpr int mostMonths = 60;              // every year holds two at least
+constexpr double lookStepDays = 1.0 / 288.0;  // five minutes: the Moon is looked for above the horizon
 const double notReached = std::numeric_limits<double>::quiet_NaN();
 
 // The shadow and the Moon at one instant, degrees as the Earth's centre
@@ -100,6 +102,47 @@ LunarEclipse lunarEclipseAt(double fullMoon) {
         eclipse.kind = LunarTotal;
         eclipse.totalStart = contact(track, UmbraInner, greatest, before);
         eclipse.totalEnd = contact(track, UmbraInner, greatest, after);
+    }
+    return eclipse;
+}
+
+double lunarEclipseContact(const LunarEclipse& eclipse, int contact) {
+    const double at[lunarContactCount] = {eclipse.penumbralStart, eclipse.partialStart, eclipse.totalStart,
+                                          eclipse.greatest, eclipse.totalEnd, eclipse.partialEnd,
+                                          eclipse.penumbralEnd};
+    return contact >= 0 && contact < lunarContactCount ? at[contact] : notReached;
+}
+
+LunarEclipseSeen lunarEclipseSeenFrom(const LunarEclipse& eclipse, double latitude, double longitude) {
+    LunarEclipseSeen seen{};
+    for (double& altitude : seen.altitude) altitude = notReached;
+    if (eclipse.kind == LunarNone) return seen;
+    EclipseTrack track;
+    eclipseTrackAround(eclipse.greatest, track);
+    const auto up = [&](double julianDay, double& altitude) {
+        altitude = eclipseMoonHorizon(track, latitude, longitude, julianDay).altitude;
+        return altitude + solarRefraction(altitude) > 0.0;
+    };
+    for (int contact = 0; contact < lunarContactCount; ++contact) {
+        const double at = lunarEclipseContact(eclipse, contact);
+        if (!std::isfinite(at)) continue;
+        seen.aboveHorizon[contact] = up(at, seen.altitude[contact]);
+        seen.seen = seen.seen || seen.aboveHorizon[contact];
+    }
+    double altitude = 0.0;
+    for (double t = eclipse.penumbralStart + lookStepDays; !seen.seen && t < eclipse.penumbralEnd; t += lookStepDays) {
+        seen.seen = up(t, altitude);
+    }
+    return seen;
+}
+
+LunarEclipse lunarEclipseSeenFrom(double latitude, double longitude, double julianDay, MoonMemory& moons) {
+    double from = julianDay;
+    LunarEclipse eclipse{};
+    for (int month = 0; month < mostMonths; ++month) {
+        eclipse = lunarEclipseFrom(from, moons);
+        if (eclipse.kind == LunarNone || lunarEclipseSeenFrom(eclipse, latitude, longitude).seen) return eclipse;
+        from = eclipse.penumbralEnd + nextMoonDays;
     }
     return eclipse;
 }

@@ -32,6 +32,34 @@ struct LunarEclipse {
     double penumbralMagnitude;
 };
 
+// The contacts in their order, as lunarEclipseContact gives them.
+enum LunarContact : int {
+    LunarPenumbralStart = 0,
+    LunarPartialStart,
+    LunarTotalStart,
+    LunarGreatest,
+    LunarTotalEnd,
+    LunarPartialEnd,
+    LunarPenumbralEnd,
+    lunarContactCount,
+};
+double lunarEclipseContact(const LunarEclipse& eclipse, int contact);
+
+// The eclipse from a place: the Moon's altitude at each contact (seen from
+// the place, without refraction; NaN for a contact not reached), whether
+// its refracted centre is above the horizon then, and whether it is at
+// some moment of the eclipse.
+struct LunarEclipseSeen {
+    double altitude[lunarContactCount];
+    bool aboveHorizon[lunarContactCount];
+    bool seen;
+};
+LunarEclipseSeen lunarEclipseSeenFrom(const LunarEclipse& eclipse, double latitude, double longitude);
+
+// The first lunar eclipse seen from the place that is not over at
+// `julianDay`.
+LunarEclipse lunarEclipseSeenFrom(double latitude, double longitude, double julianDay, MoonMemory& moons);
+
 // The first lunar eclipse not over at `julianDay`: its penumbral end at or
 // after it. `moons` serves the search for full moons, and holds its own.
 LunarEclipse lunarEclipseFrom(double julianDay, MoonMemory& moons);

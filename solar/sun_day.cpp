@@ -155,6 +155,74 @@ constexpr SunEventRow sunEventRows[sunEventCount] = {
     {.index = EventAphelion, .body = BodySeasons, .season = &SolarSeasons::aphelion, .ahead = 1},
     {.index = EventAphelionDistance, .kind = SunKilometres, .body = BodySeasons,
      .season = &SolarSeasons::aphelionDistance},
+    // The next solar eclipse seen from the place: each contact with the
+    // Sun's altitude and azimuth and whether the Sun is up then.
+    {.index = EventSolarEclipseStart, .slot = ContactFirst, .angle = EventSolarEclipseStartAltitude, .azimuth = EventSolarEclipseStartAzimuth, .body = BodySolarEclipse,
+     .ahead = 1, .eclipse = EclipseAt, .seen = EventSolarEclipseStartSeen},
+    {.index = EventSolarEclipseStartAltitude, .kind = SunDegrees, .slot = ContactFirst, .body = BodySolarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventSolarEclipseStartAzimuth, .kind = SunDegrees, .slot = ContactFirst, .body = BodySolarEclipse, .eclipse = EclipseAzimuth},
+    {.index = EventSolarEclipseStartSeen, .kind = SunTruth, .slot = ContactFirst, .body = BodySolarEclipse, .eclipse = EclipseSeen},
+    {.index = EventSolarEclipseCentralStart, .slot = ContactSecond, .angle = EventSolarEclipseCentralStartAltitude, .azimuth = EventSolarEclipseCentralStartAzimuth, .body = BodySolarEclipse,
+     .ahead = 1, .eclipse = EclipseAt, .seen = EventSolarEclipseCentralStartSeen},
+    {.index = EventSolarEclipseCentralStartAltitude, .kind = SunDegrees, .slot = ContactSecond, .body = BodySolarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventSolarEclipseCentralStartAzimuth, .kind = SunDegrees, .slot = ContactSecond, .body = BodySolarEclipse, .eclipse = EclipseAzimuth},
+    {.index = EventSolarEclipseCentralStartSeen, .kind = SunTruth, .slot = ContactSecond, .body = BodySolarEclipse, .eclipse = EclipseSeen},
+    {.index = EventSolarEclipseMaximum, .slot = ContactMaximum, .angle = EventSolarEclipseMaximumAltitude, .azimuth = EventSolarEclipseMaximumAzimuth, .body = BodySolarEclipse,
+     .ahead = 1, .eclipse = EclipseAt, .seen = EventSolarEclipseMaximumSeen},
+    {.index = EventSolarEclipseMaximumAltitude, .kind = SunDegrees, .slot = ContactMaximum, .body = BodySolarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventSolarEclipseMaximumAzimuth, .kind = SunDegrees, .slot = ContactMaximum, .body = BodySolarEclipse, .eclipse = EclipseAzimuth},
+    {.index = EventSolarEclipseMaximumSeen, .kind = SunTruth, .slot = ContactMaximum, .body = BodySolarEclipse, .eclipse = EclipseSeen},
+    {.index = EventSolarEclipseCentralEnd, .slot = ContactThird, .angle = EventSolarEclipseCentralEndAltitude, .azimuth = EventSolarEclipseCentralEndAzimuth, .body = BodySolarEclipse,
+     .ahead = 1, .eclipse = EclipseAt, .seen = EventSolarEclipseCentralEndSeen},
+    {.index = EventSolarEclipseCentralEndAltitude, .kind = SunDegrees, .slot = ContactThird, .body = BodySolarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventSolarEclipseCentralEndAzimuth, .kind = SunDegrees, .slot = ContactThird, .body = BodySolarEclipse, .eclipse = EclipseAzimuth},
+    {.index = EventSolarEclipseCentralEndSeen, .kind = SunTruth, .slot = ContactThird, .body = BodySolarEclipse, .eclipse = EclipseSeen},
+    {.index = EventSolarEclipseEnd, .slot = ContactLast, .angle = EventSolarEclipseEndAltitude, .azimuth = EventSolarEclipseEndAzimuth, .body = BodySolarEclipse,
+     .ahead = 1, .eclipse = EclipseAt, .seen = EventSolarEclipseEndSeen},
+    {.index = EventSolarEclipseEndAltitude, .kind = SunDegrees, .slot = ContactLast, .body = BodySolarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventSolarEclipseEndAzimuth, .kind = SunDegrees, .slot = ContactLast, .body = BodySolarEclipse, .eclipse = EclipseAzimuth},
+    {.index = EventSolarEclipseEndSeen, .kind = SunTruth, .slot = ContactLast, .body = BodySolarEclipse, .eclipse = EclipseSeen},
+    {.index = EventSolarEclipseKind, .kind = SunWord, .body = BodySolarEclipse, .eclipse = EclipseKindName},
+    {.index = EventSolarEclipseMagnitude, .kind = SunNumber, .body = BodySolarEclipse, .eclipse = EclipseMagnitude},
+    {.index = EventSolarEclipseObscuration, .kind = SunFraction, .body = BodySolarEclipse,
+     .eclipse = EclipseObscuration},
+    {.index = EventSolarEclipseCentralLength, .kind = SunLength, .body = BodySolarEclipse,
+     .eclipse = EclipseCentralLength},
+    // The next lunar eclipse: each contact with the Moon's altitude and
+    // whether the Moon is up then.
+    {.index = EventLunarEclipseStart, .slot = LunarPenumbralStart, .angle = EventLunarEclipseStartAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipseStartSeen},
+    {.index = EventLunarEclipseStartAltitude, .kind = SunDegrees, .slot = LunarPenumbralStart, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipseStartSeen, .kind = SunTruth, .slot = LunarPenumbralStart, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipsePartialStart, .slot = LunarPartialStart, .angle = EventLunarEclipsePartialStartAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipsePartialStartSeen},
+    {.index = EventLunarEclipsePartialStartAltitude, .kind = SunDegrees, .slot = LunarPartialStart, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipsePartialStartSeen, .kind = SunTruth, .slot = LunarPartialStart, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipseTotalStart, .slot = LunarTotalStart, .angle = EventLunarEclipseTotalStartAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipseTotalStartSeen},
+    {.index = EventLunarEclipseTotalStartAltitude, .kind = SunDegrees, .slot = LunarTotalStart, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipseTotalStartSeen, .kind = SunTruth, .slot = LunarTotalStart, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipseGreatest, .slot = LunarGreatest, .angle = EventLunarEclipseGreatestAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipseGreatestSeen},
+    {.index = EventLunarEclipseGreatestAltitude, .kind = SunDegrees, .slot = LunarGreatest, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipseGreatestSeen, .kind = SunTruth, .slot = LunarGreatest, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipseTotalEnd, .slot = LunarTotalEnd, .angle = EventLunarEclipseTotalEndAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipseTotalEndSeen},
+    {.index = EventLunarEclipseTotalEndAltitude, .kind = SunDegrees, .slot = LunarTotalEnd, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipseTotalEndSeen, .kind = SunTruth, .slot = LunarTotalEnd, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipsePartialEnd, .slot = LunarPartialEnd, .angle = EventLunarEclipsePartialEndAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipsePartialEndSeen},
+    {.index = EventLunarEclipsePartialEndAltitude, .kind = SunDegrees, .slot = LunarPartialEnd, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipsePartialEndSeen, .kind = SunTruth, .slot = LunarPartialEnd, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipseEnd, .slot = LunarPenumbralEnd, .angle = EventLunarEclipseEndAltitude, .body = BodyLunarEclipse, .ahead = 1,
+     .eclipse = EclipseAt, .seen = EventLunarEclipseEndSeen},
+    {.index = EventLunarEclipseEndAltitude, .kind = SunDegrees, .slot = LunarPenumbralEnd, .body = BodyLunarEclipse, .eclipse = EclipseAltitude},
+    {.index = EventLunarEclipseEndSeen, .kind = SunTruth, .slot = LunarPenumbralEnd, .body = BodyLunarEclipse, .eclipse = EclipseSeen},
+    {.index = EventLunarEclipseKind, .kind = SunWord, .body = BodyLunarEclipse, .eclipse = EclipseKindName},
+    {.index = EventLunarEclipseUmbralMagnitude, .kind = SunNumber, .body = BodyLunarEclipse,
+     .eclipse = EclipseMagnitude},
+    {.index = EventLunarEclipsePenumbralMagnitude, .kind = SunNumber, .body = BodyLunarEclipse,
+     .eclipse = EclipsePenumbralMagnitude},
 };
 
 namespace {
@@ -184,6 +252,21 @@ constexpr bool seasonsHold() {
     return true;
 }
 static_assert(seasonsHold(), "the seasons' rows name their field of the year");
+
+// An eclipse's rows, and they alone, say what of it they hold; its
+// contacts lie on dates of their own and name the truth of being seen.
+constexpr bool eclipsesHold() {
+    for (const SunEventRow& row : sunEventRows) {
+        const bool eclipse = row.body == BodySolarEclipse || row.body == BodyLunarEclipse;
+        if (eclipse != (row.eclipse != EclipseNoField)) return false;
+        if ((row.eclipse == EclipseAt) != (row.ahead != 0 && eclipse)) return false;
+        if (row.eclipse == EclipseAt && (row.seen < 0 || sunEventRows[rowPlaces.of[row.seen]].kind != SunTruth)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(eclipsesHold(), "the eclipses' rows say what they hold");
 
 // Every chosen slot has its morning and its evening row, from slot 0 up.
 constexpr int chosenRows() {
@@ -261,8 +344,80 @@ void sunDayTakeSeasons(const SolarSeasons& seasons, double start, SunDay& day) {
     }
 }
 
+namespace {
+
+// An eclipse's value of a row, and whether it is reached.
+struct EclipseValue {
+    double value;
+    bool reached;
+};
+
+EclipseValue solarValue(const SolarEclipse& eclipse, const SunEventRow& row) {
+    const int contact = row.slot;
+    const bool found = eclipse.kind != SolarNone;
+    switch (row.eclipse) {
+    case EclipseAt: return {eclipse.at[contact], found && std::isfinite(eclipse.at[contact])};
+    case EclipseAltitude: return {eclipse.altitude[contact], std::isfinite(eclipse.at[contact])};
+    case EclipseAzimuth: return {eclipse.azimuth[contact], std::isfinite(eclipse.at[contact])};
+    case EclipseSeen: return {eclipse.aboveHorizon[contact] ? 1.0 : 0.0, std::isfinite(eclipse.at[contact])};
+    case EclipseKindName: return {static_cast<double>(eclipse.kind), found};
+    case EclipseMagnitude: return {eclipse.magnitude, found};
+    case EclipseObscuration: return {eclipse.obscuration, found};
+    case EclipseCentralLength: {
+        const double hours = (eclipse.at[ContactThird] - eclipse.at[ContactSecond]) * hoursPerDay;
+        return {hours, std::isfinite(hours)};
+    }
+    case EclipsePenumbralMagnitude:
+    case EclipseNoField: break;
+    }
+    return {0.0, false};
+}
+
+EclipseValue lunarValue(const LunarEclipse& eclipse, const LunarEclipseSeen& seen, const SunEventRow& row) {
+    const int contact = row.slot;
+    const double at = lunarEclipseContact(eclipse, contact);
+    const bool found = eclipse.kind != LunarNone;
+    switch (row.eclipse) {
+    case EclipseAt: return {at, found && std::isfinite(at)};
+    case EclipseAltitude: return {seen.altitude[contact], found && std::isfinite(at)};
+    case EclipseSeen: return {seen.aboveHorizon[contact] ? 1.0 : 0.0, found && std::isfinite(at)};
+    case EclipseKindName: return {static_cast<double>(eclipse.kind), found};
+    case EclipseMagnitude: return {eclipse.umbralMagnitude, found};
+    case EclipsePenumbralMagnitude: return {eclipse.penumbralMagnitude, found};
+    case EclipseAzimuth:
+    case EclipseObscuration:
+    case EclipseCentralLength:
+    case EclipseNoField: break;
+    }
+    return {0.0, false};
+}
+
+}  // namespace
+
+void sunDayTakeEclipses(const SolarEclipse& solar, const LunarEclipse& lunar, const LunarEclipseSeen& seen,
+                        double start, SunDay& day) {
+    for (const SunEventRow& row : sunEventRows) {
+        if (row.eclipse == EclipseNoField) continue;
+        const EclipseValue taken =
+            row.body == BodySolarEclipse ? solarValue(solar, row) : lunarValue(lunar, seen, row);
+        const bool instant = row.eclipse == EclipseAt;
+        const double value = instant ? (taken.value - start) * hoursPerDay : taken.value;
+        day.state[row.index] = taken.reached ? Happens : NotReached;
+        day.value[row.index] = taken.reached ? value : 0.0;
+        day.dayShift[row.index] =
+            instant && taken.reached ? static_cast<int>(std::floor(value / hoursPerDay)) : 0;
+    }
+}
+
 const char* sunWordOf(const SunDay& day, int index) {
     if (sunEventRow(index).kind == SunTruth) return day.value[index] != 0.0 ? "true" : "false";
+    if (sunEventRow(index).eclipse == EclipseKindName) {
+        static const char* const solarKinds[] = {"none", "partial", "annular", "total"};
+        static const char* const lunarKinds[] = {"none", "penumbral", "partial", "total"};
+        const int kind = static_cast<int>(day.value[index]);
+        const bool known = kind >= 0 && kind <= 3;
+        return known ? (sunEventRow(index).body == BodySolarEclipse ? solarKinds : lunarKinds)[kind] : "none";
+    }
     if (sunEventRow(index).body != BodyMoon) return sunPhaseName(day.phase);
     const double name = day.value[index];
     const bool known = name >= static_cast<double>(MoonNew) && name <= static_cast<double>(MoonWaningCrescent);

@@ -9,7 +9,9 @@
 #include "calendar/time_units.h"
 #include "solar/event_state.h"
 #include "solar/moon_events.h"
+#include "solar/lunar_eclipse.h"
 #include "solar/seasons.h"
+#include "solar/solar_eclipse.h"
 #include "solar/sun_events.h"
 
 // The place of each value in a day, in the order the rows were added.
@@ -131,6 +133,54 @@ enum SunEventIndex : int {
     EventPerihelionDistance,
     EventAphelion,
     EventAphelionDistance,
+    EventSolarEclipseStart,
+    EventSolarEclipseStartAltitude,
+    EventSolarEclipseStartAzimuth,
+    EventSolarEclipseStartSeen,
+    EventSolarEclipseCentralStart,
+    EventSolarEclipseCentralStartAltitude,
+    EventSolarEclipseCentralStartAzimuth,
+    EventSolarEclipseCentralStartSeen,
+    EventSolarEclipseMaximum,
+    EventSolarEclipseMaximumAltitude,
+    EventSolarEclipseMaximumAzimuth,
+    EventSolarEclipseMaximumSeen,
+    EventSolarEclipseCentralEnd,
+    EventSolarEclipseCentralEndAltitude,
+    EventSolarEclipseCentralEndAzimuth,
+    EventSolarEclipseCentralEndSeen,
+    EventSolarEclipseEnd,
+    EventSolarEclipseEndAltitude,
+    EventSolarEclipseEndAzimuth,
+    EventSolarEclipseEndSeen,
+    EventSolarEclipseKind,
+    EventSolarEclipseMagnitude,
+    EventSolarEclipseObscuration,
+    EventSolarEclipseCentralLength,
+    EventLunarEclipseStart,
+    EventLunarEclipseStartAltitude,
+    EventLunarEclipseStartSeen,
+    EventLunarEclipsePartialStart,
+    EventLunarEclipsePartialStartAltitude,
+    EventLunarEclipsePartialStartSeen,
+    EventLunarEclipseTotalStart,
+    EventLunarEclipseTotalStartAltitude,
+    EventLunarEclipseTotalStartSeen,
+    EventLunarEclipseGreatest,
+    EventLunarEclipseGreatestAltitude,
+    EventLunarEclipseGreatestSeen,
+    EventLunarEclipseTotalEnd,
+    EventLunarEclipseTotalEndAltitude,
+    EventLunarEclipseTotalEndSeen,
+    EventLunarEclipsePartialEnd,
+    EventLunarEclipsePartialEndAltitude,
+    EventLunarEclipsePartialEndSeen,
+    EventLunarEclipseEnd,
+    EventLunarEclipseEndAltitude,
+    EventLunarEclipseEndSeen,
+    EventLunarEclipseKind,
+    EventLunarEclipseUmbralMagnitude,
+    EventLunarEclipsePenumbralMagnitude,
     sunEventCount,
 };
 
@@ -167,6 +217,7 @@ enum SunValueKind : int {
     SunFraction = 4, // a part of a whole, 0 to 1; printed alone as a percent
     SunTruth = 5,    // yes (1) or no (0)
     SunKilometres = 6,  // a distance
+    SunNumber = 7,      // a plain number, such as an eclipse's magnitude
     sunValueKindCount,
 };
 
@@ -175,6 +226,24 @@ enum SunBody : int {
     BodySun = 0,
     BodyMoon = 1,  // the Moon's solver fills it, for a run that asks for the Moon
     BodySeasons = 2,  // the year's great days of the Sun, for a run that asks for them
+    // The next solar eclipse seen from the place and the next lunar eclipse,
+    // for a run that asks for them.
+    BodySolarEclipse = 3,
+    BodyLunarEclipse = 4,
+};
+
+// What of an eclipse a row holds.
+enum EclipseField : int {
+    EclipseNoField = 0,
+    EclipseAt,           // a contact's instant, the contact in `slot`
+    EclipseAltitude,     // the Sun's (or the Moon's) altitude then
+    EclipseAzimuth,
+    EclipseSeen,         // whether it is above the horizon then
+    EclipseKindName,     // partial, annular, total; penumbral, partial, total
+    EclipseMagnitude,    // the solar magnitude, or the lunar umbral one
+    EclipseObscuration,
+    EclipseCentralLength,
+    EclipsePenumbralMagnitude,
 };
 
 // How the precise solver finds a value.
@@ -231,6 +300,10 @@ struct SunEventRow {
     // 1: it lies days or weeks from the date (the principal phases to come,
     // the year's seasons), on a date of its own.
     int ahead = 0;
+    // An eclipse's rows: what each holds, and for a contact the row that
+    // says whether it is seen.
+    EclipseField eclipse = EclipseNoField;
+    int seen = -1;
 };
 
 // Every row, in the order of SunEventIndex's places in the answers (the
@@ -287,6 +360,7 @@ struct SunAsked {
     bool moon;
     int azimuths = 0;
     bool seasons = false;
+    bool eclipses = false;
 };
 
 // Whether a run computes and shows a row: a chosen altitude's pair only
@@ -294,6 +368,7 @@ struct SunAsked {
 inline bool sunRowAsked(const SunEventRow& row, const SunAsked& asked) {
     if (row.body == BodyMoon && !asked.moon) return false;
     if (row.body == BodySeasons && !asked.seasons) return false;
+    if ((row.body == BodySolarEclipse || row.body == BodyLunarEclipse) && !asked.eclipses) return false;
     if (row.rule == PreciseChosen) return row.slot < asked.chosen;
     if (row.rule == PreciseAzimuth) return row.slot < asked.azimuths;
     if (row.rule == PreciseMoment) return asked.moment;
@@ -342,3 +417,8 @@ void sunDayTakeMoon(const MoonDay& moon, SunDay& day);
 // Fills the seasons' rows from the year's: each instant as hours from
 // `start`, 0:00 of the date as a Julian day of universal time.
 void sunDayTakeSeasons(const SolarSeasons& seasons, double start, SunDay& day);
+
+// Fills the eclipses' rows: the next solar eclipse seen from the place and
+// the next lunar eclipse, each instant as hours from `start`.
+void sunDayTakeEclipses(const SolarEclipse& solar, const LunarEclipse& lunar, const LunarEclipseSeen& seen,
+                        double start, SunDay& day);

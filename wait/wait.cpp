@@ -229,6 +229,27 @@ void waitDay(const RunRequest& request, const RunDay& day, int ahead, char* buff
             return;
         }
         reportDateText(date, day.date);
+        if (day.sun.state[request.itemEvent] == NotReached) {
+            // A contact of an eclipse that does not reach its phase, or no
+            // eclipse found at all.
+            const SunEventRow& item = sunEventRow(request.itemEvent);
+            const char* body = item.body == BodySolarEclipse ? "solar" : "lunar";
+            const char* kind = nullptr;
+            for (const SunEventRow& row : sunEventRows) {
+                if (row.body == item.body && row.eclipse == EclipseKindName && day.sun.state[row.index] == Happens) {
+                    kind = sunWordOf(day.sun, row.index);
+                }
+            }
+            if (kind != nullptr) {
+                reportFormat(problem, sizeof problem - 1, "no %s: the next %s eclipse from %s is %s", name, body,
+                             date, kind);
+            } else {
+                reportFormat(problem, sizeof problem - 1, "no %s: no %s eclipse is found after %s", name, body, date);
+            }
+            sayWait(problem);
+            run.status = waitNoTimeStatus;
+            return;
+        }
         const bool above = day.sun.state[request.itemEvent] == StaysAbove;
         reportFormat(problem, sizeof problem - 1, "no %s on %s: the Sun stays %s its altitude all day", name,
                      date, above ? "above" : "below");

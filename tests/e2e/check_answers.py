@@ -713,6 +713,76 @@ SEASONS_WORDS = {"march_equinox": "March equinox", "june_solstice": "June solsti
                  "perihelion": "Perihelion", "aphelion": "Aphelion"}
 
 
+SOLAR_CONTACTS = {"first_contact": "start", "second_contact": "central_start", "maximum": "maximum",
+                  "third_contact": "central_end", "last_contact": "end"}
+LUNAR_CONTACTS = {"penumbral_start": "start", "partial_start": "partial_start", "total_start": "total_start",
+                  "greatest": "greatest", "total_end": "total_end", "partial_end": "partial_end",
+                  "penumbral_end": "end"}
+ECLIPSE_ITEMS = {("solar", "start"): "/SolarEclipseStart", ("solar", "central_start"): "/SolarEclipseCentralStart",
+                 ("solar", "maximum"): "/SolarEclipseMaximum", ("solar", "central_end"): "/SolarEclipseCentralEnd",
+                 ("solar", "end"): "/SolarEclipseEnd", ("lunar", "start"): "/LunarEclipseStart",
+                 ("lunar", "partial_start"): "/LunarEclipsePartialStart",
+                 ("lunar", "total_start"): "/LunarEclipseTotalStart", ("lunar", "greatest"): "/LunarEclipseGreatest",
+                 ("lunar", "total_end"): "/LunarEclipseTotalEnd", ("lunar", "partial_end"): "/LunarEclipsePartialEnd",
+                 ("lunar", "end"): "/LunarEclipseEnd"}
+LIST_COLUMNS = {"solar": {"start": "first_contact", "central_start": "second_contact", "maximum": "maximum",
+                          "central_end": "third_contact", "end": "last_contact"},
+                "lunar": {"start": "penumbral_start", "partial_start": "partial_start",
+                          "central_start": "total_start", "maximum": "greatest", "central_end": "total_end",
+                          "partial_end": "partial_end", "end": "penumbral_end"}}
+
+
+def check_eclipses(program):
+    """The eclipses read back every way, in London across its change of
+    clock and in Cadiz: each contact the same in the day's JSON, its table,
+    the items and the list of eclipses (CSV, JSON Lines and calendar),
+    each on the clock zoneinfo has at its instant."""
+    checked = 0
+    for place, zone in ((["51.5N", "0.12W"], "Europe/London"), (["36.527N", "6.288W"], "Europe/Madrid")):
+        question = place + ["2026-01-01", "/zone:" + zone]
+        day = json.loads(run(program, {}, question + ["/json", "/eclipse"]))
+        row = list(csv.DictReader(io.StringIO(run(program, {}, question + ["/days:1", "/eclipse"]), newline="")))[0]
+        for body, contacts in (("solar", SOLAR_CONTACTS), ("lunar", LUNAR_CONTACTS)):
+            eclipse = day[body + "_eclipse"]
+            assert row[body + "_eclipse_kind"] == eclipse["kind"], (body, row[body + "_eclipse_kind"])
+            for member, name in contacts.items():
+                event = eclipse[member]
+                key = body + "_eclipse_" + name
+                got = run(program, {}, question + [ECLIPSE_ITEMS[(body, name)]])
+                if event["time"] is None:
+                    assert event["state"] == "not_reached" and row[key] == "" and got == "none", (body, member)
+                    continue
+                time = event["time"]
+                assert on_wall_clock(time, zone), (body, member, time)
+                assert row[key].replace(" ", "T") == time, (body, member, row[key], time)
+                assert got == time[:10] + " " + time[11:19], (body, member, got, time)
+                assert float(row[key + "_altitude"]) == event["altitude"], (body, member)
+                assert row[key + "_seen"] == ("true" if event["visible"] else "false"), (body, member)
+                checked += 1
+    # The list of 2026 and 2027 at Cadiz: each of its rows is the day's
+    # JSON of its date, the JSON Lines and the calendar the same.
+    span = ["36.527N", "6.288W", "2026-01-01", "/zone:Europe/Madrid", "/days:730", "/eclipses"]
+    table = list(csv.DictReader(io.StringIO(run(program, {}, span), newline="")))
+    lines = [json.loads(line) for line in run(program, {}, span + ["/json"]).split("\r\n")[:-1]]
+    events = calendar_events(run(program, {}, span + ["/ics"]))
+    assert len(table) == len(lines) == len(events) and len(table) >= 4, (len(table), len(lines), len(events))
+    assert [r["eclipse"] for r in table].count("solar") >= 2, table
+    for row, line, (start, summary) in zip(table, lines, events):
+        eclipse = row["eclipse"]
+        day = json.loads(run(program, {}, span[:2] + [row["date"], span[3], "/json", "/eclipse"]))[eclipse + "_eclipse"]
+        assert line["eclipse"] == eclipse and line["kind"] == row["kind"] == day["kind"], (row, line["kind"])
+        for column, member in LIST_COLUMNS[eclipse].items():
+            want = day[member]["time"]
+            assert (row[column] == "") if want is None else row[column].replace(" ", "T") == want, (column, row)
+            assert line[member]["time"] == want, (member, line[member])
+        assert day[LIST_COLUMNS[eclipse]["maximum"]]["time"][:10] == row["date"], row
+        first = day[LIST_COLUMNS[eclipse]["start"]]["time"]
+        assert start == instant(first, first[19:]).strftime("%Y%m%dT%H%M%SZ"), (start, first)
+        assert summary.startswith(eclipse.capitalize() + " eclipse " + first[11:16]), summary
+        checked += 1
+    return checked
+
+
 def main():
     cases, program, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
     runner_then_program = runner + [program]
@@ -729,13 +799,14 @@ def main():
     path = check_path(runner_then_program)
     azimuths = check_azimuths(runner_then_program)
     seasons = check_seasons(runner_then_program)
+    eclipses = check_eclipses(runner_then_program)
     reference = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "answers_reference.csv")
     places = check_reference(runner_then_program, reference, bool(runner))
     moon = check_moon(runner_then_program, bool(runner))
     moon_table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "moon_days_reference.csv")
     moon_places = check_moon_reference(runner_then_program, moon_table)
     print(f"{checked} JSON cases agree with their reports; the year and the table read back;"
-          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {azimuths} azimuths read back; {seasons} seasons read back; {places} place-days agree with the ephemeris and zoneinfo;"
+          f" the phase changes at the events; {far} far-clock days agree every way; {changes} days across changes of clock on the wall clock every way; {path} moments of the Sun's path read back; {azimuths} azimuths read back; {seasons} seasons read back; {eclipses} eclipses' contacts read back; {places} place-days agree with the ephemeris and zoneinfo;"
           f" {moon} days of the Moon read back every way; {moon_places} place-days of the Moon agree with the ephemeris")
 
 

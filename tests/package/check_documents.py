@@ -44,7 +44,10 @@ def help_options(program):
     found = set()
     for line in text.split("\r\n"):
         assert len(line) <= 79, f"a help line of {len(line)} characters: {line}"
-        for token in line[:17].split():
+        # The names' column is 17 wide; a longer name runs past it to
+        # the first blank.
+        names = re.match(r"/\S+(?: /\S+)*", line)
+        for token in (names.group(0) if names else line[:17]).split():
             if spelling(token):
                 found.add(spelling(token))
     return found, text.lower()
