@@ -355,7 +355,4 @@ constexpr ShownColumns orderColumns() {
 
 constexpr ShownColumns shownTableColumns = orderColumns();
 
-const EventShown& eventShown(int index) {
-    const int at = index >= 0 && index < sunEventCount ? index : 0;
-    return eventShownRows[rowPlaces.of[at]];
-}
+const SunRowPlaces eventShownPlaces = rowPlaces;

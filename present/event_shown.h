@@ -65,7 +65,11 @@ struct EventShown {
 extern const EventShown eventShownRows[sunEventCount];
 
 // The row of an event, by its index.
-const EventShown& eventShown(int index);
+extern const SunRowPlaces eventShownPlaces;
+inline const EventShown& eventShown(int index) {
+    const int at = index >= 0 && index < sunEventCount ? index : 0;
+    return eventShownRows[eventShownPlaces.of[at]];
+}
 
 // The rows that are columns of a table of days, in the columns' order.
 struct ShownColumns {

@@ -306,10 +306,7 @@ const SunBandEdges& sunBandEdges(PictureBand band) {
     return bandEdges.of[band > BandNone && band < pictureBandCount ? band : BandDay];
 }
 
-const SunEventRow& sunEventRow(int index) {
-    const int at = index >= 0 && index < sunEventCount ? index : 0;
-    return sunEventRows[rowPlaces.of[at]];
-}
+const SunRowPlaces sunEventPlaces = rowPlaces;
 
 int sunMostChosen() { return chosenRows() / 2; }
 

@@ -310,9 +310,6 @@ struct SunEventRow {
 // presentation's table keeps the order the answers write them in).
 extern const SunEventRow sunEventRows[sunEventCount];
 
-// The row of an event, by its index.
-const SunEventRow& sunEventRow(int index);
-
 // Where each index's row stands in a table of rows by SunEventIndex (the
 // sky's, or how the events are shown), and whether each index has exactly
 // one row there: for the tables to check themselves as they compile.
@@ -331,6 +328,16 @@ constexpr bool sunEveryIndexOnce(const Row (&rows)[sunEventCount], const SunRowP
         if (rows[places.of[i]].index != i) return false;
     }
     return true;
+}
+
+// Where each index's row stands in sunEventRows.
+extern const SunRowPlaces sunEventPlaces;
+
+// The row of an event, by its index: asked for in every loop over a day's
+// values, so written where the loops can have it inline.
+inline const SunEventRow& sunEventRow(int index) {
+    const int at = index >= 0 && index < sunEventCount ? index : 0;
+    return sunEventRows[sunEventPlaces.of[at]];
 }
 
 // The rows that open a band of light in the morning and close it in the
