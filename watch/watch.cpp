@@ -75,6 +75,7 @@ RunRequest eventsOnly(const RunRequest& request) {
     plain.momentGiven = 0;
     plain.moon = 0;
     plain.everyMinutes = 0;
+    plain.eclipse = 1;
     return plain;
 }
 
@@ -288,6 +289,7 @@ void watchMoment(const RunRequest& request, DayMemory& memory, WatchSession& vie
     asked = request;
     asked.momentGiven = 1;
     asked.moon = 1;
+    asked.eclipse = 1;
     asked.momentHours = static_cast<double>(onClock.local - onClock.days * secondsPerDay) / secondsPerHour;
 }
 

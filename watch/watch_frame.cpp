@@ -148,15 +148,18 @@ struct EntryList {
     int count;
 };
 
-// The day's events of the Sun that happen, each in the list by its
-// instant; events of the same second share a row.
+// The day's events of the Sun that happen, and an eclipse's contacts on
+// the day they fall on, each in the list by its instant; events of the
+// same second share a row.
 void addEvents(const RunRequest& request, const RunDay& day, const CivilDate& shown, EntryList& list,
                long long after) {
     const long long dayDays = calendarDaysFromCivil(day.date.year, day.date.month, day.date.day);
     const long long shownDays = calendarDaysFromCivil(shown.year, shown.month, shown.day);
     for (const SunEventRow& row : sunEventRows) {
-        if (row.kind != SunHours || row.body != BodySun || row.ahead != 0) continue;
+        const bool contact = row.eclipse == EclipseAt;
+        if (row.kind != SunHours || (row.body != BodySun && !contact) || (row.ahead != 0 && !contact)) continue;
         if (!sunRowAsked(row, runAsked(request)) || day.sun.state[row.index] != Happens) continue;
+        if (contact && !(day.sun.value[row.index] >= 0.0 && day.sun.value[row.index] < hoursPerDay)) continue;
         long long seconds = 0;
         if (!reportEventSeconds(day.sun.value[row.index], seconds)) continue;
         const long long instant = static_cast<long long>(std::floor(runEventUtcSeconds(day, row.index)));
@@ -347,8 +350,10 @@ void drawCurve(Canvas& canvas, int top, int height, const WatchScene& scene) {
     }
 }
 
-// The notes of the day, most wanted first; returns how many there are.
-constexpr int mostNotes = 5;
+// The notes of the day, most wanted first; returns how many there are:
+// another day's, an eclipse's (no two fall on one date), polar day or
+// night, the day's length and the Moon's two.
+constexpr int mostNotes = 6;
 int dayNotes(const WatchScene& scene, int columns, char (&notes)[mostNotes][lineRoom + 1]) {
     const RunDay& day = *scene.day;
     const SunDay& sun = day.sun;
@@ -357,6 +362,35 @@ int dayNotes(const WatchScene& scene, int columns, char (&notes)[mostNotes][line
     if (!scene.isToday) {
         reportDateText(date, day.date);
         reportFormat(notes[count++], lineRoom, " Not today: the Sun \"now\" is at this time of %s", date);
+    }
+    // An eclipse whose greatest phase falls on the date.
+    struct EclipseNote {
+        int maximum;
+        int kind;
+        const char* body;
+    };
+    constexpr EclipseNote eclipses[] = {{EventSolarEclipseMaximum, EventSolarEclipseKind, "solar"},
+                                        {EventLunarEclipseGreatest, EventLunarEclipseKind, "lunar"}};
+    for (const EclipseNote& eclipse : eclipses) {
+        const double hours = sun.value[eclipse.maximum];
+        long long seconds = 0;
+        if (count == mostNotes || sun.state[eclipse.maximum] != Happens || !(hours >= 0.0 && hours < hoursPerDay) ||
+            !reportEventSeconds(hours, seconds)) {
+            continue;
+        }
+        char clock[reportLineWidth + 1];
+        clockText(seconds, clock, reportLineWidth);
+        clock[hoursMinutesLength] = '\0';
+        char kind[reportLineWidth + 1];
+        reportFormat(kind, reportLineWidth, "%s", sunWordOf(sun, eclipse.kind));
+        kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+        if (eclipse.maximum == EventSolarEclipseMaximum) {
+            const unsigned covered = static_cast<unsigned>(std::llround(sun.value[EventSolarEclipseObscuration] * 100.0));
+            reportFormat(notes[count++], lineRoom, " %s solar eclipse: %u%% of the Sun covered at %s", kind, covered,
+                         clock);
+        } else {
+            reportFormat(notes[count++], lineRoom, " %s lunar eclipse: greatest at %s", kind, clock);
+        }
     }
     const bool polar = sun.state[EventSunrise] != Happens && sun.state[EventSunset] != Happens;
     char span[reportLineWidth + 1];

@@ -10,7 +10,9 @@ to the second given, which is the second printed; 366 days ahead is the
 longest wait and a millisecond more is refused; /next takes the next day it comes, also across a polar
 night; a day without the event ends with status 4; a suspended computer or
 a clock set back leaves it late by no more than a step; a change of
-daylight time during the wait changes nothing; a Ctrl+C ends it with 5.
+daylight time during the wait changes nothing; a Ctrl+C ends it with 5;
+a season and an eclipse's contact, months ahead, are waited for to the
+second and printed with their dates.
 
 For real, on Linux and under Wine: a wait of a few seconds for an altitude
 the Sun crosses then (found with /at: and /sunaltitude) ends on time; on a
@@ -185,6 +187,17 @@ def check_fake_clock(program, faulty):
     later = datetime.datetime.fromisoformat(json.loads(run(program, paris[:2] + ["2028-01-01", paris[3], "/json",
                                                                              "/seasons"])[1])["seasons"]["march_equinox"])
     check((status, out) == (0, later.strftime("%Y-%m-%d %H:%M:%S")), f"season next: {status} {out!r} {err!r}")
+
+    # An eclipse's first contact, months ahead and on summer time: printed
+    # with its date, waited for to the second.
+    cadiz = ["36.527N", "6.288W", "2027-03-01", "/zone:Europe/Madrid"]
+    eclipse = json.loads(run(program, cadiz + ["/json", "/eclipse"])[1])["solar_eclipse"]
+    first = datetime.datetime.fromisoformat(eclipse["first_contact"]["time"])
+    start = first - datetime.timedelta(days=150, seconds=7)
+    status, out, err, waits = fake_wait(faulty, cadiz + ["/wait", "/solareclipsestart"], start)
+    check((status, out, err) == (0, first.strftime("%Y-%m-%d %H:%M:%S"), "") and max(waits) <= MINUTE,
+          f"eclipse: {status} {out!r} {err!r}")
+    check(abs(sum(waits) - (first - start).total_seconds() * 1000) <= 1000, f"eclipse: {sum(waits)} ms")
 
     # Ctrl+C during the third step: at once, 5, and what it was waiting for.
     status, out, err, waits = fake_wait(faulty, wait, sunrise - hour, stop="3")
