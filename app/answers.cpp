@@ -139,8 +139,7 @@ void calendarEnd(Answer& answer) {
 }
 
 void pictureStart(Answer& answer) {
-    pictureLines.columns = 0;
-    printPictureStart(answer.request, answer.days, answer.out);
+    printPictureStart(answer.request, answer.days, pictureLines, answer.out);
 }
 void pictureDay(Answer& answer, const RunDay& day, int index) {
     printPictureColumn(day, index, answer.count, pictureLines, answer.out);
@@ -313,11 +312,11 @@ const GeneralConflict generalConflicts[] = {
     {AskMoon, {AskSvg | AskWait | AskWatch | AskIs, 0, "adds the Moon to /json, /days or /ics", true}, "/moon"},
     {AskMoon, {0, AskJson | AskDays | AskIcs | AskEclipses, "adds the Moon to /json, /days or /ics; alone, /moonrise or /moonphase prints it", false}, "/moon"},
     {AskSeasons, {AskItem, 0, "adds the year's equinoxes and solstices to a whole answer", true}, "/seasons"},
-    {AskSeasons, {AskSvg | AskWait | AskWatch | AskIs | AskEvery, 0, "adds the year's equinoxes and solstices to /json, /days or /ics", true}, "/seasons"},
-    {AskSeasons, {0, AskJson | AskDays | AskIcs | AskEclipses, "adds the year's equinoxes and solstices to /json, /days or /ics; alone, /marchequinox or /perihelion prints one", false}, "/seasons"},
+    {AskSeasons, {AskWait | AskWatch | AskIs | AskEvery, 0, "adds the year's equinoxes and solstices to /json, /days, /ics or /svg", true}, "/seasons"},
+    {AskSeasons, {0, AskJson | AskDays | AskIcs | AskSvg | AskEclipses, "adds the year's equinoxes and solstices to /json, /days, /ics or /svg; alone, /marchequinox or /perihelion prints one", false}, "/seasons"},
     {AskEclipse, {AskItem, 0, "adds the next eclipses to a whole answer", true}, "/eclipse"},
-    {AskEclipse, {AskSvg | AskWait | AskWatch | AskIs | AskEvery, 0, "adds the next eclipses to /json, /days or /ics", true}, "/eclipse"},
-    {AskEclipse, {0, AskJson | AskDays | AskIcs | AskEclipses, "adds the next eclipses to /json, /days or /ics; alone, /solareclipsestart or /lunareclipsestart prints one", false}, "/eclipse"},
+    {AskEclipse, {AskWait | AskWatch | AskIs | AskEvery, 0, "adds the next eclipses to /json, /days, /ics or /svg", true}, "/eclipse"},
+    {AskEclipse, {0, AskJson | AskDays | AskIcs | AskSvg | AskEclipses, "adds the next eclipses to /json, /days, /ics or /svg; alone, /solareclipsestart or /lunareclipsestart prints one", false}, "/eclipse"},
 };
 
 bool holds(const Conflict& conflict, unsigned asks) {
@@ -381,6 +380,13 @@ bool unwritable(const RunRequest& request, unsigned asks) {
         !(std::fabs(request.zone.minutes) <= mostWrittenMinutes)) {
         appRefuse("the zone", "is a whole day from UTC, an offset that JSON and the tables cannot write; "
                               "write one within 23:59, such as /utc:+23:59");
+        return true;
+    }
+    // The marks stand each in its day's column: a picture of one day a
+    // column.
+    if ((asks & AskSvg) != 0 && (request.seasons || request.eclipse) && request.days > pictureMostColumns) {
+        appRefuse("/svg", "marks the seasons and the eclipses on a picture of one day a column; ask for at most 366 "
+                          "days, such as /days:366");
         return true;
     }
     constexpr int mostCalendarYear = 9999;

@@ -59,6 +59,23 @@ const Line lines[pictureLineCount] = {
 };
 static_assert(pictureLineCount == pictureLineKinds - 1, "a style for each kind of line");
 
+// The marks, by their kind: a diamond at an equinox or a solstice, a dot
+// at the maximum of a solar eclipse and a ring at that of a lunar one.
+struct Mark {
+    const char* style;
+    const char* name;
+    const char* paint;
+};
+const Mark marks[] = {
+    {"q", "equinox or solstice", "fill:#e69f00;stroke:#000000;stroke-width:0.8"},
+    {"u", "solar eclipse", "fill:#000000;stroke:#ffffff;stroke-width:1"},
+    {"v", "lunar eclipse", "fill:#cc79a7;stroke:#000000;stroke-width:1"},
+};
+constexpr double markSize = 4.5;
+// The rows each mark is found in: the four instants of the seasons, the
+// eclipses' maxima.
+constexpr int seasonRows[] = {EventMarchEquinox, EventJuneSolstice, EventSeptemberEquinox, EventDecemberSolstice};
+
 // The row each line follows.
 struct Roles {
     int line[pictureLineCount];
@@ -274,6 +291,25 @@ void putLegend(TextBlock& out, const RunRequest& request) {
         put(out, text);
         x += 22 + 7.0 * static_cast<double>(std::strlen(name)) + gap;
     }
+    // The marks asked for, after the lines.
+    for (int kind = 0; kind < 3; ++kind) {
+        const bool asked = kind == 0 ? request.seasons != 0 : request.eclipse != 0;
+        if (!asked) continue;
+        const double cx = x + markSize;
+        const double cy = y + 6;
+        if (kind == 0) {
+            reportFormat(text, lineRoom, "<path class=\"q\" d=\"M%.2f %.2fl%.1f %.1fl-%.1f %.1fl-%.1f -%.1fz\"/>", cx,
+                         cy - markSize, markSize, markSize, markSize, markSize, markSize, markSize);
+        } else {
+            reportFormat(text, lineRoom, "<circle class=\"%s\" cx=\"%.2f\" cy=\"%.2f\" r=\"%.1f\"/>", marks[kind].style,
+                         cx, cy, markSize);
+        }
+        put(out, text);
+        reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"%.2f\">%s</text>\n", x + 2 * markSize + 4, y + 10,
+                     marks[kind].name);
+        put(out, text);
+        x += 2 * markSize + 4 + 7.0 * static_cast<double>(std::strlen(marks[kind].name)) + gap;
+    }
 }
 
 }  // namespace
@@ -283,7 +319,12 @@ int pictureStep(int days) {
     return (days + pictureMostColumns - 1) / pictureMostColumns;
 }
 
-void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
+void printPictureStart(const RunRequest& request, int days, PictureLines& drawn, TextBlock& out) {
+    drawn.columns = 0;
+    drawn.step = pictureStep(days);
+    drawn.seasons = request.seasons != 0;
+    drawn.eclipses = request.eclipse != 0;
+    drawn.markCount = 0;
     char place[reportLineWidth + 1];
     char zone[reportLineWidth + 1];
     reportPlaceName(request, place, true);
@@ -319,11 +360,16 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
         reportFormat(drawnLines, 2 * reportLineWidth,
                      "sunrise, sunset, the transit and the %s in the morning and the evening", name);
     }
+    const char* marked = drawn.seasons && drawn.eclipses ? ", and marks at the equinoxes, the solstices and the "
+                                                           "maxima of the eclipses seen"
+                         : drawn.seasons                   ? ", and marks at the equinoxes and the solstices"
+                         : drawn.eclipses                  ? ", and marks at the maxima of the eclipses seen"
+                                                           : "";
     reportFormat(text, 3 * lineRoom,
                  "<desc id=\"desc\">%s: night, astronomical, nautical and civil "
                  "twilight and day as bands on the local clock of each date (%s), from 00:00 at the foot to 24:00 "
-                 "at the top, with the lines of %s.</desc>\n",
-                 span, zone, drawnLines);
+                 "at the top, with the lines of %s%s.</desc>\n",
+                 span, zone, drawnLines, marked);
     put(out, text);
     put(out, "<style>\n");
     for (int b = firstBand; b < pictureBandCount; ++b) {
@@ -335,7 +381,14 @@ void printPictureStart(const RunRequest& request, int days, TextBlock& out) {
         reportFormat(text, lineRoom, ".%s{fill:none;%s}\n", line.style, line.stroke);
         put(out, text);
     }
-    put(out, ".g{stroke:#ffffff;stroke-opacity:0.3}\n.k{stroke:#000000}\n</style>\n");
+    put(out, ".g{stroke:#ffffff;stroke-opacity:0.3}\n.k{stroke:#000000}\n");
+    if (drawn.seasons || drawn.eclipses) {
+        for (const Mark& mark : marks) {
+            reportFormat(text, lineRoom, ".%s{%s}\n", mark.style, mark.paint);
+            put(out, text);
+        }
+    }
+    put(out, "</style>\n");
     reportFormat(text, lineRoom, "<rect width=\"%u\" height=\"%u\" fill=\"#ffffff\"/>\n", canvasWidth, canvasHeight);
     put(out, text);
     reportFormat(text, lineRoom, "<text x=\"%.2f\" y=\"30\" font-size=\"16\" font-weight=\"bold\">The Sun at %s, %s, %s</text>\n",
@@ -369,6 +422,31 @@ void printPictureColumn(const RunDay& day, int column, int columns, PictureLines
     }
     if (column < 0 || column >= pictureMostColumns) return;
     drawn.columns = column + 1;
+    // A mark for an instant that falls within the days the column stands
+    // for, at its hour on its own clock.
+    const auto mark = [&](int index, int kind) {
+        const double hours = day.sun.value[index];
+        if (day.sun.state[index] != Happens || !std::isfinite(hours) || drawn.markCount == pictureMostMarks) return;
+        const double days = std::floor(hours / hoursPerDay);
+        if (days < 0.0 || days >= drawn.step) return;
+        const double width = columnWidth(columns);
+        drawn.marks[drawn.markCount++] = {plotLeft + column * width + width * (days + 0.5) / drawn.step,
+                                          hours - days * hoursPerDay, kind};
+    };
+    if (drawn.seasons) {
+        for (const int row : seasonRows) mark(row, 0);
+    }
+    if (drawn.eclipses) {
+        mark(EventSolarEclipseMaximum, 1);
+        // A lunar eclipse the Moon is up for at one of its contacts.
+        bool seen = false;
+        for (const SunEventRow& row : sunEventRows) {
+            if (row.body == BodyLunarEclipse && row.eclipse == EclipseAt && day.sun.state[row.index] == Happens) {
+                seen = seen || day.sun.value[row.seen] != 0.0;
+            }
+        }
+        if (seen) mark(EventLunarEclipseGreatest, 2);
+    }
     drawn.dates[column] = day.date;
     for (int i = 0; i < pictureLineCount; ++i) {
         const int event = found.line[i];
@@ -383,6 +461,19 @@ void printPictureColumn(const RunDay& day, int column, int columns, PictureLines
 void printPictureEnd(const RunRequest& request, const PictureLines& drawn, TextBlock& out) {
     const int lineShown = request.chosen > 0 ? pictureLineCount : 3;
     for (int i = 0; i < lineShown; ++i) putPolyline(out, drawn, i);
+    char text[lineRoom + 1];
+    for (int i = 0; i < drawn.markCount; ++i) {
+        const PictureLines::Mark& at = drawn.marks[i];
+        const double y = yOf(at.hours);
+        if (at.kind == 0) {
+            reportFormat(text, lineRoom, "<path class=\"q\" d=\"M%.2f %.2fl%.1f %.1fl-%.1f %.1fl-%.1f -%.1fz\"/>\n",
+                         at.x, y - markSize, markSize, markSize, markSize, markSize, markSize, markSize);
+        } else {
+            reportFormat(text, lineRoom, "<circle class=\"%s\" cx=\"%.2f\" cy=\"%.2f\" r=\"%.1f\"/>\n",
+                         marks[at.kind].style, at.x, y, markSize);
+        }
+        put(out, text);
+    }
     putHours(out);
     putMonths(out, drawn, pictureStep(request.days > 0 ? request.days : 1));
     putLegend(out, request);

@@ -11,6 +11,9 @@ constexpr int pictureMostColumns = 366;
 // The lines drawn over the bands: sunrise, sunset, the transit, and the
 // chosen altitude's morning and evening.
 constexpr int pictureLineCount = 5;
+// Marks a picture holds at most: a century's equinoxes and solstices and
+// its eclipses seen, and room to spare.
+constexpr int pictureMostMarks = 1024;
 
 // What the lines need of each column, gathered as the columns are drawn.
 struct PictureLines {
@@ -24,6 +27,18 @@ struct PictureLines {
     int moved[pictureMostColumns][pictureLineCount];
     bool happens[pictureMostColumns][pictureLineCount];
     CivilDate dates[pictureMostColumns];
+    // With /seasons and /eclipse, a mark at the instant of each equinox and
+    // solstice and at the maximum of each eclipse seen, on the clock of
+    // its date: where along (the canvas's x), its hour, and what it is.
+    int step;  // the days a column stands for
+    bool seasons;
+    bool eclipses;
+    int markCount;
+    struct Mark {
+        double x;
+        double hours;
+        int kind;  // 0 a season, 1 a solar eclipse, 2 a lunar eclipse
+    } marks[pictureMostMarks];
 };
 
 // The days a picture draws as one column: every day up to a year's worth,
@@ -32,8 +47,9 @@ struct PictureLines {
 int pictureStep(int days);
 
 // The picture's head: the canvas, its title and description for screen
-// readers, and the night behind everything.
-void printPictureStart(const RunRequest& request, int days, TextBlock& out);
+// readers, and the night behind everything; `lines` is made ready for the
+// columns.
+void printPictureStart(const RunRequest& request, int days, PictureLines& lines, TextBlock& out);
 
 // The bands of one drawn day, column `column` of `columns`; its lines'
 // values go into `lines`. An evening after midnight is drawn at the start

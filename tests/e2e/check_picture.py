@@ -16,13 +16,18 @@
   - in a year of Tromso, every point of the lines of sunrise, sunset and
     the transit stands in the column of the day the event falls on, at its
     clock time, as the table of the same days gives them: an evening after
-    midnight at the foot of the next day's column, as the bands draw it.
+    midnight at the foot of the next day's column, as the bands draw it;
+  - with /seasons and /eclipse, a mark at each equinox and solstice and at
+    the maximum of each eclipse seen, in its day's column at its clock
+    time, as the table gives them, for a year and for one across two
+    years; without them, none.
 
     check_picture.py PROGRAM [RUNNER...]
 """
 import csv
 import datetime
 import io
+import json
 import os
 import shutil
 import struct
@@ -249,10 +254,60 @@ def check_lines(program):
     check(after_midnight >= 4, f"Tromso's year has {after_midnight} sunsets after midnight")
 
 
+def marks_of(picture, width):
+    """(kind, column, minute of the day) of each mark of a picture."""
+    found = []
+    for shape in list(picture.iter(SVG + "circle")) + list(picture.iter(SVG + "path")):
+        if shape.get("class") not in ("q", "u", "v") or float(shape.get("cy", 0) or 0) > PLOT_TOP + PLOT_HEIGHT:
+            continue
+        if shape.tag == SVG + "circle":
+            x, y = float(shape.get("cx")), float(shape.get("cy"))
+        else:
+            x, top = (float(v) for v in shape.get("d")[1:].split("l")[0].split())
+            y = top + 4.5
+            if y > PLOT_TOP + PLOT_HEIGHT:
+                continue
+        hours = 24 - (y - PLOT_TOP) / (PLOT_HEIGHT / 24)
+        found.append((shape.get("class"), (x - PLOT_LEFT) / width, round(hours * 60)))
+    return found
+
+
+def check_marks(program):
+    for span, days in (("2027-01-01", 365), ("2027-07-01", 366)):
+        place = ["51.5N", "0.12W", "/zone:Europe/London", span, f"/days:{days}"]
+        picture = ElementTree.fromstring(run(program, place + ["/svg", "/seasons", "/eclipse"]))
+        plain = ElementTree.fromstring(run(program, place + ["/svg"]))
+        check(not marks_of(plain, 1.0), "marks without /seasons or /eclipse")
+        step = 1
+        columns = days
+        drawn = marks_of(picture, PLOT_WIDTH / columns)
+        start = datetime.date.fromisoformat(span)
+        wanted = []
+        years = range(start.year, start.year + (days + 364) // 365)
+        for year in years:
+            seasons = json.loads(run(program, place[:3] + [f"{year}-06-01", "/json", "/seasons"]))["seasons"]
+            for key in ("march_equinox", "june_solstice", "september_equinox", "december_solstice"):
+                wanted.append(("q", seasons[key]))
+        listed = list(csv.DictReader(io.StringIO(run(program, place + ["/eclipses"]).decode("ascii"), newline="")))
+        wanted += [("u" if row["eclipse"] == "solar" else "v", row["maximum"]) for row in listed]
+        expected = []
+        for kind, time in wanted:
+            when = datetime.datetime.fromisoformat(time)
+            offset = (when.date() - start).days
+            if 0 <= offset < days:
+                expected.append((kind, (offset + 0.5) / step, round((when.hour + when.minute / 60) * 60)))
+        unmatched = [e for e in expected if not any(d[0] == e[0] and abs(d[1] - e[1]) < 0.01 and abs(d[2] - e[2]) <= 1
+                                                    for d in drawn)]
+        check(not unmatched and len(drawn) == len(expected),
+              f"{span} {days} days: {len(drawn)} marks for {len(expected)}, not drawn: {unmatched[:4]}")
+        check(len(expected) >= 6, f"{span}: only {len(expected)} marks")
+
+
 def main():
     program = sys.argv[2:] + sys.argv[1:2]
     check_documents(program)
     check_lines(program)
+    check_marks(program)
     with tempfile.TemporaryDirectory() as folder:
         if shutil.which("rsvg-convert"):
             widths = rendered_widths(folder)
