@@ -74,8 +74,8 @@ std::vector<std::string> answerOptions() {
 
 // Whether an argument may be refused: an option that takes a value, a
 // spelling after two dashes, an answer's option, one of the pair that
-// needs /altitude:, a shape of the wait without it, or anything under
-// /strict.
+// needs /altitude:, a shape of the wait without it, what adds to a whole
+// answer, or anything under /strict.
 bool mayBeRefused(const std::string& argument) {
     const std::string word = lowered(argument);
     static const std::vector<std::string> options = valueOptions();
@@ -86,8 +86,11 @@ bool mayBeRefused(const std::string& argument) {
     for (const std::string& answer : answers) {
         if (word == answer) return true;
     }
+    // What adds to a whole answer is refused alone, and /azimuthtime
+    // without /azimuth:.
     return word.rfind("--", 0) == 0 || word == "/altitudeam" || word == "/altitudepm" ||
-           word == "/strict" || word == "/next" ||
+           word == "/strict" || word == "/next" || word == "/moon" || word == "/seasons" || word == "/eclipse" ||
+           word == "/azimuthtime" ||
            word == "/zones";  // without a zone database
 }
 
