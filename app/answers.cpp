@@ -229,7 +229,7 @@ bool eclipseListNext(Answer& answer, int, CivilDate& date, const RunRequest*&, c
 void eclipseListDay(Answer& answer, const RunDay& day, int) {
     constexpr SunBody bodies[] = {BodySolarEclipse, BodyLunarEclipse};
     for (const SunBody body : bodies) {
-        if (!eclipseListHolds(day, body)) continue;
+        if (!reportEclipseListHolds(day, body)) continue;
         if (answer.request.ics) {
             printCalendarEclipse(answer.request, day, body, answer.out);
         } else if (answer.request.json) {

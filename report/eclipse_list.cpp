@@ -48,7 +48,7 @@ void printEclipseListHeader(TextBlock& out) {
     blockPutText(out, "\r\n");
 }
 
-bool eclipseListHolds(const RunDay& day, SunBody body) {
+bool reportEclipseListHolds(const RunDay& day, SunBody body) {
     const int maximum = maximumOf(body);
     if (day.sun.state[maximum] != Happens) return false;
     const double hours = day.sun.value[maximum];

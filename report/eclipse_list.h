@@ -14,4 +14,4 @@ void printEclipseListRow(const RunRequest& request, const RunDay& day, SunBody b
 
 // Whether the day holds an eclipse of `body` of its own date: its maximum
 // falls on the date.
-bool eclipseListHolds(const RunDay& day, SunBody body);
+bool reportEclipseListHolds(const RunDay& day, SunBody body);

@@ -136,17 +136,6 @@ LunarEclipseSeen lunarEclipseSeenFrom(const LunarEclipse& eclipse, double latitu
     return seen;
 }
 
-LunarEclipse lunarEclipseSeenFrom(double latitude, double longitude, double julianDay, MoonMemory& moons) {
-    double from = julianDay;
-    LunarEclipse eclipse{};
-    for (int month = 0; month < mostMonths; ++month) {
-        eclipse = lunarEclipseFrom(from, moons);
-        if (eclipse.kind == LunarNone || lunarEclipseSeenFrom(eclipse, latitude, longitude).seen) return eclipse;
-        from = eclipse.penumbralEnd + nextMoonDays;
-    }
-    return eclipse;
-}
-
 LunarEclipse lunarEclipseFrom(double julianDay, MoonMemory& moons) {
     // From a full moon before, whose eclipse may still be under way.
     double from = julianDay - longestEclipseDays;

@@ -56,10 +56,6 @@ struct LunarEclipseSeen {
 };
 LunarEclipseSeen lunarEclipseSeenFrom(const LunarEclipse& eclipse, double latitude, double longitude);
 
-// The first lunar eclipse seen from the place that is not over at
-// `julianDay`.
-LunarEclipse lunarEclipseSeenFrom(double latitude, double longitude, double julianDay, MoonMemory& moons);
-
 // The first lunar eclipse not over at `julianDay`: its penumbral end at or
 // after it. `moons` serves the search for full moons, and holds its own.
 LunarEclipse lunarEclipseFrom(double julianDay, MoonMemory& moons);
