@@ -80,8 +80,6 @@ EclipseSky eclipseTrackAt(const EclipseTrack& track, double julianDay) {
     return sky;
 }
 
-double eclipseTrackStart(const EclipseTrack& track) { return track.first + hourDays; }
-double eclipseTrackEnd(const EclipseTrack& track) { return track.first + (eclipseTrackHours - 1) * hourDays; }
 
 SkyVector eclipseObserverAt(double latitude, double longitude, double julianDay) {
     const double phi = latitude * k;

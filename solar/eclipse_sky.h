@@ -21,7 +21,7 @@ EclipseSky eclipseSkyAt(double julianDay);
 
 // A window of hours around a new or full moon, sampled every hour: an
 // eclipse's searches ask for hundreds of instants, each a cubic between
-// four samples instead of the series (a few metres off).
+// four samples instead of the series (under a metre off).
 constexpr int eclipseTrackHours = 20;
 struct EclipseTrack {
     double first;  // Julian day of the first sample
@@ -30,9 +30,6 @@ struct EclipseTrack {
 void eclipseTrackAround(double julianDay, EclipseTrack& track);
 // Within the window; an instant outside it takes the cubic of its end.
 EclipseSky eclipseTrackAt(const EclipseTrack& track, double julianDay);
-// The window's first and last instant.
-double eclipseTrackStart(const EclipseTrack& track);
-double eclipseTrackEnd(const EclipseTrack& track);
 
 // An observer at sea level at a latitude and longitude (degrees, east
 // positive), as a vector from the Earth's centre at a Julian day of
