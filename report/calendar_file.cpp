@@ -3,6 +3,8 @@
 // clock at the event's instant. Lines end with CR LF and are folded at 75 octets.
 #include "report/calendar_file.h"
 
+#include "characters/characters.h"
+
 #include "calendar/time_units.h"
 #include "present/event_shown.h"
 #include "report/line_format.h"
@@ -100,7 +102,7 @@ void putEclipseDescription(const RunRequest& request, const RunDay& day, const S
         if (row.eclipse == EclipseKindName) {
             char kind[reportLineWidth + 1];
             reportFormat(kind, reportLineWidth, "%s", sunWordOf(sun, row.index));
-            kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
+            kind[0] = upperAscii(kind[0]);
             length += reportFormat(plain + length, lineRoom - length, "%s %s eclipse", kind, body);
         } else if (row.kind == SunNumber) {
             length += reportFormat(plain + length, lineRoom - length, ", %s %.4f", shown.member, sun.value[row.index]);
@@ -121,7 +123,7 @@ void putEclipseDescription(const RunRequest& request, const RunDay& day, const S
         length += reportFormat(plain + length, lineRoom - length, "%s%s %s%s", between, shown.member, value,
                                sun.value[row.seen] != 0.0 ? "" : below);
         // The sentence of the contacts begins with a capital.
-        if (between[0] == '.' && plain[at] >= 'a' && plain[at] <= 'z') plain[at] = static_cast<char>(plain[at] - 'a' + 'A');
+        if (between[0] == '.' && at < length) plain[at] = upperAscii(plain[at]);
         between = ", ";
     }
     reportFormat(plain + length, lineRoom - length, ".");

@@ -35,8 +35,6 @@ constexpr ListColumn listColumns[] = {
     {"altitude_at_maximum", EventSolarEclipseMaximumAltitude, EventLunarEclipseGreatestAltitude},
 };
 
-int maximumOf(SunBody body) { return body == BodySolarEclipse ? EventSolarEclipseMaximum : EventLunarEclipseGreatest; }
-
 }  // namespace
 
 void printEclipseListHeader(TextBlock& out) {
@@ -49,7 +47,7 @@ void printEclipseListHeader(TextBlock& out) {
 }
 
 bool reportEclipseListHolds(const RunDay& day, SunBody body) {
-    const int maximum = maximumOf(body);
+    const int maximum = sunEclipseMaximum(body);
     if (day.sun.state[maximum] != Happens) return false;
     const double hours = day.sun.value[maximum];
     return hours >= 0.0 && hours < hoursPerDay;

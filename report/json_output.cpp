@@ -389,11 +389,7 @@ void putEclipse(TextBlock& out, const RunRequest& request, const RunDay& run, Su
     const SunDay& day = run.sun;
     blockPutText(out, ",");
     putKey(out, name);
-    bool found = false;
-    for (const SunEventRow& row : sunEventRows) {
-        if (row.body == body && row.eclipse == EclipseKindName) found = day.state[row.index] == Happens;
-    }
-    if (!found) {
+    if (day.state[sunEclipseKind(body)] != Happens) {
         blockPutText(out, "null");
         return;
     }

@@ -130,13 +130,6 @@ bool datedItem(const RunRequest& request, const RunDay& day, CivilDate& on, doub
     return true;
 }
 
-// The date a dated item begins with, "YYYY-MM-DD ", into `text`.
-int datePrefix(const CivilDate& on, char* text) {
-    const int length = reportDateText(text, on);
-    text[length] = ' ';
-    text[length + 1] = '\0';
-    return length + 1;
-}
 
 }  // namespace
 
@@ -167,10 +160,17 @@ int reportSelectedText(const RunRequest& request, const RunDay& day, char* text)
     CivilDate on{};
     double hours = 0.0;
     if (datedItem(request, day, on, hours)) {
-        const int length = datePrefix(on, text);
+        const int length = reportDatePrefix(on, text);
         return length + formatItem(request, ItemKind::Time, hours, text + length, false);
     }
     return formatItem(request, request.itemKind, reportSelectedValue(request, day), text, false);
+}
+
+int reportDatePrefix(const CivilDate& on, char* text) {
+    const int length = reportDateText(text, on);
+    text[length] = ' ';
+    text[length + 1] = '\0';
+    return length + 1;
 }
 
 int reportItemText(const RunRequest& request, ItemKind kind, double value, char* text) {
@@ -189,7 +189,7 @@ void printSingleItem(const RunRequest& request, const RunDay& day, char* buffer)
     CivilDate on{};
     double hours = 0.0;
     if (datedItem(request, day, on, hours)) {
-        datePrefix(on, buffer);
+        reportDatePrefix(on, buffer);
         consoleWriteOutput(buffer);
         formatItem(request, ItemKind::Time, hours, buffer, true);
         consoleWriteOutput(buffer);

@@ -30,3 +30,7 @@ int reportSelectedText(const RunRequest& request, const RunDay& day, char* text)
 // that is the selected latitude or longitude carries a hemisphere letter.
 // Returns its length.
 int reportItemText(const RunRequest& request, ItemKind kind, double value, char* text);
+
+// The date a time weeks from the date is printed with, "YYYY-MM-DD ", into
+// `text`; its length.
+int reportDatePrefix(const CivilDate& on, char* text);

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double earthFlattening = 1.0 / 298.257;
 constexpr double hourDays = 1.0 / hoursPerDay;
 constexpr double boundDays = 1e7 * 365.25;  // the series' bound, far beyond their meaning
 
@@ -37,8 +36,7 @@ SkyVector cubicOf(const SkyVector& a, const SkyVector& b, const SkyVector& c, co
 // The turn from the equator to the observer's horizon of a direction, as
 // the Moon's rise and set take it.
 EclipseHorizon horizonOf(const SkyVector& seen, double latitude, double longitude, double julianDay) {
-    const double sidereal = solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000) + longitude;
-    const double theta = fullTurnAngle(sidereal) * k;
+    const double theta = fullTurnAngle(solarMeanSidereal(julianDay) + longitude) * k;
     const double x = seen.x * std::cos(theta) + seen.y * std::sin(theta);
     const double y = seen.x * std::sin(theta) - seen.y * std::cos(theta);
     const double phi = latitude * k;
@@ -82,13 +80,10 @@ EclipseSky eclipseTrackAt(const EclipseTrack& track, double julianDay) {
 
 
 SkyVector eclipseObserverAt(double latitude, double longitude, double julianDay) {
-    const double phi = latitude * k;
-    const double u = std::atan((1.0 - earthFlattening) * std::tan(phi));
-    const double sidereal = solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000) + longitude;
-    const double theta = fullTurnAngle(sidereal) * k;
-    const double across = eclipseEarthRadius * std::cos(u);
-    return {across * std::cos(theta), across * std::sin(theta),
-            eclipseEarthRadius * (1.0 - earthFlattening) * std::sin(u)};
+    const SolarGeocentric place = solarGeocentricOf(latitude);
+    const double theta = fullTurnAngle(solarMeanSidereal(julianDay) + longitude) * k;
+    const double across = solarEarthRadius * place.rhoCos;
+    return {across * std::cos(theta), across * std::sin(theta), solarEarthRadius * place.rhoSin};
 }
 
 SkyVector skyMinus(const SkyVector& a, const SkyVector& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }

@@ -41,12 +41,10 @@ double skyLength(const SkyVector& a);
 // The angle between two directions, degrees.
 double skyAngle(const SkyVector& a, const SkyVector& b);
 
-// The radii the eclipses take: the Earth's equatorial radius, the Sun's
-// (IAU 2015), the Moon's mean one, and the Moon's least, through its
-// valleys, that the central phase of a solar eclipse takes.
-constexpr double eclipseEarthRadius = 6378.14;      // kilometres
+// The radii the eclipses take beside the Earth's and the Moon's mean one:
+// the Sun's (IAU 2015), and the Moon's least, through its valleys, that
+// the central phase of a solar eclipse takes; kilometres.
 constexpr double eclipseSunRadius = 695700.0;
-constexpr double eclipseMoonRadius = 1737.4;
 constexpr double eclipseMoonCentralRadius = 1736.0;
 
 // A body's apparent radius at a distance, degrees.

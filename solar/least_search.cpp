@@ -26,3 +26,15 @@ double solarLeastWithin(double (*measure)(double julianDay, const void* context)
     }
     return (low + high) / 2.0;
 }
+
+double solarCrossingWithin(double (*gap)(double julianDay, const void* context), const void* context, double inside,
+                           double away, double closeEnough) {
+    // Far more halvings than any bracket of days needs to come within a
+    // tenth of a second: a bound against a bracket that is not finite.
+    constexpr int mostHalvings = 64;
+    for (int i = 0; i < mostHalvings && std::fabs(away - inside) > closeEnough; ++i) {
+        const double middle = (inside + away) / 2.0;
+        (gap(middle, context) < 0.0 ? inside : away) = middle;
+    }
+    return (inside + away) / 2.0;
+}

@@ -3,6 +3,7 @@
 #include "solar/apparent_moon.h"
 #include "solar/eclipse_sky.h"
 #include "solar/least_search.h"
+#include "solar/solar_constants.h"
 #include "solar/sky_frame.h"
 
 #include <cmath>
@@ -15,7 +16,6 @@ constexpr double danjonEnlargement = 1.0 + 1.0 / 85.0;
 constexpr double mostLatitude = 1.8;
 constexpr double searchDays = 0.25;         // either side of the full moon for the greatest eclipse
 constexpr double closeEnoughDays = 1e-6;    // a tenth of a second
-constexpr int bisections = 48;
 constexpr double nextMoonDays = 1.0;        // after one full moon, the search for the next starts a day on
 constexpr double longestEclipseDays = 0.3;  // a penumbral eclipse lasts under six and a half hours
 constexpr int mostMonths = 60;              // every year holds two at least
@@ -36,12 +36,12 @@ Shadow shadowAt(const EclipseTrack& track, double julianDay) {
     const SkyVector away = {-sky.sun.x, -sky.sun.y, -sky.sun.z};
     const double moonDistance = skyLength(sky.moon);
     const double sunDistance = skyLength(sky.sun);
-    const double moonParallax = eclipseApparentRadius(eclipseEarthRadius, moonDistance);
-    const double sunParallax = eclipseApparentRadius(eclipseEarthRadius, sunDistance);
+    const double moonParallax = eclipseApparentRadius(solarEarthRadius, moonDistance);
+    const double sunParallax = eclipseApparentRadius(solarEarthRadius, sunDistance);
     const double sunRadius = eclipseApparentRadius(eclipseSunRadius, sunDistance);
     const double cone = danjonEnlargement * moonParallax + sunParallax;
     return {skyAngle(sky.moon, away), cone - sunRadius, cone + sunRadius,
-            eclipseApparentRadius(eclipseMoonRadius, moonDistance)};
+            eclipseApparentRadius(solarMoonRadius, moonDistance)};
 }
 
 // The Moon's distance from the axis on a track, for the search for its
@@ -51,8 +51,7 @@ double apartAt(double julianDay, const void* track) {
 }
 
 // How far the Moon's centre is inside (negative) or outside a contact's
-// circle: the umbra's or the penumbra's radius, plus (`side` 1) or less
-// (-1) the Moon's.
+// circle: the umbra's or the penumbra's radius, plus or less the Moon's.
 enum Circle { PenumbraOuter, UmbraOuter, UmbraInner };
 double outside(const Shadow& shadow, Circle circle) {
     switch (circle) {
@@ -64,13 +63,18 @@ double outside(const Shadow& shadow, Circle circle) {
 }
 
 // The contact between `inside` (where the Moon is within the circle) and
-// `away` (where it is out), by halving.
+// `away` (where it is out).
+struct Contact {
+    const EclipseTrack* track;
+    Circle circle;
+};
+double outsideAt(double julianDay, const void* contact) {
+    const Contact& of = *static_cast<const Contact*>(contact);
+    return outside(shadowAt(*of.track, julianDay), of.circle);
+}
 double contact(const EclipseTrack& track, Circle circle, double inside, double away) {
-    for (int i = 0; i < bisections && std::fabs(away - inside) > closeEnoughDays; ++i) {
-        const double middle = (inside + away) / 2.0;
-        (outside(shadowAt(track, middle), circle) < 0.0 ? inside : away) = middle;
-    }
-    return (inside + away) / 2.0;
+    const Contact of{&track, circle};
+    return solarCrossingWithin(outsideAt, &of, inside, away, closeEnoughDays);
 }
 
 }  // namespace

@@ -15,9 +15,8 @@
 namespace {
 
 constexpr double k = degreesToRadians;
-constexpr double earthRadius = 6378.14;   // kilometres, equatorial
-constexpr double earthFlattening = 1.0 / 298.257;
-constexpr double moonRadius = 1737.4;     // kilometres
+constexpr double earthRadius = solarEarthRadius;
+constexpr double moonRadius = solarMoonRadius;
 constexpr int mostRootSteps = 24;         // of false position; a handful is the rule
 constexpr double fullTurn = 360.0;
 constexpr double quarterTurn = 90.0;
@@ -123,9 +122,7 @@ Place placeOn(const Track* track, double julianDay) {
 }
 
 // The observer's place from the Earth's centre, in equatorial radii, at
-// the level of the ellipsoid (Meeus 11): at 78 degrees the centre is
-// 0.3 % nearer than the equator's radius, and the Moon's parallax, a
-// degree, is that much less.
+// the level of the ellipsoid.
 struct Observer {
     double sinPhi;  // of the latitude, the local vertical's
     double cosPhi;
@@ -135,8 +132,8 @@ struct Observer {
 
 Observer observerAt(double latitude) {
     const double phi = latitude * k;
-    const double u = std::atan((1.0 - earthFlattening) * std::tan(phi));
-    return {std::sin(phi), std::cos(phi), (1.0 - earthFlattening) * std::sin(u), std::cos(u)};
+    const SolarGeocentric place = solarGeocentricOf(latitude);
+    return {std::sin(phi), std::cos(phi), place.rhoSin, place.rhoCos};
 }
 
 // The Moon seen from an observer, the place's trigonometry worked out once
@@ -144,7 +141,7 @@ Observer observerAt(double latitude) {
 Seen seenFrom(const Observer& observer, double longitude, double julianDay, const Track* track = nullptr,
              bool withAzimuth = false) {
     const Place moon = placeOn(track, julianDay);
-    const double sidereal = solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000);
+    const double sidereal = solarMeanSidereal(julianDay);
     Seen seen;
     seen.hourAngle = halfTurnAngle(sidereal + longitude - moon.rightAscension);
     const double delta = moon.declination * k;

@@ -110,3 +110,10 @@ double solarAltitude(double sinPhi, double cosPhi, double declination, double ho
     const double d = declination * k;
     return solarAltitudeOf(std::cos(d) * std::cos(hourAngle * k), std::sin(d), 1.0, sinPhi, cosPhi);
 }
+
+double solarMeanSidereal(double julianDay) { return solarSiderealAtJ2000 + solarSiderealRate * (julianDay - solarJ2000); }
+
+SolarGeocentric solarGeocentricOf(double latitude) {
+    const double u = std::atan((1.0 - solarEarthFlattening) * std::tan(latitude * k));
+    return {(1.0 - solarEarthFlattening) * std::sin(u), std::cos(u)};
+}

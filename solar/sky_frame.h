@@ -32,6 +32,20 @@ struct SolarNutation {
 };
 SolarNutation solarNutation(double centuries);
 
+// Greenwich mean sidereal time at a Julian day of universal time, degrees,
+// not brought into a turn.
+double solarMeanSidereal(double julianDay);
+
+// A place at sea level on the ellipsoid seen from the Earth's centre
+// (Meeus 11), in equatorial radii: its geocentric latitude's sine and
+// cosine, each times its distance. At 78 degrees the place is 0.3 % nearer
+// the centre than the equator, and the Moon's parallax that much less.
+struct SolarGeocentric {
+    double rhoSin;
+    double rhoCos;
+};
+SolarGeocentric solarGeocentricOf(double latitude);
+
 // The refraction that lifts a body at a true (geometric) altitude, degrees:
 // Saemundsson's formula for the standard atmosphere (Meeus 16.4, 1010 hPa
 // and 10 degrees Celsius), 0 at the zenith; none below -1 degree, where a

@@ -10,6 +10,11 @@ constexpr double radiansToDegrees = 57.29577951308232;     // 180 / pi
 constexpr double solarJ2000 = 2451545.0;                   // Julian day of 2000 January 1, 12:00
 constexpr double solarDaysPerCentury = 36525.0;            // a Julian century
 constexpr double kilometresPerAu = 149597870.7;            // the astronomical unit (IAU 2012)
+// The Earth's equatorial radius and flattening (IAU 1976), which the Moon's
+// parallax takes, and the Moon's mean radius, kilometres.
+constexpr double solarEarthRadius = 6378.14;
+constexpr double solarEarthFlattening = 1.0 / 298.257;
+constexpr double solarMoonRadius = 1737.4;
 // Greenwich mean sidereal time at J2000.0 and its rate (Meeus 12.4),
 // degrees and degrees a day.
 constexpr double solarSiderealAtJ2000 = 280.46061837;

@@ -19,7 +19,6 @@ constexpr double searchDays = 0.3;          // either side of the new moon: the 
 constexpr double closeEnoughDays = 1e-6;    // a tenth of a second
 constexpr double partialDays = 0.15;        // a partial phase is under three and a half hours each side
 constexpr double centralDays = 0.01;        // a central phase under fifteen minutes each side
-constexpr int bisections = 48;
 constexpr double nextMoonDays = 1.0;
 constexpr int mostMonths = 12 * 60;         // a place may wait decades for one
 constexpr double visibleStepDays = 1.0 / 288.0;  // five minutes: the Sun is looked for above the horizon
@@ -46,7 +45,7 @@ Discs discsAt(const Place& place, double julianDay) {
     const SkyVector moon = skyMinus(sky.moon, observer);
     const double moonDistance = skyLength(moon);
     return {skyAngle(sun, moon), eclipseApparentRadius(eclipseSunRadius, skyLength(sun)),
-            eclipseApparentRadius(eclipseMoonRadius, moonDistance),
+            eclipseApparentRadius(solarMoonRadius, moonDistance),
             eclipseApparentRadius(eclipseMoonCentralRadius, moonDistance)};
 }
 
@@ -57,12 +56,17 @@ double apartAt(double julianDay, const void* place) { return discsAt(*static_cas
 double partialGap(const Discs& discs) { return discs.apart - (discs.sun + discs.moon); }
 double centralGap(const Discs& discs) { return discs.apart - std::fabs(discs.moonCentral - discs.sun); }
 
+struct Contact {
+    const Place* place;
+    double (*gap)(const Discs&);
+};
+double gapAt(double julianDay, const void* contact) {
+    const Contact& of = *static_cast<const Contact*>(contact);
+    return of.gap(discsAt(*of.place, julianDay));
+}
 double contact(const Place& place, double (*gap)(const Discs&), double inside, double away) {
-    for (int i = 0; i < bisections && std::fabs(away - inside) > closeEnoughDays; ++i) {
-        const double middle = (inside + away) / 2.0;
-        (gap(discsAt(place, middle)) < 0.0 ? inside : away) = middle;
-    }
-    return (inside + away) / 2.0;
+    const Contact of{&place, gap};
+    return solarCrossingWithin(gapAt, &of, inside, away, closeEnoughDays);
 }
 
 // The part of the Sun's disc (radius `a`) the Moon's (radius `b`) covers,
@@ -179,8 +183,8 @@ bool solarEclipseAnywhere(double newMoon) {
     const double sunDistance = skyLength(sky.sun);
     const double moonDistance = skyLength(sky.moon);
     const double reach = eclipseApparentRadius(eclipseSunRadius, sunDistance) +
-                         eclipseApparentRadius(eclipseMoonRadius, moonDistance) +
-                         eclipseApparentRadius(eclipseEarthRadius, moonDistance) -
-                         eclipseApparentRadius(eclipseEarthRadius, sunDistance);
+                         eclipseApparentRadius(solarMoonRadius, moonDistance) +
+                         eclipseApparentRadius(solarEarthRadius, moonDistance) -
+                         eclipseApparentRadius(solarEarthRadius, sunDistance);
     return skyAngle(sky.sun, sky.moon) < reach;
 }

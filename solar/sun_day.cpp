@@ -325,19 +325,25 @@ void sunDayTakeMoon(const MoonDay& moon, SunDay& day) {
     }
 }
 
+namespace {
+
+// A value a solver of instants weeks from the date gives a row: a time (a
+// Julian day of universal time) as hours from `start`, 0:00 of the date,
+// with the whole days it lies from the date; any other value as it is; a
+// value not reached as 0 and NotReached.
+void takeValue(const SunEventRow& row, double value, bool reached, double start, SunDay& day) {
+    const double hours = row.kind == SunHours ? (value - start) * hoursPerDay : value;
+    const bool shifts = reached && row.kind == SunHours && std::isfinite(hours);
+    day.state[row.index] = reached ? Happens : NotReached;
+    day.value[row.index] = reached ? hours : 0.0;
+    day.dayShift[row.index] = shifts ? static_cast<int>(std::floor(hours / hoursPerDay)) : 0;
+}
+
+}  // namespace
+
 void sunDayTakeSeasons(const SolarSeasons& seasons, double start, SunDay& day) {
     for (const SunEventRow& row : sunEventRows) {
-        if (row.season == nullptr) continue;
-        const double value = seasons.*row.season;
-        day.state[row.index] = Happens;
-        if (row.kind != SunHours) {
-            day.value[row.index] = value;
-            day.dayShift[row.index] = 0;
-            continue;
-        }
-        const double hours = (value - start) * hoursPerDay;
-        day.value[row.index] = hours;
-        day.dayShift[row.index] = std::isfinite(hours) ? static_cast<int>(std::floor(hours / hoursPerDay)) : 0;
+        if (row.season != nullptr) takeValue(row, seasons.*row.season, true, start, day);
     }
 }
 
@@ -397,12 +403,7 @@ void sunDayTakeEclipses(const SolarEclipse& solar, const LunarEclipse& lunar, co
         if (row.eclipse == EclipseNoField) continue;
         const EclipseValue taken =
             row.body == BodySolarEclipse ? solarValue(solar, row) : lunarValue(lunar, seen, row);
-        const bool instant = row.eclipse == EclipseAt;
-        const double value = instant ? (taken.value - start) * hoursPerDay : taken.value;
-        day.state[row.index] = taken.reached ? Happens : NotReached;
-        day.value[row.index] = taken.reached ? value : 0.0;
-        day.dayShift[row.index] =
-            instant && taken.reached ? static_cast<int>(std::floor(value / hoursPerDay)) : 0;
+        takeValue(row, taken.value, taken.reached, start, day);
     }
 }
 

@@ -382,6 +382,15 @@ inline bool sunRowAsked(const SunEventRow& row, const SunAsked& asked) {
     return true;
 }
 
+// The rows of an eclipse's kind and of its maximum (the greatest lunar
+// eclipse), by its body.
+inline int sunEclipseKind(SunBody body) {
+    return body == BodySolarEclipse ? EventSolarEclipseKind : EventLunarEclipseKind;
+}
+inline int sunEclipseMaximum(SunBody body) {
+    return body == BodySolarEclipse ? EventSolarEclipseMaximum : EventLunarEclipseGreatest;
+}
+
 // An event's hours from 0:00 of the requested date (negative before it, 24
 // or more after it): the one number every answer gives for the event's
 // instant.

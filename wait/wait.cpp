@@ -125,8 +125,7 @@ void sayWait(const char* problem) { appRefuse("/wait:", problem); }
 // with its date.
 void printTime(const RunRequest& request, const WaitTime& time, char* buffer) {
     if (time.dated) {
-        const int length = reportDateText(buffer, time.on);
-        reportFormat(buffer + length, reportLineWidth - length, " ");
+        reportDatePrefix(time.on, buffer);
         consoleWriteOutput(buffer);
     }
     reportItemText(request, ItemKind::Time, printedHours(request, time), buffer);
@@ -234,15 +233,10 @@ void waitDay(const RunRequest& request, const RunDay& day, int ahead, char* buff
             // eclipse found at all.
             const SunEventRow& item = sunEventRow(request.itemEvent);
             const char* body = item.body == BodySolarEclipse ? "solar" : "lunar";
-            const char* kind = nullptr;
-            for (const SunEventRow& row : sunEventRows) {
-                if (row.body == item.body && row.eclipse == EclipseKindName && day.sun.state[row.index] == Happens) {
-                    kind = sunWordOf(day.sun, row.index);
-                }
-            }
-            if (kind != nullptr) {
+            const int kind = sunEclipseKind(item.body);
+            if (day.sun.state[kind] == Happens) {
                 reportFormat(problem, sizeof problem - 1, "no %s: the next %s eclipse from %s is %s", name, body,
-                             date, kind);
+                             date, sunWordOf(day.sun, kind));
             } else {
                 reportFormat(problem, sizeof problem - 1, "no %s: no %s eclipse is found after %s", name, body, date);
             }

@@ -8,9 +8,11 @@
 #include "watch/watch_frame.h"
 
 #include "calendar/time_units.h"
+#include "characters/characters.h"
 #include "characters/utf8.h"
 #include "platform/code_page_437.h"
 #include "present/event_shown.h"
+#include "report/eclipse_list.h"
 #include "report/line_format.h"
 #include "report/local_time.h"
 #include "solar/sun_day.h"
@@ -364,27 +366,20 @@ int dayNotes(const WatchScene& scene, int columns, char (&notes)[mostNotes][line
         reportFormat(notes[count++], lineRoom, " Not today: the Sun \"now\" is at this time of %s", date);
     }
     // An eclipse whose greatest phase falls on the date.
-    struct EclipseNote {
-        int maximum;
-        int kind;
-        const char* body;
-    };
-    constexpr EclipseNote eclipses[] = {{EventSolarEclipseMaximum, EventSolarEclipseKind, "solar"},
-                                        {EventLunarEclipseGreatest, EventLunarEclipseKind, "lunar"}};
-    for (const EclipseNote& eclipse : eclipses) {
-        const double hours = sun.value[eclipse.maximum];
+    constexpr SunBody eclipses[] = {BodySolarEclipse, BodyLunarEclipse};
+    for (const SunBody body : eclipses) {
         long long seconds = 0;
-        if (count == mostNotes || sun.state[eclipse.maximum] != Happens || !(hours >= 0.0 && hours < hoursPerDay) ||
-            !reportEventSeconds(hours, seconds)) {
+        if (count == mostNotes || !reportEclipseListHolds(day, body) ||
+            !reportEventSeconds(sun.value[sunEclipseMaximum(body)], seconds)) {
             continue;
         }
         char clock[reportLineWidth + 1];
         clockText(seconds, clock, reportLineWidth);
         clock[hoursMinutesLength] = '\0';
         char kind[reportLineWidth + 1];
-        reportFormat(kind, reportLineWidth, "%s", sunWordOf(sun, eclipse.kind));
-        kind[0] = static_cast<char>(kind[0] - 'a' + 'A');
-        if (eclipse.maximum == EventSolarEclipseMaximum) {
+        reportFormat(kind, reportLineWidth, "%s", sunWordOf(sun, sunEclipseKind(body)));
+        kind[0] = upperAscii(kind[0]);
+        if (body == BodySolarEclipse) {
             const unsigned covered = static_cast<unsigned>(std::llround(sun.value[EventSolarEclipseObscuration] * 100.0));
             reportFormat(notes[count++], lineRoom, " %s solar eclipse: %u%% of the Sun covered at %s", kind, covered,
                          clock);
